@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the optimised configuration and runs every benchmark in bench/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release -j "$(nproc)" --target pinaxel_bench
+./build/release/bench/pinaxel_bench "$@"
