@@ -5,4 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j "$(nproc)" --target pinaxel_bench
-./build/release/bench/pinaxel_bench "$@"
+for b in build/release/bench/*_bench; do
+  [ -x "$b" ] || continue
+  echo "== $b"
+  "$b" "$@"
+done

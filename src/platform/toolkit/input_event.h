@@ -1,0 +1,52 @@
+#pragma once
+// Typed input events as the back ends deliver them to the event loop.
+
+#include <cstdint>
+#include <variant>
+
+namespace pinaxel::toolkit {
+
+enum class key {
+    character,  // a printable CP437 character, in key_event::character
+    enter, escape, tab, back_tab, backspace, delete_key, insert,
+    home, end, left, right, up, down, page_up, page_down,
+    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+};
+
+struct key_event {
+    key code = key::character;
+    std::uint8_t character = 0;  // CP437 byte when code == key::character
+    bool alt = false;
+    bool ctrl = false;
+    bool shift = false;
+
+    static key_event of(key k) { return {k, 0, false, false, false}; }
+    static key_event of_char(std::uint8_t c) { return {key::character, c, false, false, false}; }
+    static key_event alt_char(std::uint8_t c) { return {key::character, c, true, false, false}; }
+    friend bool operator==(const key_event&, const key_event&) = default;
+};
+
+enum class mouse_button { left, middle, right };
+enum class mouse_action { press, release, double_click, move };
+
+struct mouse_event {
+    int row = 0;
+    int column = 0;
+    mouse_button button = mouse_button::left;
+    mouse_action action = mouse_action::press;
+    friend bool operator==(const mouse_event&, const mouse_event&) = default;
+};
+
+// The terminal was resized; the loop redraws everything.
+struct resize_event {
+    friend bool operator==(const resize_event&, const resize_event&) = default;
+};
+
+// The terminal went away (closed, SIGHUP, end of input): the program ends cleanly.
+struct hangup_event {
+    friend bool operator==(const hangup_event&, const hangup_event&) = default;
+};
+
+using input_event = std::variant<key_event, mouse_event, resize_event, hangup_event>;
+
+}  // namespace pinaxel::toolkit
