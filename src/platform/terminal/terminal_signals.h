@@ -1,0 +1,18 @@
+#pragma once
+// Signals while the terminal is in screen mode. A crash or a kill signal (SIGSEGV, SIGABRT,
+// SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGINT) first gives the terminal back in its ordinary
+// state and then takes its usual course; a hangup (SIGHUP, the terminal was closed) is only
+// noted, so that the event loop can end the program cleanly.
+
+namespace pinaxel::terminal {
+
+// Installs the handlers; `restore` is what gives the terminal back (it is called from the
+// signal handler, once). Call before the screen library sets up its own handlers.
+void install_terminal_signals(void (*restore)());
+
+// The screen was left in an orderly way: the crash handlers have nothing more to restore.
+void terminal_restored();
+
+bool hangup_received();
+
+}  // namespace pinaxel::terminal

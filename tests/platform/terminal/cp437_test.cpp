@@ -1,0 +1,55 @@
+#include "platform/terminal/cp437.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace pinaxel::terminal {
+namespace {
+
+TEST(Cp437, ShowsTheCharactersTheFormsUse) {
+    struct row {
+        int byte;
+        char32_t shown;
+    };
+    const row table[] = {
+        {0, U' '},         {255, U' '},        {32, U' '},         {'A', U'A'},
+        {'~', U'~'},       {219, U'\u2588'},   {176, U'\u2591'},   {17, U'\u25C4'},
+        {16, U'\u25BA'},   {1, U'\u263A'},     {127, U'\u2302'},   {128, U'\u00C7'},
+        {130, U'\u00E9'},  {179, U'\u2502'},   {196, U'\u2500'},   {201, U'\u2554'},
+        {227, U'\u03C0'},  {248, U'\u00B0'},   {254, U'\u25A0'},   {158, U'\u20A7'},
+    };
+    for (const auto& r : table)
+        EXPECT_EQ(cp437_to_unicode(std::uint8_t(r.byte)), r.shown) << "byte " << r.byte;
+}
+
+TEST(Cp437, EveryByteShowsOneDistinctPrintableCharacter) {
+    std::set<char32_t> seen;
+    for (int b = 1; b < 255; ++b) {
+        const char32_t c = cp437_to_unicode(std::uint8_t(b));
+        EXPECT_TRUE(c >= 32 && c != 127 && !(c >= 0x80 && c < 0xA0)) << "byte " << b;
+        EXPECT_TRUE(seen.insert(c).second) << "byte " << b << " repeats a character";
+    }
+}
+
+TEST(Cp437, TypedCharactersComeBackAsTheirBytes) {
+    for (int b = 32; b < 255; ++b) {
+        if (b == 127) continue;
+        const auto back = unicode_to_cp437(cp437_to_unicode(std::uint8_t(b)));
+        ASSERT_TRUE(back.has_value()) << "byte " << b;
+        EXPECT_EQ(*back, b);
+    }
+    EXPECT_FALSE(unicode_to_cp437(U'\t'));
+    EXPECT_FALSE(unicode_to_cp437(U'\u263A'));  // a control-range glyph is not typed text
+    EXPECT_FALSE(unicode_to_cp437(U'\u20AC'));  // the euro sign is not in the code page
+}
+
+TEST(Cp437, EncodesUtf8) {
+    EXPECT_EQ(utf8(U'A'), "A");
+    EXPECT_EQ(utf8(U'\u00E9'), "\xC3\xA9");
+    EXPECT_EQ(utf8(U'\u2588'), "\xE2\x96\x88");
+    EXPECT_EQ(utf8(U'\U0001F600'), "\xF0\x9F\x98\x80");
+}
+
+}  // namespace
+}  // namespace pinaxel::terminal
