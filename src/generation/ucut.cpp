@@ -1,0 +1,165 @@
+#include "generation/ucut.h"
+
+#include <cmath>
+#include <cstdint>
+#include <new>
+
+#include "generation/progress_bar.h"
+#include "generation/safety_limits.h"
+#include "geometry/rack.h"
+#include "geometry/row_grid.h"
+#include "platform/checked_math.h"
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+
+namespace pinaxel {
+
+namespace {
+
+bool is_empty(const form_point& p) { return p.x == 0 && p.y == 0; }
+
+// One rack position of the sweep at travel ctx.rack_travel; returns whether it cut a row.
+bool cut_at_rack_position(const generation_context& ctx, gear_record& record, tooth_form& form,
+                          const row_grid& grid, double pi_n, std::int64_t last_row) {
+    const double s = ctx.rack_travel;
+    const double rf = ctx.fillet_radius;
+    const double rr = ctx.root_diameter / 2;
+    const double alpha = ctx.pressure_angle_rad;
+    const double turn = roll_angle(ctx) - ctx.start_roll_angle;
+
+    // The point of the rack tip line s left of the centre line, then the edge arc centre
+    // one edge radius above it ("up" along the rack) and the arc's contact with the flank.
+    const double tip_radius = checked::sqrt(rr * rr + s * s);
+    const double tip_angle = std::atan(checked::div(s, rr)) + pi / 2 - (pi_n + turn);
+    const form_point tip{tip_radius * std::cos(tip_angle), tip_radius * std::sin(tip_angle)};
+    const double up = pi / 2 - (pi_n + turn);
+    const form_point centre{tip.x + rf * std::cos(up), tip.y + rf * std::sin(up)};
+    const double normal = up + alpha + pi / 2;
+    const form_point contact{centre.x + rf * std::cos(normal), centre.y + rf * std::sin(normal)};
+    const std::int32_t k_p = grid.row_of(tip.y);
+    const std::int32_t k_t = grid.row_of(contact.y);
+
+    bool cut = false;
+    for (std::int64_t j = k_p; j <= k_t; ++j) {
+        const double y = grid.height_of(static_cast<std::int32_t>(j));
+        const double q = rf * rf - (centre.y - y) * (centre.y - y);
+        const double x = q > 0 ? centre.x - std::sqrt(q) : centre.x;
+        form_point& row = row_at(form, j);
+        if (row.x > x) {
+            row = {x, y};
+            cut = true;
+            record.fillet_top_row = static_cast<std::int32_t>(j);
+        } else if (cut) {
+            break;
+        }
+    }
+    const double flank_tan = std::tan(up + alpha);
+    for (std::int64_t j = std::int64_t{k_t} + 1; j <= last_row; ++j) {
+        const double v = static_cast<double>(j - k_t) / grid.scale;
+        const double x = checked::div(v, flank_tan) + contact.x;
+        form_point& row = row_at(form, j);
+        if (row.x > x) {
+            row = {x, v + contact.y};
+            cut = true;
+            record.fillet_top_row = static_cast<std::int32_t>(j);
+        } else if (cut) {
+            break;
+        }
+    }
+    return cut;
+}
+
+// Pointed tooth accepted: end the flank where it crosses the tooth centre line and lower
+// the outside diameter to that height.
+ucut_result truncate(gear_record& record, tooth_form& form, std::int64_t last_row) {
+    std::int64_t r = last_row - 1;
+    while (r >= 0 && (is_empty(form.rows[r]) || form.rows[r].x < 0)) --r;
+    if (r < 0) throw run_time_error(error::subscript_out_of_range);
+    std::int64_t r2 = r + 1;
+    while (r2 <= last_row && is_empty(form.rows[r2])) ++r2;
+    if (r2 > last_row) throw run_time_error(error::subscript_out_of_range);
+    const form_point below = form.rows[r];
+    const form_point above = form.rows[r2];
+
+    resize_table(form.rows, r + 2);
+    const double y_tip =
+        checked::div((above.y - below.y) * (0 - below.x), above.x - below.x) + below.y;
+    form.rows[r + 1] = {0, y_tip};
+    const double outside_diameter = 2 * y_tip;
+    record.outside_diameter = displayed_value(outside_diameter);
+    record.tip_half_angle = 0;
+    return {true, true, outside_diameter};
+}
+
+ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_form& form,
+                           interaction& io) {
+    const std::int64_t last_row = form.last_row();
+    const double pi_n = checked::div(pi, ctx.tooth_count);
+    const row_grid grid(record.form_base_height, ctx.increment_exponent);
+    const double bar_span = ctx.outside_diameter - ctx.pitch_diameter;
+    progress_bar bar(io);
+    int bar_length = 0;
+
+    ctx.rack_travel = 0;
+    const std::int64_t position_limit = loop_limit(last_row + 1);
+    for (std::int64_t positions = 1;; ++positions) {
+        if (positions > position_limit) throw run_time_error(runaway_loop_error);
+        ctx.rack_travel = checked::finite(ctx.rack_travel + ctx.mean_step);
+        const bool cut = cut_at_rack_position(ctx, record, form, grid, pi_n, last_row);
+        if (ctx.rack_travel < bar_span) {
+            bar_length = checked::to_int32(checked::div(ctx.rack_travel, bar_span) * 15) + 15;
+        }
+        bar.show(bar_length);
+        if (!cut) break;
+    }
+
+    // The flank through its two top rows (the point beyond the outside circle and the
+    // highest row below it) meets the outside circle at the tip.
+    const form_point last = form.rows[last_row];
+    std::int64_t j = last_row - 1;
+    while (j >= 0 && form.rows[j].x == 0) --j;
+    if (j < 0) throw run_time_error(error::subscript_out_of_range);
+    const form_point previous = form.rows[j];
+    double x = last.x;
+    double y = last.y;
+    if (last.x - previous.x != 0) {
+        const double m = checked::div(last.y - previous.y, last.x - previous.x);
+        const double c = last.y - m * last.x;
+        const double a = m * m + 1;
+        const double b = 2 * m * c;
+        const double d = c * c - (ctx.outside_diameter / 2) * (ctx.outside_diameter / 2);
+        const double discriminant = b * b - 4 * a * d;
+        // A line that misses the circle: its point nearest the gear centre.
+        const double root = discriminant < 0 ? 0 : checked::sqrt(discriminant);
+        x = checked::div(-b - root, 2 * a);
+        y = m * x + c;
+        if (y < x) {
+            io.message(ucut_quad_flag_message);
+            x = checked::div(-b + root, 2 * a);
+            y = m * x + c;
+        }
+    }
+    record.tip_half_angle = std::atan(checked::div(x, y));
+    if (record.tip_half_angle < 0) {
+        if (!io.ask_yes_no(sharp_tooth_question)) return {};
+        return truncate(record, form, last_row);
+    }
+    resize_table(form.rows, j + 1);
+    return {true, false, 0};
+}
+
+}  // namespace
+
+ucut_result ucut(generation_context& ctx, gear_record& record, tooth_form& form,
+                 interaction& io) {
+    try {
+        return sweep_and_trim(ctx, record, form, io);
+    } catch (const run_time_error& e) {
+        io.message(error_message(e.number(), "ucut"));
+    } catch (const std::bad_alloc&) {
+        io.message(error_message(error::out_of_memory, "ucut"));
+    }
+    return {};
+}
+
+}  // namespace pinaxel
