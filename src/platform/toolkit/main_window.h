@@ -1,0 +1,34 @@
+#pragma once
+// The main window: the whole screen, the menu bar on row 0 and the desktop below it,
+// filled with the screen's desktop fill character. MDI children sit on the desktop; the
+// other forms float above them. There is at most one per application.
+//
+//   class gearmdi : public toolkit::main_window {
+//       toolkit::menu_item mnufile{menu, {.name = "mnufile", .caption = "&File"}};
+//       ...
+//   };
+
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/menu.h"
+
+namespace pinaxel::toolkit {
+
+struct main_window_spec {
+    std::string_view name;
+    std::string caption;
+    int foreground = 0;
+    int background = 7;
+};
+
+class main_window : public form {
+public:
+    main_window(application& app, main_window_spec spec);
+    ~main_window() override;
+
+    menu_bar menu;
+
+    void draw(painter& screen) const override;
+    bool handle_mouse(const mouse_event& e) override;
+};
+
+}  // namespace pinaxel::toolkit

@@ -1,0 +1,52 @@
+#pragma once
+// One-line text box: typing inserts at the cursor; Left/Right, Home/End move it;
+// Backspace and Delete remove a character. Every change of the text, typed or written
+// by code, fires Change (setting the same text again does not).
+
+#include "platform/toolkit/control.h"
+#include "platform/toolkit/line_editor.h"
+
+namespace pinaxel::toolkit {
+
+struct text_box_spec {
+    std::string_view name;
+    place at;
+    std::string text;
+    int tab = no_tab;
+    bool border = false;  // a single-line box around it when it is three rows or more
+    bool visible = true;
+    bool enabled = true;
+    bool tab_stop = true;
+    int foreground = inherit_colour;
+    int background = inherit_colour;
+    std::string tag;
+};
+
+class text_box : public control {
+public:
+    using spec = text_box_spec;
+    text_box(container& parent, text_box_spec spec);
+
+    const std::string& text() const { return editor_.text(); }
+    void set_text(std::string text);
+    // Cursor position: 0 before the first character .. text length after the last.
+    int cursor() const { return editor_.cursor(); }
+    void set_cursor(int position);
+
+    event<> change;
+
+    void draw(painter& p) const override;
+    bool handle_key(const key_event& e) override;
+    bool handle_mouse(const mouse_event& e) override;
+    bool focusable() const override { return true; }
+    bool takes_characters() const override { return true; }
+    bool caret_at(cell_position& at) const override;
+    void reset() override;
+
+private:
+    int field_width() const;
+    line_editor editor_;
+    bool border_;
+};
+
+}  // namespace pinaxel::toolkit

@@ -1,0 +1,20 @@
+#pragma once
+// Everything a form declaration needs, in one include.
+
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/check_box.h"
+#include "platform/toolkit/combo_box.h"
+#include "platform/toolkit/command_button.h"
+#include "platform/toolkit/control_array.h"
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/frame.h"
+#include "platform/toolkit/label.h"
+#include "platform/toolkit/list_box.h"
+#include "platform/toolkit/main_window.h"
+#include "platform/toolkit/menu.h"
+#include "platform/toolkit/message_box.h"
+#include "platform/toolkit/option_button.h"
+#include "platform/toolkit/picture_box.h"
+#include "platform/toolkit/scroll_bar.h"
+#include "platform/toolkit/text_box.h"
+#include "platform/toolkit/timer.h"
