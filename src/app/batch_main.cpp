@@ -1,0 +1,52 @@
+// pinaxel-batch: generates one gear without a screen and prints it as JSON, for scripts
+// and CAM pipelines.
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/batch_run.h"
+
+int main(int argc, char** argv) {
+    pinaxel::batch_request q;
+    CLI::App app{
+        "Generates the tooth form of one external spur gear by simulating its generating rack\n"
+        "and prints the gear record, the whole tooth-form table and, on request, the wire\n"
+        "list as one JSON document on standard output. Values are texts read exactly as the\n"
+        "gear form reads what is typed. Messages go to standard error; the exit code is 1\n"
+        "when a computation stopped.",
+        "pinaxel-batch"};
+    app.add_option("-n,--teeth", q.tooth_count, "number of teeth N")->required();
+    app.add_option("-p,--diametral-pitch", q.diametral_pitch, "diametral pitch P (teeth per inch)");
+    app.add_option("-a,--pressure-angle", q.pressure_angle,
+                   "pressure-angle text: 14.5, 20, 25, \"20 Stub\" or any number of degrees")
+        ->capture_default_str();
+    app.add_option("--pitch-diameter", q.pitch_diameter, "pitch diameter, inches");
+    app.add_option("--outside-diameter", q.outside_diameter, "outside diameter, inches");
+    app.add_option("--root-diameter", q.root_diameter, "root diameter, inches");
+    app.add_option("--fillet-radius", q.fillet_radius, "edge radius of the generating rack tooth");
+    app.add_option("--nctt", q.nctt, "tooth thickness along the pitch circle, inches");
+    app.add_option("-i,--increment", q.increment,
+                   "generation increment, .0001 to .030 inch (row spacing of the tooth form)")
+        ->capture_default_str();
+    app.add_flag("-c,--calculate-values", q.calculate_values,
+                 "fill pitch, outside and root diameter, fillet radius and NCTT from N, P and\n"
+                 "the pressure-angle preset; explicit diameter options then override them");
+    app.add_flag("-m,--max-fillet", q.max_fillet,
+                 "replace the fillet radius by the largest the rack tooth can carry");
+    std::string sharp = "no";
+    app.add_option("--sharp-tooth", sharp,
+                   "answer to the truncation question of a pointed tooth")
+        ->check(CLI::IsMember({"yes", "no"}, CLI::ignore_case))
+        ->capture_default_str();
+    app.add_flag("-w,--wire-list", q.wire_list, "compute the measurement-over-wires list");
+    int indent = -1;
+    app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)");
+
+    CLI11_PARSE(app, argc, argv);
+    q.truncate_sharp_tooth = sharp == "yes";  // IsMember with ignore_case stores the member
+
+    const pinaxel::batch_outcome out = pinaxel::run_batch(q, std::cerr);
+    std::cout << out.document.dump(indent) << '\n';
+    return out.completed ? 0 : 1;
+}

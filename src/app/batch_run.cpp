@@ -1,0 +1,125 @@
+#include "app/batch_run.h"
+
+#include <ostream>
+
+#include "generation/generate_gear.h"
+#include "geometry/gear_values.h"
+#include "platform/interaction.h"
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+#include "wirelist/wire_line.h"
+
+namespace pinaxel {
+
+namespace {
+
+// Messages to a stream; the sharp-tooth question answered as the request says.
+class scripted_interaction : public interaction {
+public:
+    scripted_interaction(std::ostream& out, bool answer) : out_(out), answer_(answer) {}
+    void message(std::string_view text) override { out_ << text << '\n'; }
+    bool ask_yes_no(std::string_view text) override {
+        out_ << text << (answer_ ? " Yes" : " No") << '\n';
+        return answer_;
+    }
+    void progress(std::string_view) override {}
+
+private:
+    std::ostream& out_;
+    bool answer_;
+};
+
+nlohmann::ordered_json record_json(const gear_record& r) {
+    return {
+        {"pressure_angle", r.pressure_angle},
+        {"diametral_pitch", r.diametral_pitch},
+        {"tooth_count", r.tooth_count},
+        {"pitch_diameter", r.pitch_diameter},
+        {"outside_diameter", r.outside_diameter},
+        {"root_diameter", r.root_diameter},
+        {"fillet_radius", r.fillet_radius},
+        {"nctt", r.nctt},
+        {"tip_half_angle", r.tip_half_angle},
+        {"form_base_height", r.form_base_height},
+        {"fillet_top_row", r.fillet_top_row},
+        {"start_roll_angle", r.start_roll_angle},
+        {"increment_exponent", r.increment_exponent},
+    };
+}
+
+nlohmann::ordered_json form_json(const tooth_form& form) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const form_point& p : form.rows) rows.push_back({p.x, p.y});
+    return rows;
+}
+
+// The lines the gear's list box would show: every wire recorded but the first.
+nlohmann::ordered_json wire_lines_json(const wire_table& table) {
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+    for (std::size_t j = 1; j < table.diameter.size(); ++j) {
+        lines.push_back(wire_line(table.diameter[j], table.centre_distance[j]));
+    }
+    return lines;
+}
+
+// Stores the typed texts in the record as the form's change handlers do.
+void type_fields(gear_record& r, const batch_request& q) {
+    r.pressure_angle = text_to_number(q.pressure_angle);
+    r.diametral_pitch = text_to_number(q.diametral_pitch);
+    r.tooth_count = text_to_number(q.tooth_count);
+}
+
+void type_explicit_values(gear_record& r, const batch_request& q) {
+    const auto put = [](double& field, const std::optional<std::string>& text) {
+        if (text) field = text_to_number(*text);
+    };
+    put(r.pitch_diameter, q.pitch_diameter);
+    put(r.outside_diameter, q.outside_diameter);
+    put(r.root_diameter, q.root_diameter);
+    put(r.fillet_radius, q.fillet_radius);
+    put(r.nctt, q.nctt);
+}
+
+}  // namespace
+
+batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
+    scripted_interaction io(messages, q.truncate_sharp_tooth);
+    gear_set set;
+    gear_record& record = set.records[0];
+    batch_outcome out;
+    out.document["gear"] = nullptr;  // first in the document, filled in at the end
+    out.document["generated"] = false;
+
+    try {
+        type_fields(record, q);
+        if (q.calculate_values) {
+            apply_as_displayed(set, calculate_values(record, 0, q.pressure_angle, io));
+        }
+        type_explicit_values(record, q);
+        if (q.max_fillet) apply_as_displayed(set, max_fillet(record, 0, io));
+    } catch (const run_time_error& e) {
+        io.message(error_message(e.number()));
+        out.document["gear"] = record_json(record);
+        return out;
+    }
+
+    generation_context ctx;
+    const ucut_result generated = generate_gear(record, set.forms[0], q.increment, ctx, io);
+    out.completed = generated.completed;
+    out.document["generated"] = generated.completed;
+    if (generated.truncated) {
+        out.document["truncated_outside_diameter"] = generated.truncated_outside_diameter;
+    }
+    if (generated.completed) {
+        out.document["tooth_form"] = form_json(set.forms[0]);
+        if (q.wire_list) {
+            wire_table table;
+            out.completed = generate_wire_list(record, ctx, table, io);
+            if (out.completed) out.document["wire_list"] = wire_lines_json(table);
+        }
+    }
+    out.document["gear"] = record_json(record);
+    return out;
+}
+
+}  // namespace pinaxel

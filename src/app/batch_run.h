@@ -1,0 +1,42 @@
+#pragma once
+// One run of the headless batch tool: a gear typed as texts, optionally completed by
+// Calculate values and Max. Fillet, generated, listed over wires, and reported as a JSON
+// document. Everything goes through the same computations as the gear form, so a stored
+// value is always the number read back from the text the form would show.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace pinaxel {
+
+struct batch_request {
+    // Field texts as they would be typed into the gear form.
+    std::string pressure_angle = "20";  // the combo text: "14.5", "20", "25", "20 Stub" or a number
+    std::string diametral_pitch;
+    std::string tooth_count;
+    std::optional<std::string> pitch_diameter;
+    std::optional<std::string> outside_diameter;
+    std::optional<std::string> root_diameter;
+    std::optional<std::string> fillet_radius;
+    std::optional<std::string> nctt;
+    std::string increment = ".0001";  // the generation increment setting
+
+    bool calculate_values = false;  // run Calculate values before the explicit diameters apply
+    bool max_fillet = false;        // replace the fillet radius by the largest the rack carries
+    bool truncate_sharp_tooth = false;  // the answer to "Tooth form is sharp..." (default No)
+    bool wire_list = false;
+};
+
+struct batch_outcome {
+    nlohmann::ordered_json document;
+    bool completed = false;  // false: a computation stopped (its message went to `messages`)
+};
+
+// Runs the request; messages, and the sharp-tooth question with its scripted answer, are
+// written to `messages` as the program would show them.
+batch_outcome run_batch(const batch_request& request, std::ostream& messages);
+
+}  // namespace pinaxel
