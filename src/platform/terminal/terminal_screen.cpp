@@ -163,6 +163,12 @@ void terminal_screen::show_notice() {
 }
 
 void terminal_screen::present(const toolkit::cell_grid& grid, const toolkit::caret& caret_state) {
+    latest_ = grid;
+    latest_caret_ = caret_state;
+    show_latest();
+}
+
+void terminal_screen::show_latest() {
     int rows = 0;
     int columns = 0;
     getmaxyx(stdscr, rows, columns);
@@ -170,21 +176,23 @@ void terminal_screen::present(const toolkit::cell_grid& grid, const toolkit::car
         terminal_rows_ = rows;
         terminal_columns_ = columns;
         placement_ = place_screen(rows, columns);
-        shown_.reset();
+        on_terminal_.reset();
         erase();
     }
     if (!placement_.fits) {
+        on_terminal_.reset();
         show_notice();
         return;
     }
-    const bool whole = !shown_ || shown_->rows() != grid.rows() ||
-                       shown_->columns() != grid.columns();
+    const toolkit::cell_grid& grid = *latest_;
+    const bool whole = !on_terminal_ || on_terminal_->rows() != grid.rows() ||
+                       on_terminal_->columns() != grid.columns();
     for (int r = 0; r < grid.rows(); ++r)
         for (int c = 0; c < grid.columns(); ++c)
-            if (whole || shown_->at(r, c) != grid.at(r, c)) draw_cell(r, c, grid.at(r, c));
-    shown_ = grid;
-    if (caret_state.visible && grid.contains(caret_state.row, caret_state.column)) {
-        move(placement_.top + caret_state.row, placement_.left + caret_state.column);
+            if (whole || on_terminal_->at(r, c) != grid.at(r, c)) draw_cell(r, c, grid.at(r, c));
+    on_terminal_ = grid;
+    if (latest_caret_.visible && grid.contains(latest_caret_.row, latest_caret_.column)) {
+        move(placement_.top + latest_caret_.row, placement_.left + latest_caret_.column);
         curs_set(1);
     } else {
         curs_set(0);
@@ -246,7 +254,9 @@ std::optional<toolkit::input_event> terminal_screen::read_mouse() {
 
 std::optional<toolkit::input_event> terminal_screen::decode_key_code(int code, bool alt) {
     if (code == KEY_RESIZE) {
-        shown_.reset();
+        // Shown at once in the new place (or the notice), whether or not the loop redraws.
+        on_terminal_.reset();
+        if (latest_) show_latest();
         return toolkit::resize_event{};
     }
     if (code == KEY_MOUSE) return read_mouse();
@@ -331,8 +341,11 @@ void terminal_screen::suspend() {
 void terminal_screen::resume() {
     reset_prog_mode();
     clearok(curscr, TRUE);
-    shown_.reset();
-    refresh();
+    on_terminal_.reset();
+    if (latest_)
+        show_latest();
+    else
+        refresh();
 }
 
 }  // namespace pinaxel::terminal

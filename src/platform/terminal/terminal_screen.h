@@ -38,6 +38,7 @@ private:
     std::optional<toolkit::input_event> read_escape_sequence();
     std::optional<toolkit::input_event> screen_mouse(const struct terminal_mouse& m);
     std::optional<toolkit::input_event> read_mouse();
+    void show_latest();
     void show_notice();
     void draw_cell(int row, int column, const toolkit::cell& c);
 
@@ -47,8 +48,12 @@ private:
     screen_placement placement_;
     int terminal_rows_ = 0;
     int terminal_columns_ = 0;
-    // What the terminal shows now; empty after a resize or resume (everything is redrawn).
-    std::optional<toolkit::cell_grid> shown_;
+    // The grid and caret last presented, shown again after a resize or a resume.
+    std::optional<toolkit::cell_grid> latest_;
+    toolkit::caret latest_caret_;
+    // What the terminal shows now; empty when unknown (after a resize or a resume, or
+    // while the notice is up), and then every cell is drawn.
+    std::optional<toolkit::cell_grid> on_terminal_;
     click_tracker clicks_;
     int empty_reads_ = 0;  // input said readable but nothing came: the terminal is gone
 };
