@@ -1,8 +1,10 @@
 #include "generation/ucut.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 #include "generation/progress_bar.h"
 #include "generation/safety_limits.h"
@@ -18,9 +20,23 @@ namespace {
 
 bool is_empty(const form_point& p) { return p.x == 0 && p.y == 0; }
 
+// j / 10^e for every row j of the table, so the row loops of the sweep take each row
+// height (j / 10^e + y0) and flank offset ((j - kT) / 10^e) without dividing again; the
+// values are the same divisions, done once.
+std::vector<double> row_offsets(std::int64_t last_row, const row_grid& grid) {
+    std::vector<double> offsets;
+    resize_table(offsets, last_row + 2);
+    for (std::int64_t j = 0; j <= last_row + 1; ++j) offsets[j] = static_cast<double>(j) / grid.scale;
+    return offsets;
+}
+
 // One rack position of the sweep at travel ctx.rack_travel; returns whether it cut a row.
+// A row index outside the table raises 9 when the loop reaches it, as a checked table
+// access would; the loops index directly and test the bounds once.
 bool cut_at_rack_position(const generation_context& ctx, gear_record& record, tooth_form& form,
-                          const row_grid& grid, double pi_n, std::int64_t last_row) {
+                          const row_grid& grid, const std::vector<double>& offsets,
+                          double pi_n) {
+    const std::int64_t last_row = form.last_row();
     const double s = ctx.rack_travel;
     const double rf = ctx.fillet_radius;
     const double rr = ctx.root_diameter / 2;
@@ -38,32 +54,41 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, to
     const form_point contact{centre.x + rf * std::cos(normal), centre.y + rf * std::sin(normal)};
     const std::int32_t k_p = grid.row_of(tip.y);
     const std::int32_t k_t = grid.row_of(contact.y);
-
+    form_point* const rows = form.rows.data();
     bool cut = false;
-    for (std::int64_t j = k_p; j <= k_t; ++j) {
-        const double y = grid.height_of(static_cast<std::int32_t>(j));
-        const double q = rf * rf - (centre.y - y) * (centre.y - y);
-        const double x = q > 0 ? centre.x - std::sqrt(q) : centre.x;
-        form_point& row = row_at(form, j);
-        if (row.x > x) {
-            row = {x, y};
-            cut = true;
-            record.fillet_top_row = static_cast<std::int32_t>(j);
-        } else if (cut) {
-            break;
+    if (k_p <= k_t) {
+        if (k_p < 0) throw run_time_error(error::subscript_out_of_range);
+        const std::int64_t arc_end = std::min<std::int64_t>(k_t, last_row);
+        std::int64_t j = k_p;
+        for (; j <= arc_end; ++j) {
+            const double y = offsets[j] + grid.base_height;
+            const double q = rf * rf - (centre.y - y) * (centre.y - y);
+            const double x = q > 0 ? centre.x - std::sqrt(q) : centre.x;
+            if (rows[j].x > x) {
+                rows[j] = {x, y};
+                cut = true;
+                record.fillet_top_row = static_cast<std::int32_t>(j);
+            } else if (cut) {
+                break;
+            }
         }
+        if (j > arc_end && arc_end < k_t) throw run_time_error(error::subscript_out_of_range);
     }
-    const double flank_tan = std::tan(up + alpha);
-    for (std::int64_t j = std::int64_t{k_t} + 1; j <= last_row; ++j) {
-        const double v = static_cast<double>(j - k_t) / grid.scale;
-        const double x = checked::div(v, flank_tan) + contact.x;
-        form_point& row = row_at(form, j);
-        if (row.x > x) {
-            row = {x, v + contact.y};
-            cut = true;
-            record.fillet_top_row = static_cast<std::int32_t>(j);
-        } else if (cut) {
-            break;
+    if (std::int64_t{k_t} + 1 <= last_row) {
+        if (k_t + 1 < 0) throw run_time_error(error::subscript_out_of_range);
+        const double flank_tan = std::tan(up + alpha);
+        if (flank_tan == 0) throw run_time_error(error::division_by_zero);
+        for (std::int64_t j = std::int64_t{k_t} + 1; j <= last_row; ++j) {
+            const double v = offsets[j - k_t];
+            const double x = v / flank_tan + contact.x;
+            if (!std::isfinite(x)) throw run_time_error(error::overflow);
+            if (rows[j].x > x) {
+                rows[j] = {x, v + contact.y};
+                cut = true;
+                record.fillet_top_row = static_cast<std::int32_t>(j);
+            } else if (cut) {
+                break;
+            }
         }
     }
     return cut;
@@ -96,6 +121,7 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
     const std::int64_t last_row = form.last_row();
     const double pi_n = checked::div(pi, ctx.tooth_count);
     const row_grid grid(record.form_base_height, ctx.increment_exponent);
+    const std::vector<double> offsets = row_offsets(last_row, grid);
     const double bar_span = ctx.outside_diameter - ctx.pitch_diameter;
     progress_bar bar(io);
     int bar_length = 0;
@@ -105,7 +131,7 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
     for (std::int64_t positions = 1;; ++positions) {
         if (positions > position_limit) throw run_time_error(runaway_loop_error);
         ctx.rack_travel = checked::finite(ctx.rack_travel + ctx.mean_step);
-        const bool cut = cut_at_rack_position(ctx, record, form, grid, pi_n, last_row);
+        const bool cut = cut_at_rack_position(ctx, record, form, grid, offsets, pi_n);
         if (ctx.rack_travel < bar_span) {
             bar_length = checked::to_int32(checked::div(ctx.rack_travel, bar_span) * 15) + 15;
         }
