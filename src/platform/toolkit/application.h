@@ -96,7 +96,8 @@ public:
     void remove_timer(timer& t);
 
 private:
-    void fire_due_timers();
+    bool fire_due_timers();
+    std::vector<form*> stacking() const;  // drawing order: main, MDI children, the rest
     std::chrono::milliseconds wait_for(std::chrono::milliseconds longest_wait);
     void dispatch_key(const key_event& e);
     void dispatch_mouse(const mouse_event& e);
@@ -107,6 +108,7 @@ private:
     bool dirty_ = true;
     bool quitting_ = false;
     bool presented_once_ = false;
+    cell_grid last_grid_;
     caret last_caret_;
     mouse_pointer pointer_ = mouse_pointer::default_pointer;
     toolkit::appearance appearance_;
@@ -116,9 +118,6 @@ private:
     std::vector<form*> forms_;
     std::vector<form*> modal_stack_;
     std::vector<timer*> timers_;
-    // Last press, for telling a double click from two clicks the terminal reports apart.
-    mouse_event last_press_{};
-    std::chrono::milliseconds last_press_time_{-1000};
 };
 
 }  // namespace pinaxel::toolkit

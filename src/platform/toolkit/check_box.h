@@ -8,9 +8,9 @@
 namespace pinaxel::toolkit {
 
 struct check_box_spec {
-    std::string_view name;
-    place at;
-    std::string caption;
+    std::string_view name = {};
+    place at = {};
+    std::string caption = {};
     int tab = no_tab;
     int value = 0;
     bool visible = true;
@@ -18,7 +18,7 @@ struct check_box_spec {
     bool tab_stop = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class check_box : public control {
@@ -41,8 +41,9 @@ public:
     void reset() override;
 
 private:
-    std::string caption_;
+    std::string caption_ = {};
     int value_;
+    int design_value_;
 };
 
 }  // namespace pinaxel::toolkit

@@ -10,9 +10,9 @@
 namespace pinaxel::toolkit {
 
 struct combo_box_spec {
-    std::string_view name;
-    place at;
-    std::string text;
+    std::string_view name = {};
+    place at = {};
+    std::string text = {};
     int tab = no_tab;
     bool sorted = false;
     bool visible = true;
@@ -20,7 +20,7 @@ struct combo_box_spec {
     bool tab_stop = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class combo_box : public control {
@@ -51,7 +51,12 @@ public:
     bool caret_at(cell_position& at) const override;
     void reset() override;
 
+protected:
+    int default_foreground() const override;
+    int default_background() const override;
+
 private:
+    void select_matching();
     int list_rows() const { return height() > 1 ? height() - 1 : 0; }
     line_editor editor_;
     item_list items_;

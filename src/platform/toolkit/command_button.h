@@ -7,9 +7,9 @@
 namespace pinaxel::toolkit {
 
 struct button_spec {
-    std::string_view name;
-    place at;
-    std::string caption;
+    std::string_view name = {};
+    place at = {};
+    std::string caption = {};
     int tab = no_tab;
     bool default_button = false;  // Enter anywhere on the form presses it
     bool cancel_button = false;   // Esc anywhere on the form presses it
@@ -18,7 +18,7 @@ struct button_spec {
     bool tab_stop = true;
     int foreground = inherit_colour;  // the screen's button caption colour when inherited
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class command_button : public control {
@@ -38,11 +38,14 @@ public:
     bool handle_mouse(const mouse_event& e) override;
     bool focusable() const override { return true; }
     std::uint8_t access_key() const override;
-    void access() override { press(); }
+    void access() override;
     void reset() override;
 
+protected:
+    int default_foreground() const override;
+
 private:
-    std::string caption_;
+    std::string caption_ = {};
     bool default_;
     bool cancel_;
 };

@@ -50,16 +50,16 @@ private:
 
 // The design state every control returns to when its form is unloaded.
 struct control_design {
-    std::string name;
-    place at;
-    std::string caption;  // Caption, or Text for text boxes and combo boxes
+    std::string name = {};
+    place at = {};
+    std::string caption = {};  // Caption, or Text for text boxes and combo boxes
     int tab_index = no_tab;
     bool visible = true;
     bool enabled = true;
     bool tab_stop = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class control {
@@ -141,6 +141,10 @@ public:
 
 protected:
     control(container& parent, control_design design);
+    // Colours of a control declared with inherit_colour: the container's, except for
+    // fields (text, list and combo boxes), which have their own.
+    virtual int default_foreground() const { return parent_->container_foreground(); }
+    virtual int default_background() const { return parent_->container_background(); }
     // Marks the screen for redrawing.
     void changed() const;
     application& app() const;
@@ -150,16 +154,34 @@ protected:
 private:
     container* parent_;
     control_design design_;
-    std::string name_;
+    std::string name_ = {};
     int index_ = -1;
-    place at_;
+    place at_ = {};
     bool visible_ = true;
     bool enabled_ = true;
     int tab_index_ = no_tab;
     bool tab_stop_ = true;
     int foreground_ = inherit_colour;
     int background_ = inherit_colour;
-    std::string tag_;
+    std::string tag_ = {};
 };
+
+// The common part of a kind's spec: name, place, caption or text, tab, state, colours, tag.
+template <class Spec>
+control_design design_of(const Spec& s) {
+    control_design d;
+    d.name = std::string(s.name);
+    if constexpr (requires { s.at; }) d.at = s.at;
+    if constexpr (requires { s.caption; }) d.caption = s.caption;
+    if constexpr (requires { s.text; }) d.caption = s.text;
+    if constexpr (requires { s.tab; }) d.tab_index = s.tab;
+    if constexpr (requires { s.visible; }) d.visible = s.visible;
+    d.enabled = s.enabled;
+    if constexpr (requires { s.tab_stop; }) d.tab_stop = s.tab_stop;
+    if constexpr (requires { s.foreground; }) d.foreground = s.foreground;
+    if constexpr (requires { s.background; }) d.background = s.background;
+    d.tag = s.tag;
+    return d;
+}
 
 }  // namespace pinaxel::toolkit

@@ -48,7 +48,7 @@ private:
             throw std::out_of_range(name_ + "(" + std::to_string(index) + ")");
         return std::size_t(index);
     }
-    std::string name_;
+    std::string name_ = {};
     std::vector<std::unique_ptr<T>> elements_;
 };
 

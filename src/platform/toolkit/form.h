@@ -36,14 +36,14 @@ enum class border_style { none, single };
 enum class show_mode { modeless, modal };
 
 struct form_spec {
-    std::string_view name;
-    std::string caption;
-    place at;  // outer place and size, border included
+    std::string_view name = {};
+    std::string caption = {};
+    place at = {};  // outer place and size, border included
     border_style border = border_style::single;
     bool mdi_child = false;  // placed on the desktop below the menu bar, under other forms
     int foreground = 0;
     int background = 7;
-    std::string tag;
+    std::string tag = {};
 };
 
 class form : public container {
@@ -118,8 +118,14 @@ public:
     bool caret_at(cell_position& screen) const;
     // Fixes the focus after a control was hidden or disabled.
     void control_state_changed(control& c);
+    // A control that is being destroyed: drops it as the focus without any event.
+    void forget(control& c);
 
 protected:
+    // Draws the visible controls of a container into its client area, in declaration
+    // order (later ones on top), frames with their contents.
+    static void draw_controls(const container& c, painter& client);
+
     virtual void on_load() {}
     virtual void on_unload(bool& cancel) { (void)cancel; }
     virtual void on_resize() {}
@@ -145,21 +151,23 @@ private:
     friend class application;
     control* first_focusable() const;
     bool press_default_or_cancel(bool cancel);
+    void key_to_control(control& c, const key_event& e, bool& took);
     bool access_letter(std::uint8_t letter);
     void draw_frame(painter& screen) const;
 
     application* app_;
     form_spec design_;
-    std::string name_;
-    std::string caption_;
-    std::string tag_;
-    place at_;
+    std::string name_ = {};
+    std::string caption_ = {};
+    std::string tag_ = {};
+    place at_ = {};
     border_style border_;
     bool mdi_child_;
     int foreground_, background_;
     bool loaded_ = false;
     bool visible_ = false;
     bool modal_ = false;
+    bool resize_pending_ = false;
     control* active_ = nullptr;
 };
 

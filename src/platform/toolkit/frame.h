@@ -8,14 +8,14 @@
 namespace pinaxel::toolkit {
 
 struct frame_spec {
-    std::string_view name;
-    place at;
-    std::string caption;
+    std::string_view name = {};
+    place at = {};
+    std::string caption = {};
     bool visible = true;
     bool enabled = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class frame : public control, public container {
@@ -41,7 +41,7 @@ public:
     bool usable() const override { return control::usable(); }
 
 private:
-    std::string caption_;
+    std::string caption_ = {};
 };
 
 }  // namespace pinaxel::toolkit

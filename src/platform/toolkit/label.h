@@ -9,15 +9,15 @@ namespace pinaxel::toolkit {
 enum class alignment { left, right, centre };
 
 struct label_spec {
-    std::string_view name;
-    place at;
-    std::string caption;
+    std::string_view name = {};
+    place at = {};
+    std::string caption = {};
     alignment align = alignment::left;
     bool visible = true;
     bool enabled = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class label : public control {
@@ -35,7 +35,7 @@ public:
     void reset() override;
 
 private:
-    std::string caption_;
+    std::string caption_ = {};
     alignment align_;
 };
 

@@ -25,7 +25,7 @@ public:
 
 private:
     void keep_in_view(int width);
-    std::string text_;
+    std::string text_ = {};
     int cursor_ = 0;
     int scroll_ = 0;
 };

@@ -10,8 +10,8 @@
 namespace pinaxel::toolkit {
 
 struct list_box_spec {
-    std::string_view name;
-    place at;
+    std::string_view name = {};
+    place at = {};
     int tab = no_tab;
     bool sorted = false;
     bool visible = true;
@@ -19,7 +19,7 @@ struct list_box_spec {
     bool tab_stop = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class list_box : public control {
@@ -47,8 +47,13 @@ public:
     bool focusable() const override { return true; }
     void reset() override;
 
+protected:
+    int default_foreground() const override;
+    int default_background() const override;
+
 private:
     int rows() const { return height(); }
+    bool scrolls() const;
     item_list items_;
 };
 

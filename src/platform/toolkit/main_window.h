@@ -14,8 +14,8 @@
 namespace pinaxel::toolkit {
 
 struct main_window_spec {
-    std::string_view name;
-    std::string caption;
+    std::string_view name = {};
+    std::string caption = {};
     int foreground = 0;
     int background = 7;
 };
@@ -27,8 +27,11 @@ public:
 
     menu_bar menu;
 
+    // The desktop: screen rows 1 to 24.
+    cell_position client_origin() const override { return {1, 0}; }
+    int client_height() const override { return screen_rows - 1; }
+    int client_width() const override { return screen_columns; }
     void draw(painter& screen) const override;
-    bool handle_mouse(const mouse_event& e) override;
 };
 
 }  // namespace pinaxel::toolkit

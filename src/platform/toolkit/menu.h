@@ -29,8 +29,8 @@ class application;
 class menu_bar;
 
 struct menu_item_spec {
-    std::string_view name;
-    std::string caption;
+    std::string_view name = {};
+    std::string caption = {};
     bool checked = false;
     bool enabled = true;
     bool visible = true;
@@ -71,9 +71,9 @@ private:
     menu_bar* bar_;
     menu_item* parent_ = nullptr;
     std::vector<menu_item*> items_;
-    std::string name_;
+    std::string name_ = {};
     int index_ = -1;
-    std::string caption_;
+    std::string caption_ = {};
     bool checked_, enabled_, visible_;
 };
 

@@ -9,9 +9,9 @@
 namespace pinaxel::toolkit {
 
 struct option_spec {
-    std::string_view name;
-    place at;
-    std::string caption;
+    std::string_view name = {};
+    place at = {};
+    std::string caption = {};
     int tab = no_tab;
     bool value = false;  // selected
     bool visible = true;
@@ -19,7 +19,7 @@ struct option_spec {
     bool tab_stop = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class option_button : public control {
@@ -44,8 +44,10 @@ public:
     void reset() override;
 
 private:
-    std::string caption_;
+    void choose();
+    std::string caption_ = {};
     bool value_;
+    bool design_value_;
 };
 
 }  // namespace pinaxel::toolkit

@@ -12,8 +12,8 @@
 namespace pinaxel::toolkit {
 
 struct picture_spec {
-    std::string_view name;
-    place at;
+    std::string_view name = {};
+    place at = {};
     int tab = no_tab;
     bool border = false;     // single-line box; the surface is then inside it
     bool takes_tab = false;  // Tab and Shift+Tab go to its key handlers, not to focus moves
@@ -22,7 +22,7 @@ struct picture_spec {
     bool tab_stop = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class picture_box : public control {

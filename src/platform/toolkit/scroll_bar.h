@@ -10,8 +10,8 @@ namespace pinaxel::toolkit {
 enum class orientation { horizontal, vertical };
 
 struct scroll_bar_spec {
-    std::string_view name;
-    place at;
+    std::string_view name = {};
+    place at = {};
     int tab = no_tab;
     orientation direction = orientation::vertical;
     int min = 0;
@@ -24,7 +24,7 @@ struct scroll_bar_spec {
     bool tab_stop = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class scroll_bar : public control {
@@ -55,7 +55,8 @@ private:
     int length() const;
     int thumb() const;  // cell of the thumb along the track
     orientation direction_;
-    int min_, max_, value_, small_change_, large_change_;
+    scroll_bar_spec design_;
+    int min_ = 0, max_ = 0, value_ = 0, small_change_ = 1, large_change_ = 1;
 };
 
 }  // namespace pinaxel::toolkit

@@ -9,9 +9,9 @@
 namespace pinaxel::toolkit {
 
 struct text_box_spec {
-    std::string_view name;
-    place at;
-    std::string text;
+    std::string_view name = {};
+    place at = {};
+    std::string text = {};
     int tab = no_tab;
     bool border = false;  // a single-line box around it when it is three rows or more
     bool visible = true;
@@ -19,7 +19,7 @@ struct text_box_spec {
     bool tab_stop = true;
     int foreground = inherit_colour;
     int background = inherit_colour;
-    std::string tag;
+    std::string tag = {};
 };
 
 class text_box : public control {
@@ -43,7 +43,12 @@ public:
     bool caret_at(cell_position& at) const override;
     void reset() override;
 
+protected:
+    int default_foreground() const override;
+    int default_background() const override;
+
 private:
+    bool boxed() const;
     int field_width() const;
     line_editor editor_;
     bool border_;

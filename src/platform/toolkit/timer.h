@@ -10,10 +10,10 @@
 namespace pinaxel::toolkit {
 
 struct timer_spec {
-    std::string_view name;
+    std::string_view name = {};
     int interval = 0;  // milliseconds
     bool enabled = false;
-    std::string tag;
+    std::string tag = {};
 };
 
 class timer : public control {
@@ -38,6 +38,7 @@ public:
 private:
     void restart();
     int interval_;
+    int design_interval_;
     std::chrono::milliseconds due_{0};
 };
 

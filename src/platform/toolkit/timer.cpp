@@ -1,0 +1,46 @@
+#include "platform/toolkit/timer.h"
+
+#include "platform/toolkit/application.h"
+
+namespace pinaxel::toolkit {
+
+timer::timer(container& parent, timer_spec spec)
+    : control(parent, control_design{.name = std::string(spec.name),
+                                     .at = {0, 0, 0, 0},
+                                     .visible = false,
+                                     .enabled = spec.enabled,
+                                     .tab_stop = false,
+                                     .tag = spec.tag}),
+      interval_(spec.interval),
+      design_interval_(spec.interval) {
+    app().add_timer(*this);
+    restart();
+}
+
+timer::~timer() { app().remove_timer(*this); }
+
+void timer::set_interval(int milliseconds) {
+    interval_ = milliseconds;
+    restart();
+}
+
+void timer::set_enabled(bool enabled) {
+    if (enabled == this->enabled()) return;
+    control::set_enabled(enabled);
+    if (enabled) restart();
+}
+
+void timer::restart() { due_ = app().screen().now() + std::chrono::milliseconds(interval_); }
+
+void timer::fire(std::chrono::milliseconds now) {
+    due_ = now + std::chrono::milliseconds(interval_);
+    tick.fire();
+}
+
+void timer::reset() {
+    control::reset();
+    interval_ = design_interval_;
+    restart();
+}
+
+}  // namespace pinaxel::toolkit
