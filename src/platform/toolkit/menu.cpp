@@ -158,8 +158,11 @@ void menu_bar::open(int title) {
     if (title < 0 || title >= int(titles_.size())) return;
     menu_item& item = *titles_[std::size_t(title)];
     path_.assign(1, title);
-    if (item.has_items()) path_.push_back(next_usable(item.items(), -1, 1));
     changed();
+    // A title that drops a menu down reports its Click as it opens; one without items
+    // only runs when chosen (Enter), not when the arrows pass over it.
+    if (!item.has_items()) return;
+    path_.push_back(next_usable(item.items(), -1, 1));
     item.click.fire();
 }
 
