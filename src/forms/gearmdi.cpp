@@ -1,0 +1,75 @@
+#include "forms/gearmdi.h"
+
+namespace pinaxel::forms {
+
+gearmdi::gearmdi(toolkit::application& app, application_state& state, video_probe& probe)
+    : main_window(app, {.name = "Gearmdi", .caption = " ", .foreground = 0, .background = 7}),
+      state_(state),
+      probe_(probe) {
+    on(mnufilexit.click, &gearmdi::mnufilexit_click);
+    on(mnuprom.click, &gearmdi::mnuprom_click);
+    on(mnuintro.click, &gearmdi::mnuintro_click);
+    mnuvga.click = [this] { setvideo(mode_vga); };
+    mnuvgabw.click = [this] { setvideo(mode_vga_bw); };
+    mnuega.click = [this] { setvideo(mode_ega); };
+    mnucga.click = [this] { setvideo(mode_cga); };
+    mnumono.click = [this] { setvideo(mode_monochrome); };
+}
+
+// Start-up. The desktop behind the forms is blank (fill character 255). No configuration
+// has been read, so the video request stays "none" and the best mode is taken. The gear
+// records start with every field 0.
+void gearmdi::on_load() {
+    app().set_desktop_fill(255);
+    probemode(no_video_request);
+    for (auto& record : state_.gears.records) record = gear_record{};
+    for (auto& form : state_.gears.forms) form = tooth_form{};
+    probe_.text_mode();
+}
+
+gearmdi::item* gearmdi::video_item(std::int16_t mode) {
+    switch (mode) {
+    case mode_vga: return &mnuvga;
+    case mode_vga_bw: return &mnuvgabw;
+    case mode_ega: return &mnuega;
+    case mode_cga: return &mnucga;
+    case mode_monochrome: return &mnumono;
+    default: return nullptr;
+    }
+}
+
+void gearmdi::probemode(std::int16_t request) {
+    // A display that refuses even mode 0 leaves the monochrome mode.
+    state_.vidmode = mode_monochrome;
+    for (std::int16_t mode : {mode_vga, mode_vga_bw, mode_ega, mode_cga, mode_monochrome}) {
+        if (probe_.switch_to(mode)) {
+            state_.vidmode = mode;
+            break;
+        }
+    }
+    probe_.text_mode();
+    state_.bestmode = state_.vidmode;
+    if (request < state_.bestmode) state_.vidmode = request;
+
+    if (state_.bestmode < mode_vga) mnuvga.set_enabled(false);
+    if (state_.bestmode < mode_vga_bw) mnuvgabw.set_enabled(false);
+    if (state_.bestmode < mode_ega) mnuega.set_enabled(false);
+    if (state_.bestmode < mode_cga) mnucga.set_enabled(false);
+    if (item* ticked = video_item(state_.vidmode)) ticked->set_checked(true);
+}
+
+void gearmdi::setvideo(std::int16_t mode) {
+    for (item* video : {&mnuvga, &mnuvgabw, &mnuega, &mnucga, &mnumono})
+        video->set_checked(false);
+    state_.vidmode = mode;
+    if (item* ticked = video_item(mode)) ticked->set_checked(true);
+}
+
+// Ends the program at once: nothing is saved and nothing is asked.
+void gearmdi::mnufilexit_click() { app().quit(); }
+
+void gearmdi::mnuprom_click() { mnuprom.set_checked(!mnuprom.checked()); }
+
+void gearmdi::mnuintro_click() { mnuintro.set_checked(!mnuintro.checked()); }
+
+}  // namespace pinaxel::forms

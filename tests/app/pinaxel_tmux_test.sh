@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Runs the real pinaxel in a detached tmux session of 80x25 and checks what a person would
+# see: the menu bar, a menu opened with Alt+letter, the Video check mark moved, a mouse
+# click, the notice on a terminal that is too small, and File, Exit ending the program.
+#
+#   pinaxel_tmux_test.sh <path of pinaxel>
+# Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing
+# and cannot be installed).
+set -uo pipefail
+
+if ! command -v tmux >/dev/null 2>&1; then
+  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
+    echo "installing tmux"
+    { apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends tmux; } \
+      >/dev/null 2>&1 || true
+  fi
+fi
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIPPED: tmux is not installed, so the end-to-end test of pinaxel cannot run"
+  exit 77
+fi
+
+program=$(readlink -f "$1")
+work=$(mktemp -d)
+socket="pinaxel-e2e-$$-$RANDOM"  # a server of our own: nothing else runs on it
+session=pinaxel
+
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-session -t "$session" 2>/dev/null
+  tm kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The first failed check ends the test, with the screen it saw.
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen:"; screen; echo "---"
+  exit 1
+}
+
+screen() { tm capture-pane -p -t "$session"; }
+
+# Waits until the screen shows a line matching the regular expression (at most 10 s).
+wait_for() {
+  local pattern=$1 what=$2
+  for _ in $(seq 100); do
+    if screen | grep -qE -- "$pattern"; then return 0; fi
+    sleep 0.1
+  done
+  fail "$what: no line matches '$pattern'"
+}
+wait_gone() {
+  local pattern=$1 what=$2
+  for _ in $(seq 100); do
+    if ! screen | grep -qE -- "$pattern"; then return 0; fi
+    sleep 0.1
+  done
+  fail "$what: '$pattern' is still shown"
+}
+
+# An X10 mouse report as a terminal sends it: ESC [ M, button + 32, column + 33, row + 33.
+mouse() {
+  local button=$1 column=$2 row=$3
+  tm send-keys -t "$session" -l "$(printf '\033[M%b%b%b' \
+    "\\$(printf '%03o' $((button + 32)))" "\\$(printf '%03o' $((column + 33)))" \
+    "\\$(printf '%03o' $((row + 33)))")"
+}
+click() { mouse 0 "$1" "$2"; mouse 3 "$1" "$2"; }
+
+# The row of the Video submenu that holds a caption, with its check mark column.
+video_row() { screen | grep -E -- "$1" | head -1; }
+
+cd "$work"
+tm -u new-session -d -s "$session" -x 80 -y 25 \
+  "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$program'" \; \
+  set-option -t "$session" remain-on-exit on
+
+# The menu bar, with About pushed to the right.
+wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar"
+
+# Alt+F opens File.
+tm send-keys -t "$session" M-f
+wait_for 'Save Data\.\.\.' "File menu opened with Alt+F"
+wait_for 'Save Configuration' "File menu items"
+tm send-keys -t "$session" Escape
+wait_gone 'Save Data\.\.\.' "Escape closes the File menu"
+
+# Options, Video: VGA is ticked at start; choosing EGA moves the check mark there.
+tm send-keys -t "$session" M-o
+wait_for 'Plot screen prompt' "Options menu"
+tm send-keys -t "$session" v
+wait_for 'MONOCHROME' "Video submenu"
+if ! video_row 'VGA +' | grep -q '√' || video_row 'EGA' | grep -q '√'; then
+  fail "VGA should be the ticked Video item at start"
+fi
+tm send-keys -t "$session" e
+wait_gone 'MONOCHROME' "choosing EGA closes the menus"
+tm send-keys -t "$session" M-o v
+wait_for 'MONOCHROME' "Video submenu again"
+if ! video_row 'EGA' | grep -q '√' || video_row 'VGA +' | grep -q '√'; then
+  fail "the check mark should have moved to EGA"
+fi
+tm send-keys -t "$session" Escape Escape
+wait_gone 'MONOCHROME' "Escape closes the menus"
+
+# A mouse click on the Run title opens its menu.
+run_column=$(screen | head -1 | grep -bo 'Run' | head -1 | cut -d: -f1)
+click "$run_column" 0
+wait_for 'Calculate Values\.\.\.' "mouse click on Run"
+tm send-keys -t "$session" Escape
+wait_gone 'Calculate Values' "Escape closes the Run menu"
+
+# Too small a terminal: a clear notice, and the screen back once it is large enough.
+tm resize-window -t "$session" -x 70 -y 20
+wait_for 'needs a terminal of at least 80 x 25' "notice on a small terminal"
+tm resize-window -t "$session" -x 80 -y 25
+wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar after the resize"
+
+# File, Exit ends the program at once, with a zero status.
+tm send-keys -t "$session" M-f
+wait_for 'Exit' "File menu"
+tm send-keys -t "$session" x
+# The pane is marked dead when the terminal closes; its status follows once tmux reaped it.
+status=""
+for _ in $(seq 100); do
+  status=$(tm display-message -p -t "$session" '#{?pane_dead,#{pane_dead_status},}')
+  [ -n "$status" ] && break
+  sleep 0.1
+done
+if [ -z "$status" ]; then
+  fail "File, Exit did not end the program"
+elif [ "$status" != 0 ]; then
+  fail "pinaxel ended with status $status"
+fi
+
+echo "all end-to-end checks passed"
