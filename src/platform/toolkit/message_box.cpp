@@ -85,6 +85,7 @@ public:
         on(ok_.click, &message_form::ok_click);
         on(yes_.click, &message_form::yes_click);
         on(no_.click, &message_form::no_click);
+        if (buttons == message_buttons::yes_no) no_.set_focus();  // No is the default answer
     }
 
     answer result() const { return answer_; }

@@ -1,1 +1,333 @@
+// The controls one by one: text box editing, list box and combo box selection and
+// scrolling, check boxes and option groups, picture box printing, scroll bars, and the
+// mouse on each kind. Writing a value by code fires the same events as the user.
+
 #include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+
+namespace pinaxel::toolkit::testing {
+namespace {
+
+struct edit_case {
+    const char* name;
+    std::string start;  // written by code before the keys
+    std::function<void(memory_back_end&)> keys;
+    std::string text;
+    int cursor;
+    int changes;  // Change events fired by the keys
+};
+
+class TextBoxEditing : public ::testing::TestWithParam<edit_case> {};
+
+TEST_P(TextBoxEditing, EditsAtTheCursor) {
+    dialog_fixture f;
+    f.dialog.Txtname.set_text(GetParam().start);
+    f.log.clear();
+    f.run(GetParam().keys);
+    EXPECT_EQ(f.dialog.Txtname.text(), GetParam().text);
+    EXPECT_EQ(f.dialog.Txtname.cursor(), GetParam().cursor);
+    EXPECT_EQ(int(f.log.size()), GetParam().changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TextBoxEditing,
+    ::testing::Values(
+        edit_case{"TypingInserts", "", [](memory_back_end& s) { s.type("1 2"); }, "1 2", 3, 3},
+        edit_case{"TextWrittenByCodeLeavesTheCursorInFront", "20",
+                  [](memory_back_end& s) { s.type("1"); }, "120", 1, 1},
+        edit_case{"LeftAndInsert", "",
+                  [](memory_back_end& s) { s.type("abc").key(key::left).key(key::left).type("X"); },
+                  "aXbc", 2, 4},
+        edit_case{"HomeAndDelete", "abc",
+                  [](memory_back_end& s) { s.key(key::end).key(key::home).key(key::delete_key); },
+                  "bc", 0, 1},
+        edit_case{"BackspaceAtTheEnd", "abc",
+                  [](memory_back_end& s) { s.key(key::end).key(key::backspace); }, "ab", 2, 1},
+        edit_case{"BackspaceAtTheStartChangesNothing", "abc",
+                  [](memory_back_end& s) { s.key(key::backspace); }, "abc", 0, 0},
+        edit_case{"DeleteAtTheEndChangesNothing", "abc",
+                  [](memory_back_end& s) { s.key(key::end).key(key::delete_key); }, "abc", 3, 0},
+        edit_case{"RightStopsAtTheEnd", "ab",
+                  [](memory_back_end& s) { s.key(key::right).key(key::right).key(key::right); },
+                  "ab", 2, 0},
+        edit_case{"Cp437BytesAreText", "", [](memory_back_end& s) { s.type("\xE6\xFD"); },
+                  "\xE6\xFD", 2, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextBox, LongTextScrollsToKeepTheCursorInView) {
+    dialog_fixture f;  // Txtname: screen row 4, columns 19..38
+    f.run([](memory_back_end& s) { s.type("abcdefghijklmnopqrstuvwxyz"); });
+    EXPECT_EQ(text_rows(f.screen, 4, 1, 19, 20)[0], "hijklmnopqrstuvwxyz ");
+    EXPECT_EQ(f.app.caret_state(), (caret{4, 38, true}));
+    f.run([](memory_back_end& s) { s.key(key::home); });
+    EXPECT_EQ(text_rows(f.screen, 4, 1, 19, 20)[0], "abcdefghijklmnopqrst");
+    EXPECT_EQ(f.app.caret_state(), (caret{4, 19, true}));
+}
+
+TEST(TextBox, WritingTextByCodeFiresChangeOnlyWhenItDiffers) {
+    dialog_fixture f;
+    f.dialog.Text1(1).set_text("12");
+    f.dialog.Text1(1).set_text("12");
+    f.dialog.Text1(2).set_text("");
+    EXPECT_EQ(f.log, (event_log{"Text1(1) change 12"}));
+}
+
+TEST(TextBox, ClickPlacesTheCursorAndTakesTheFocus) {
+    dialog_fixture f;
+    f.dialog.Text1(2).set_text("12345");
+    f.click(3, 28 + 3);
+    EXPECT_EQ(f.focused(), "Text1(2)");
+    EXPECT_EQ(f.dialog.Text1(2).cursor(), 3);
+    f.run([](memory_back_end& s) { s.type("x"); });
+    EXPECT_EQ(f.dialog.Text1(2).text(), "123x45");
+}
+
+TEST(TextBox, FieldColoursStandOutAndDisabledTextIsDim) {
+    dialog_fixture f;
+    f.dialog.Txtname.set_text("ab");
+    f.app.run_until_idle();
+    EXPECT_EQ(f.screen.screen().at(4, 19), (cell{'a', 0, 15}));
+    f.dialog.Txtname.set_enabled(false);
+    f.app.run_until_idle();
+    EXPECT_EQ(f.screen.screen().at(4, 19), (cell{'a', 8, 15}));
+    EXPECT_EQ(f.focused(), "Text1(0)");
+}
+
+// lstnames holds, sorted: Base Fillet Outside Pitch Root Tip, four rows shown.
+struct list_case {
+    const char* name;
+    std::function<void(memory_back_end&)> keys;
+    int list_index;
+    int top_index;
+    event_log log;
+};
+
+class ListBoxSelection : public ::testing::TestWithParam<list_case> {};
+
+TEST_P(ListBoxSelection, MovesAndScrolls) {
+    dialog_fixture f;
+    f.dialog.lstnames.set_focus();
+    f.log.clear();
+    f.run(GetParam().keys);
+    EXPECT_EQ(f.dialog.lstnames.list_index(), GetParam().list_index);
+    EXPECT_EQ(f.dialog.lstnames.top_index(), GetParam().top_index);
+    EXPECT_EQ(f.log, GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndMouse, ListBoxSelection,
+    ::testing::Values(
+        list_case{"NothingSelectedAtFirst", [](memory_back_end&) {}, -1, 0, {}},
+        list_case{"DownSelectsTheFirst", [](memory_back_end& s) { s.key(key::down); }, 0, 0,
+                  {"lstnames click Base"}},
+        list_case{"EndScrollsTheLastIntoView", [](memory_back_end& s) { s.key(key::end); }, 5, 2,
+                  {"lstnames click Tip"}},
+        list_case{"UpStopsAtTheFirst",
+                  [](memory_back_end& s) { s.key(key::down).key(key::up).key(key::up); }, 0, 0,
+                  {"lstnames click Base"}},
+        list_case{"PageDownMovesARowLessThanTheView",
+                  [](memory_back_end& s) { s.key(key::down).key(key::page_down); }, 3, 0,
+                  {"lstnames click Base", "lstnames click Pitch"}},
+        list_case{"LetterSelectsTheNextItemWithIt",
+                  [](memory_back_end& s) { s.type("p").type("r"); }, 4, 1,
+                  {"lstnames click Pitch", "lstnames click Root"}},
+        list_case{"ClickSelectsTheItemUnderThePointer",
+                  [](memory_back_end& s) { s.click(3 + 5 + 2, 6 + 16 + 3); }, 2, 0,
+                  {"lstnames click Outside"}},
+        list_case{"DoubleClickFiresDblClick",
+                  [](memory_back_end& s) { s.double_click(3 + 5 + 1, 6 + 16); }, 1, 0,
+                  {"lstnames click Fillet", "lstnames dblclick Fillet"}},
+        list_case{"ClickOnTheScrollArrowScrolls",
+                  [](memory_back_end& s) { s.click(3 + 5 + 3, 6 + 16 + 13); }, -1, 1, {}},
+        list_case{"ClickBelowTheLastItemSelectsNothing",
+                  [](memory_back_end& s) {
+                      s.key(key::end).click(3 + 5 + 3, 6 + 16 + 2);  // Tip is the bottom row
+                  },
+                  5, 2, {"lstnames click Tip"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListBox, ShowsItsRowsTheSelectionAndTheScrollColumn) {
+    dialog_fixture f;
+    f.dialog.lstnames.set_list_index(4);
+    f.app.run_until_idle();
+    EXPECT_EQ(text_rows(f.screen, 8, 4, 22, 14),
+              (std::vector<std::string>{"Fillet       ^", "Outside      =", "Pitch        #",
+                                        "Root         v"}));
+    EXPECT_EQ(f.screen.screen().at(11, 22).background, 0);  // Root, selected, no focus
+    EXPECT_EQ(f.screen.screen().at(10, 22).background, 15);
+    EXPECT_EQ(f.log, (event_log{"lstnames click Root"}));
+}
+
+TEST(ListBox, SortedInsertKeepsTheSelectionOnItsItem) {
+    dialog_fixture f;
+    list_box& l = f.dialog.lstnames;
+    l.set_list_index(1);  // Fillet
+    EXPECT_EQ(l.add_item("Addendum"), 0);
+    EXPECT_EQ(l.text(), "Fillet");
+    EXPECT_EQ(l.list_index(), 2);
+    l.remove_item(2);
+    EXPECT_EQ(l.list_index(), -1);
+    EXPECT_EQ(l.text(), "");
+    l.set_list_index(99);
+    EXPECT_EQ(l.list_index(), -1);
+    l.clear();
+    EXPECT_EQ(l.list_count(), 0);
+}
+
+// cboincr: text ".0001", items .0001 .0003 .001 .030 in the four rows below the text.
+TEST(ComboBox, TypingEditsTheTextAndSelectsAMatchingItem) {
+    dialog_fixture f;
+    f.dialog.cboincr.set_focus();
+    f.log.clear();
+    f.run([](memory_back_end& s) { s.key(key::end).key(key::backspace).type("3"); });
+    EXPECT_EQ(f.dialog.cboincr.text(), ".0003");
+    EXPECT_EQ(f.dialog.cboincr.list_index(), 1);
+    EXPECT_EQ(f.log, (event_log{"cboincr change .000", "cboincr change .0003"}));
+    f.run([](memory_back_end& s) { s.type("2"); });
+    EXPECT_EQ(f.dialog.cboincr.list_index(), -1);  // .00032 is no item
+}
+
+TEST(ComboBox, ArrowsAndClicksPickItemsIntoTheText) {
+    dialog_fixture f;
+    f.dialog.cboincr.set_focus();
+    f.log.clear();
+    f.run([](memory_back_end& s) { s.key(key::down); });
+    EXPECT_EQ(f.dialog.cboincr.text(), ".0003");
+    f.click(5 + 4, 2 + 1);  // the fourth item, .030
+    EXPECT_EQ(f.dialog.cboincr.text(), ".030");
+    f.run([](memory_back_end& s) { s.double_click(3 + 5 + 3, 6 + 2); });
+    EXPECT_EQ(f.dialog.cboincr.text(), ".001");
+    EXPECT_EQ(f.log, (event_log{"cboincr click .0003", "cboincr click .030", "cboincr click .001",
+                                "cboincr dblclick"}));
+    EXPECT_EQ(text_rows(f.screen, 8, 5, 8, 12),
+              (std::vector<std::string>{".001        ", ".0001       ", ".0003       ",
+                                        ".001        ", ".030        "}));
+}
+
+TEST(ComboBox, TextWrittenByCodeFiresChange) {
+    dialog_fixture f;
+    f.dialog.cboincr.set_text(".030");
+    EXPECT_EQ(f.dialog.cboincr.list_index(), 3);
+    EXPECT_EQ(f.log, (event_log{"cboincr change .030"}));
+}
+
+TEST(CheckBox, SpaceClickAndCodeToggleAndFireClick) {
+    dialog_fixture f;
+    f.dialog.chkgear(0).set_focus();
+    f.log.clear();
+    f.run([](memory_back_end& s) { s.type(" "); });
+    f.click(6, 32 + 5);            // chkgear(1)
+    f.click(7, 32 + 1);            // chkgear(2) is disabled: nothing
+    f.dialog.chkgear(0).set_value(0);
+    f.dialog.chkgear(0).set_value(0);  // unchanged: no event
+    EXPECT_EQ(f.log, (event_log{"chkgear(0) 1", "chkgear(1) 1", "chkgear(0) 0"}));
+    EXPECT_EQ(f.focused(), "chkgear(1)");
+    f.app.run_until_idle();
+    EXPECT_EQ(text_rows(f.screen, 8, 3, 38, 10),
+              (std::vector<std::string>{"[ ] Gear 1", "[X] Gear 2", "[ ] Gear 3"}));
+    EXPECT_EQ(f.screen.screen().at(10, 42).foreground, 8);  // disabled shows dim
+}
+
+TEST(OptionButtons, OneOfAGroupIsSelected) {
+    dialog_fixture f;
+    f.click(10 + 1 + 2, 2 + 1 + 5);  // Optplot(2), inside the frame
+    EXPECT_TRUE(f.dialog.Optplot(2).value());
+    EXPECT_FALSE(f.dialog.Optplot(0).value());
+    f.run([](memory_back_end& s) { s.key(key::up); });  // arrows move within the group
+    EXPECT_TRUE(f.dialog.Optplot(1).value());
+    EXPECT_EQ(f.focused(), "Optplot(1)");
+    f.run([](memory_back_end& s) { s.key(key::down).key(key::down); });  // and wrap
+    EXPECT_TRUE(f.dialog.Optplot(0).value());
+    f.dialog.Optplot(2).set_value(true);
+    f.run([&](memory_back_end& s) {
+        s.double_click(f.client_row + 10 + 1 + 2, f.client_column + 2 + 1 + 5);
+    });
+    EXPECT_EQ(f.log, (event_log{"Txtname lostfocus", "Optplot(2) click", "Optplot(1) click",
+                                "Optplot(2) click", "Optplot(0) click", "Optplot(2) click",
+                                "Optplot(2) click", "Optplot(2) dblclick", "Optplot(2) click"}));
+    EXPECT_EQ(text_rows(f.screen, 14, 3, 9, 15),
+              (std::vector<std::string>{" ( ) 1 Tooth   ", " ( ) 1 Space   ", " (*) Whole gear"}));
+}
+
+TEST(PictureBox, KeepsPrintedTextAndReportsMouseAndKeys) {
+    dialog_fixture f;  // pctout: screen rows 13..15, columns 36..55
+    picture_box& p = f.dialog.pctout;
+    p.print("first line");
+    p.set_print_colours(15, 1);
+    p.print("ab", true);
+    p.print("cd");
+    p.set_current({.row = 2, .column = 17});
+    p.print("clipped");
+    f.app.run_until_idle();
+    EXPECT_EQ(text_rows(f.screen, 13, 3, 36, 20),
+              (std::vector<std::string>{"first line          ", "abcd                ",
+                                        "                 cli"}));
+    EXPECT_EQ(f.screen.screen().at(14, 36), (cell{'a', 15, 1}));
+    EXPECT_EQ(p.at(0, 0).character, 'f');
+    f.click(11, 30 + 4);  // no tab stop, yet a click gives it the focus
+    EXPECT_EQ(f.focused(), "pctout");
+    f.run([](memory_back_end& s) { s.type("S").key(key::tab); });
+    EXPECT_EQ(f.log, (event_log{"Txtname lostfocus", "pctout mouseup 1,4", "pctout key S",
+                                "Txtname gotfocus"}));
+    EXPECT_EQ(f.focused(), "Txtname");  // Tab moves on: pctout does not take it
+    p.cls();
+    f.app.run_until_idle();
+    EXPECT_EQ(text_rows(f.screen, 13, 1, 36, 20)[0], "                    ");
+}
+
+TEST(ScrollBar, ArrowsAndTrackMoveTheValueWithinItsRange) {
+    dialog_fixture f;  // hscpan: row 17, columns 36..55, Min 1, Max 10, LargeChange 5
+    f.click(14, 30 + 19);  // right arrow
+    f.click(14, 30 + 15);  // track after the thumb
+    f.click(14, 30 + 15);  // again: stops at Max
+    f.click(14, 30 + 0);   // left arrow
+    f.dialog.hscpan.set_value(-5);
+    EXPECT_EQ(f.log, (event_log{"Txtname lostfocus", "hscpan 2", "hscpan 7", "hscpan 10",
+                                "hscpan 9", "hscpan 1"}));
+    f.app.run_until_idle();
+    EXPECT_EQ(text_rows(f.screen, 17, 1, 36, 20)[0], "<=#################>");
+    f.dialog.hscpan.set_value(10);
+    f.app.run_until_idle();
+    EXPECT_EQ(text_rows(f.screen, 17, 1, 36, 20)[0], "<#################=>");
+}
+
+TEST(ScrollBar, KeysMoveItWhileFocused) {
+    dialog_fixture f;
+    f.dialog.hscpan.set_focus();
+    f.log.clear();
+    f.run([](memory_back_end& s) {
+        s.key(key::right).key(key::page_down).key(key::end).key(key::left).key(key::home);
+    });
+    EXPECT_EQ(f.log, (event_log{"hscpan 2", "hscpan 7", "hscpan 10", "hscpan 9", "hscpan 1"}));
+}
+
+TEST(Label, ClickRunsItsHandler) {
+    dialog_fixture f;
+    f.dialog.Text1(0).set_focus();
+    f.log.clear();
+    f.click(1, 3);
+    EXPECT_EQ(f.focused(), "Txtname");
+}
+
+TEST(Mouse, ClickOnAButtonPressesItAndOnADisabledOneDoesNot) {
+    dialog_fixture f;
+    f.dialog.cmdok.set_enabled(false);
+    f.click(16, 12);
+    EXPECT_TRUE(f.log.empty());
+    f.dialog.cmdok.set_enabled(true);
+    f.click(16, 12);
+    EXPECT_EQ(f.log, (event_log{"Txtname lostfocus", "cmdok click"}));
+    EXPECT_FALSE(f.dialog.visible());
+}
+
+TEST(Mouse, PressOutsideAButtonAndReleaseInsideIsAClick) {
+    // What a terminal that reports only releases would make of a click.
+    dialog_fixture f;
+    f.screen.input(mouse_event{19, 40, mouse_button::left, mouse_action::release});
+    f.app.run_until_idle();
+    EXPECT_EQ(f.log, (event_log{"cmdcancel click"}));
+}
+
+}  // namespace
+}  // namespace pinaxel::toolkit::testing
