@@ -54,6 +54,7 @@ void application::run_until_idle() {
 }
 
 void application::run_modal(form& f) {
+    if (main_) main_->menu.close();  // a modal form takes the keys from an open menu too
     modal_stack_.push_back(&f);
     while (f.visible() && !quitting_) step(idle_wait);
     modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), &f),

@@ -8,6 +8,9 @@
 //   gearmdi main{app};
 //   main.show();
 //   app.run();             // until File, Exit calls app.quit() or the terminal hangs up
+//
+// The application must outlive its forms (declare it first). Timers fire at most once per
+// pass of the loop, so a clock that jumps several intervals gives one Timer event.
 
 #include <chrono>
 #include <cstdint>
