@@ -2,9 +2,9 @@
 
 namespace pinaxel::toolkit {
 
-check_box::check_box(container& parent, check_box_spec spec)
-    : control(parent, design_of(spec)), caption_(spec.caption),
-      value_(spec.value ? 1 : 0),
+check_box::check_box(container& parent, check_box_declaration declared)
+    : control(parent, design_of(declared)), caption_(declared.caption),
+      value_(declared.value ? 1 : 0),
       design_value_(value_) {}
 
 void check_box::set_caption(std::string caption) {

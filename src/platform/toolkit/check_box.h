@@ -7,7 +7,7 @@
 
 namespace pinaxel::toolkit {
 
-struct check_box_spec {
+struct check_box_declaration {
     std::string_view name = {};
     place at = {};
     std::string caption = {};
@@ -23,8 +23,8 @@ struct check_box_spec {
 
 class check_box : public control {
 public:
-    using spec = check_box_spec;
-    check_box(container& parent, check_box_spec spec);
+    using declaration = check_box_declaration;
+    check_box(container& parent, check_box_declaration declared);
 
     const std::string& caption() const { return caption_; }
     void set_caption(std::string caption);

@@ -4,9 +4,9 @@
 
 namespace pinaxel::toolkit {
 
-combo_box::combo_box(container& parent, combo_box_spec spec)
-    : control(parent, design_of(spec)), items_(spec.sorted) {
-    editor_.assign(spec.text);
+combo_box::combo_box(container& parent, combo_box_declaration declared)
+    : control(parent, design_of(declared)), items_(declared.sorted) {
+    editor_.assign(declared.text);
 }
 
 int combo_box::default_foreground() const { return 0; }

@@ -9,7 +9,7 @@
 
 namespace pinaxel::toolkit {
 
-struct combo_box_spec {
+struct combo_box_declaration {
     std::string_view name = {};
     place at = {};
     std::string text = {};
@@ -25,8 +25,8 @@ struct combo_box_spec {
 
 class combo_box : public control {
 public:
-    using spec = combo_box_spec;
-    combo_box(container& parent, combo_box_spec spec);
+    using declaration = combo_box_declaration;
+    combo_box(container& parent, combo_box_declaration declared);
 
     const std::string& text() const { return editor_.text(); }
     void set_text(std::string text);  // fires Change when the text changes

@@ -5,11 +5,11 @@
 
 namespace pinaxel::toolkit {
 
-command_button::command_button(container& parent, button_spec spec)
-    : control(parent, design_of(spec)),
-      caption_(spec.caption),
-      default_(spec.default_button),
-      cancel_(spec.cancel_button) {}
+command_button::command_button(container& parent, button_declaration declared)
+    : control(parent, design_of(declared)),
+      caption_(declared.caption),
+      default_(declared.default_button),
+      cancel_(declared.cancel_button) {}
 
 void command_button::set_caption(std::string caption) {
     if (caption == caption_) return;

@@ -6,7 +6,7 @@
 
 namespace pinaxel::toolkit {
 
-struct button_spec {
+struct button_declaration {
     std::string_view name = {};
     place at = {};
     std::string caption = {};
@@ -23,8 +23,8 @@ struct button_spec {
 
 class command_button : public control {
 public:
-    using spec = button_spec;
-    command_button(container& parent, button_spec spec);
+    using declaration = button_declaration;
+    command_button(container& parent, button_declaration declared);
 
     const std::string& caption() const { return caption_; }
     void set_caption(std::string caption);

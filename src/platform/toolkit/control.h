@@ -6,7 +6,7 @@
 // Controls are members of their form's class and are declared like the form's table:
 //   toolkit::text_box Txtexp{*this, {.name = "Txtexp", .at = {16, 39, 1, 16}, .tab = 3,
 //                                    .text = "1.000"}};
-// Every kind has its own spec struct; the fields come in the same order in all of them:
+// Every kind has its own declaration struct; the fields come in the same order in all of them:
 // name, at, caption or text, tab, the kind's own fields, then visible, enabled, tab_stop,
 // foreground, background, tag.
 
@@ -166,9 +166,9 @@ private:
     std::string tag_ = {};
 };
 
-// The common part of a kind's spec: name, place, caption or text, tab, state, colours, tag.
-template <class Spec>
-control_design design_of(const Spec& s) {
+// The common part of a kind's declaration: name, place, caption or text, tab, state, colours, tag.
+template <class Declaration>
+control_design design_of(const Declaration& s) {
     control_design d;
     d.name = std::string(s.name);
     if constexpr (requires { s.at; }) d.at = s.at;

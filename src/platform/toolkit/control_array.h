@@ -1,6 +1,6 @@
 #pragma once
 // A control array: controls of one kind under one name, addressed by index 0, 1, 2...
-// Each element is declared with its own spec, without the name:
+// Each element is declared with its own declaration, without the name:
 //
 //   toolkit::control_array<toolkit::text_box> Text1{*this, "Text1", {
 //       {.at = {6, 19, 1, 16}, .tab = 8},
@@ -21,13 +21,14 @@ namespace pinaxel::toolkit {
 template <class T>
 class control_array {
 public:
-    using spec = typename T::spec;
+    using declaration = typename T::declaration;
 
     template <class Parent>
-    control_array(Parent& parent, std::string_view name, std::initializer_list<spec> specs)
+    control_array(Parent& parent, std::string_view name,
+                  std::initializer_list<declaration> declarations)
         : name_(name) {
         int index = 0;
-        for (const spec& s : specs) {
+        for (const declaration& s : declarations) {
             elements_.push_back(std::make_unique<T>(parent, s));
             elements_.back()->set_array_index(name_, index++);
         }

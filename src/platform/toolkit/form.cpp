@@ -83,8 +83,8 @@ bool passed_over_option(const control& c) {
 
 }  // namespace
 
-form::form(application& app, form_spec spec)
-    : app_(&app), design_(std::move(spec)), name_(design_.name) {
+form::form(application& app, form_declaration declared)
+    : app_(&app), design_(std::move(declared)), name_(design_.name) {
     caption_ = design_.caption;
     tag_ = design_.tag;
     at_ = design_.at;

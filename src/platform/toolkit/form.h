@@ -35,7 +35,7 @@ namespace pinaxel::toolkit {
 enum class border_style { none, single };
 enum class show_mode { modeless, modal };
 
-struct form_spec {
+struct form_declaration {
     std::string_view name = {};
     std::string caption = {};
     place at = {};  // outer place and size, border included
@@ -48,7 +48,7 @@ struct form_spec {
 
 class form : public container {
 public:
-    form(application& app, form_spec spec);
+    form(application& app, form_declaration declared);
     form(const form&) = delete;
     form& operator=(const form&) = delete;
     ~form() override;
@@ -156,7 +156,7 @@ private:
     void draw_frame(painter& screen) const;
 
     application* app_;
-    form_spec design_;
+    form_declaration design_;
     std::string name_ = {};
     std::string caption_ = {};
     std::string tag_ = {};

@@ -2,8 +2,8 @@
 
 namespace pinaxel::toolkit {
 
-frame::frame(container& parent, frame_spec spec)
-    : control(parent, design_of(spec)), caption_(spec.caption) {}
+frame::frame(container& parent, frame_declaration declared)
+    : control(parent, design_of(declared)), caption_(declared.caption) {}
 
 void frame::set_caption(std::string caption) {
     if (caption == caption_) return;

@@ -7,7 +7,7 @@
 
 namespace pinaxel::toolkit {
 
-struct frame_spec {
+struct frame_declaration {
     std::string_view name = {};
     place at = {};
     std::string caption = {};
@@ -20,8 +20,8 @@ struct frame_spec {
 
 class frame : public control, public container {
 public:
-    using spec = frame_spec;
-    frame(container& parent, frame_spec spec);
+    using declaration = frame_declaration;
+    frame(container& parent, frame_declaration declared);
 
     const std::string& caption() const { return caption_; }
     void set_caption(std::string caption);

@@ -4,8 +4,8 @@
 
 namespace pinaxel::toolkit {
 
-label::label(container& parent, label_spec spec)
-    : control(parent, design_of(spec)), caption_(spec.caption), align_(spec.align) {}
+label::label(container& parent, label_declaration declared)
+    : control(parent, design_of(declared)), caption_(declared.caption), align_(declared.align) {}
 
 void label::set_caption(std::string caption) {
     if (caption == caption_) return;

@@ -8,7 +8,7 @@ namespace pinaxel::toolkit {
 
 enum class alignment { left, right, centre };
 
-struct label_spec {
+struct label_declaration {
     std::string_view name = {};
     place at = {};
     std::string caption = {};
@@ -22,8 +22,8 @@ struct label_spec {
 
 class label : public control {
 public:
-    using spec = label_spec;
-    label(container& parent, label_spec spec);
+    using declaration = label_declaration;
+    label(container& parent, label_declaration declared);
 
     const std::string& caption() const { return caption_; }
     void set_caption(std::string caption);

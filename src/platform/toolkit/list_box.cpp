@@ -4,8 +4,8 @@
 
 namespace pinaxel::toolkit {
 
-list_box::list_box(container& parent, list_box_spec spec)
-    : control(parent, design_of(spec)), items_(spec.sorted) {}
+list_box::list_box(container& parent, list_box_declaration declared)
+    : control(parent, design_of(declared)), items_(declared.sorted) {}
 
 int list_box::default_foreground() const { return 0; }
 int list_box::default_background() const { return 15; }

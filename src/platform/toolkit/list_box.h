@@ -9,7 +9,7 @@
 
 namespace pinaxel::toolkit {
 
-struct list_box_spec {
+struct list_box_declaration {
     std::string_view name = {};
     place at = {};
     int tab = no_tab;
@@ -24,8 +24,8 @@ struct list_box_spec {
 
 class list_box : public control {
 public:
-    using spec = list_box_spec;
-    list_box(container& parent, list_box_spec spec);
+    using declaration = list_box_declaration;
+    list_box(container& parent, list_box_declaration declared);
 
     int add_item(std::string item);  // returns its index
     void remove_item(int index);

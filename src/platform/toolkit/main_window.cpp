@@ -4,13 +4,13 @@
 
 namespace pinaxel::toolkit {
 
-main_window::main_window(application& app, main_window_spec spec)
-    : form(app, {.name = spec.name,
-                 .caption = std::move(spec.caption),
+main_window::main_window(application& app, main_window_declaration declared)
+    : form(app, {.name = declared.name,
+                 .caption = std::move(declared.caption),
                  .at = {0, 0, screen_rows, screen_columns},
                  .border = border_style::none,
-                 .foreground = spec.foreground,
-                 .background = spec.background}),
+                 .foreground = declared.foreground,
+                 .background = declared.background}),
       menu(app) {
     app.set_main(this);
 }

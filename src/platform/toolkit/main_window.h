@@ -13,7 +13,7 @@
 
 namespace pinaxel::toolkit {
 
-struct main_window_spec {
+struct main_window_declaration {
     std::string_view name = {};
     std::string caption = {};
     int foreground = 0;
@@ -22,7 +22,7 @@ struct main_window_spec {
 
 class main_window : public form {
 public:
-    main_window(application& app, main_window_spec spec);
+    main_window(application& app, main_window_declaration declared);
     ~main_window() override;
 
     menu_bar menu;

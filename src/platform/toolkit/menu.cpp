@@ -26,24 +26,24 @@ int shown_length(std::string_view caption) { return int(display_caption(caption)
 
 }  // namespace
 
-menu_item::menu_item(menu_bar& bar, menu_item_spec spec)
+menu_item::menu_item(menu_bar& bar, menu_item_declaration declared)
     : bar_(&bar),
-      name_(spec.name),
-      caption_(std::move(spec.caption)),
-      checked_(spec.checked),
-      enabled_(spec.enabled),
-      visible_(spec.visible) {
+      name_(declared.name),
+      caption_(std::move(declared.caption)),
+      checked_(declared.checked),
+      enabled_(declared.enabled),
+      visible_(declared.visible) {
     bar_->titles_.push_back(this);
 }
 
-menu_item::menu_item(menu_item& parent, menu_item_spec spec)
+menu_item::menu_item(menu_item& parent, menu_item_declaration declared)
     : bar_(parent.bar_),
       parent_(&parent),
-      name_(spec.name),
-      caption_(std::move(spec.caption)),
-      checked_(spec.checked),
-      enabled_(spec.enabled),
-      visible_(spec.visible) {
+      name_(declared.name),
+      caption_(std::move(declared.caption)),
+      checked_(declared.checked),
+      enabled_(declared.enabled),
+      visible_(declared.visible) {
     parent_->items_.push_back(this);
 }
 

@@ -28,7 +28,7 @@ namespace pinaxel::toolkit {
 class application;
 class menu_bar;
 
-struct menu_item_spec {
+struct menu_item_declaration {
     std::string_view name = {};
     std::string caption = {};
     bool checked = false;
@@ -38,9 +38,9 @@ struct menu_item_spec {
 
 class menu_item {
 public:
-    using spec = menu_item_spec;
-    menu_item(menu_bar& bar, menu_item_spec spec);      // a title on the bar
-    menu_item(menu_item& parent, menu_item_spec spec);  // an item of parent's menu
+    using declaration = menu_item_declaration;
+    menu_item(menu_bar& bar, menu_item_declaration declared);      // a title on the bar
+    menu_item(menu_item& parent, menu_item_declaration declared);  // an item of parent's menu
     menu_item(const menu_item&) = delete;
     menu_item& operator=(const menu_item&) = delete;
     ~menu_item();

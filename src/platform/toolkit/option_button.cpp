@@ -16,10 +16,10 @@ std::vector<option_button*> group_of(const option_button& o) {
 
 }  // namespace
 
-option_button::option_button(container& parent, option_spec spec)
-    : control(parent, design_of(spec)), caption_(spec.caption),
-      value_(spec.value),
-      design_value_(spec.value) {}
+option_button::option_button(container& parent, option_declaration declared)
+    : control(parent, design_of(declared)), caption_(declared.caption),
+      value_(declared.value),
+      design_value_(declared.value) {}
 
 void option_button::set_caption(std::string caption) {
     if (caption == caption_) return;

@@ -8,7 +8,7 @@
 
 namespace pinaxel::toolkit {
 
-struct option_spec {
+struct option_declaration {
     std::string_view name = {};
     place at = {};
     std::string caption = {};
@@ -24,8 +24,8 @@ struct option_spec {
 
 class option_button : public control {
 public:
-    using spec = option_spec;
-    option_button(container& parent, option_spec spec);
+    using declaration = option_declaration;
+    option_button(container& parent, option_declaration declared);
 
     const std::string& caption() const { return caption_; }
     void set_caption(std::string caption);

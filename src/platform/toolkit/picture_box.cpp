@@ -4,8 +4,8 @@
 
 namespace pinaxel::toolkit {
 
-picture_box::picture_box(container& parent, picture_spec spec)
-    : control(parent, design_of(spec)), border_(spec.border), takes_tab_(spec.takes_tab) {
+picture_box::picture_box(container& parent, picture_declaration declared)
+    : control(parent, design_of(declared)), border_(declared.border), takes_tab_(declared.takes_tab) {
     resize_surface();
 }
 

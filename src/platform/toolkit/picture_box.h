@@ -11,7 +11,7 @@
 
 namespace pinaxel::toolkit {
 
-struct picture_spec {
+struct picture_declaration {
     std::string_view name = {};
     place at = {};
     int tab = no_tab;
@@ -27,8 +27,8 @@ struct picture_spec {
 
 class picture_box : public control {
 public:
-    using spec = picture_spec;
-    picture_box(container& parent, picture_spec spec);
+    using declaration = picture_declaration;
+    picture_box(container& parent, picture_declaration declared);
 
     // Print: text at the current position in the current colours (clipped at the right
     // edge); the current row moves down one and the column back to 0 unless `stay` is set

@@ -4,8 +4,8 @@
 
 namespace pinaxel::toolkit {
 
-scroll_bar::scroll_bar(container& parent, scroll_bar_spec spec)
-    : control(parent, design_of(spec)), direction_(spec.direction), design_(spec) {
+scroll_bar::scroll_bar(container& parent, scroll_bar_declaration declared)
+    : control(parent, design_of(declared)), direction_(declared.direction), design_(declared) {
     scroll_bar::reset();
 }
 

@@ -9,7 +9,7 @@ namespace pinaxel::toolkit {
 
 enum class orientation { horizontal, vertical };
 
-struct scroll_bar_spec {
+struct scroll_bar_declaration {
     std::string_view name = {};
     place at = {};
     int tab = no_tab;
@@ -29,8 +29,8 @@ struct scroll_bar_spec {
 
 class scroll_bar : public control {
 public:
-    using spec = scroll_bar_spec;
-    scroll_bar(container& parent, scroll_bar_spec spec);
+    using declaration = scroll_bar_declaration;
+    scroll_bar(container& parent, scroll_bar_declaration declared);
 
     int value() const { return value_; }
     void set_value(int value);  // clamped to Min..Max; fires Change when it moves
@@ -55,7 +55,7 @@ private:
     int length() const;
     int thumb() const;  // cell of the thumb along the track
     orientation direction_;
-    scroll_bar_spec design_;
+    scroll_bar_declaration design_;
     int min_ = 0, max_ = 0, value_ = 0, small_change_ = 1, large_change_ = 1;
 };
 

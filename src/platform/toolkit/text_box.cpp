@@ -4,9 +4,9 @@
 
 namespace pinaxel::toolkit {
 
-text_box::text_box(container& parent, text_box_spec spec)
-    : control(parent, design_of(spec)), border_(spec.border) {
-    editor_.assign(spec.text);
+text_box::text_box(container& parent, text_box_declaration declared)
+    : control(parent, design_of(declared)), border_(declared.border) {
+    editor_.assign(declared.text);
 }
 
 // Fields are black on bright white unless declared otherwise, so they stand out on the

@@ -8,7 +8,7 @@
 
 namespace pinaxel::toolkit {
 
-struct text_box_spec {
+struct text_box_declaration {
     std::string_view name = {};
     place at = {};
     std::string text = {};
@@ -24,8 +24,8 @@ struct text_box_spec {
 
 class text_box : public control {
 public:
-    using spec = text_box_spec;
-    text_box(container& parent, text_box_spec spec);
+    using declaration = text_box_declaration;
+    text_box(container& parent, text_box_declaration declared);
 
     const std::string& text() const { return editor_.text(); }
     void set_text(std::string text);

@@ -4,15 +4,15 @@
 
 namespace pinaxel::toolkit {
 
-timer::timer(container& parent, timer_spec spec)
-    : control(parent, control_design{.name = std::string(spec.name),
+timer::timer(container& parent, timer_declaration declared)
+    : control(parent, control_design{.name = std::string(declared.name),
                                      .at = {0, 0, 0, 0},
                                      .visible = false,
-                                     .enabled = spec.enabled,
+                                     .enabled = declared.enabled,
                                      .tab_stop = false,
-                                     .tag = spec.tag}),
-      interval_(spec.interval),
-      design_interval_(spec.interval) {
+                                     .tag = declared.tag}),
+      interval_(declared.interval),
+      design_interval_(declared.interval) {
     app().add_timer(*this);
     restart();
 }

@@ -9,7 +9,7 @@
 
 namespace pinaxel::toolkit {
 
-struct timer_spec {
+struct timer_declaration {
     std::string_view name = {};
     int interval = 0;  // milliseconds
     bool enabled = false;
@@ -18,8 +18,8 @@ struct timer_spec {
 
 class timer : public control {
 public:
-    using spec = timer_spec;
-    timer(container& parent, timer_spec spec);
+    using declaration = timer_declaration;
+    timer(container& parent, timer_declaration declared);
     ~timer() override;
 
     int interval() const { return interval_; }
