@@ -74,9 +74,11 @@ click() { mouse 0 "$1" "$2"; mouse 3 "$1" "$2"; }
 video_row() { screen | grep -E -- "$1" | head -1; }
 
 cd "$work"
+# The pane's shell writes the program's exit status once it ended (tmux itself may miss
+# the end of a pane's process for a while, so its pane_dead_status cannot be relied on).
 tm -u new-session -d -s "$session" -x 80 -y 25 \
-  "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$program'" \; \
-  set-option -t "$session" remain-on-exit on
+  sh -c 'TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$0"; echo $? > "$1"' \
+  "$program" "$work/status"
 
 # The menu bar, with About pushed to the right.
 wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar"
@@ -123,17 +125,12 @@ wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar after the resiz
 tm send-keys -t "$session" M-f
 wait_for 'Exit' "File menu"
 tm send-keys -t "$session" x
-# The pane is marked dead when the terminal closes; its status follows once tmux reaped it.
-status=""
 for _ in $(seq 100); do
-  status=$(tm display-message -p -t "$session" '#{?pane_dead,#{pane_dead_status},}')
-  [ -n "$status" ] && break
+  [ -s "$work/status" ] && break
   sleep 0.1
 done
-if [ -z "$status" ]; then
-  fail "File, Exit did not end the program"
-elif [ "$status" != 0 ]; then
-  fail "pinaxel ended with status $status"
-fi
+[ -s "$work/status" ] || fail "File, Exit did not end the program"
+status=$(cat "$work/status")
+[ "$status" = 0 ] || fail "pinaxel ended with status $status"
 
 echo "all end-to-end checks passed"
