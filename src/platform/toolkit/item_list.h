@@ -37,8 +37,8 @@ public:
     // The index at a row of the view, -1 below the last item.
     int at_row(int row) const;
 
-    // Draws `rows` rows of `width` cells; the selection in the inverse colours, and in
-    // `focus_background` while the list has the focus.
+    // Draws `rows` rows of `width` cells; the selection inverted, and white on blue while
+    // the list has the focus.
     void draw(painter& p, int row, int column, int rows, int width, int foreground,
               int background, bool focused) const;
 
