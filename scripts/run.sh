@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the optimised configuration and starts the program.
+# Builds the optimised configuration and starts the interactive program in this terminal
+# (at least 80 x 25 characters).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j "$(nproc)" --target pinaxel-batch
-exec ./build/release/src/app/pinaxel-batch "$@"
+cmake --build build/release -j "$(nproc)" --target pinaxel pinaxel-batch
+exec ./build/release/src/app/pinaxel "$@"
