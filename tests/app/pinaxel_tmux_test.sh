@@ -4,18 +4,10 @@
 # click, the notice on a terminal that is too small, and File, Exit ending the program.
 #
 #   pinaxel_tmux_test.sh <path of pinaxel>
-# Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing
-# and cannot be installed).
+# Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing;
+# scripts/deps.sh installs it).
 set -uo pipefail
 
-if ! command -v tmux >/dev/null 2>&1; then
-  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
-    echo "installing tmux"
-    { apt-get update -qq &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends tmux; } \
-      >/dev/null 2>&1 || true
-  fi
-fi
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIPPED: tmux is not installed, so the end-to-end test of pinaxel cannot run"
   exit 77
