@@ -1,0 +1,353 @@
+// Randomized soak of the forms toolkit: the main window with its menus and a dialog with
+// every kind of control take a few thousand random keys, mouse events, resizes and clock
+// moves per seed, and after each one the screen and the controls must still make sense.
+// The seeds are fixed, so a failure repeats; the test owns the clock, so nothing waits.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "forms/gearmdi.h"
+#include "platform/toolkit/memory_back_end.h"
+
+namespace pinaxel::forms {
+namespace {
+
+using namespace toolkit;
+
+// A small modal form opened from the dialog: its own default and cancel buttons.
+class confirm_form : public form {
+public:
+    explicit confirm_form(application& app)
+        : form(app, {.name = "Confirm", .caption = "Confirm", .at = {8, 20, 7, 40}}) {
+        on(cmdyes.click, &confirm_form::close);
+        on(cmdno.click, &confirm_form::close);
+        on(Txtnote.change, &confirm_form::txtnote_change);
+    }
+    text_box Txtnote{*this, {.name = "Txtnote", .at = {1, 2, 1, 20}, .tab = 0}};
+    command_button cmdyes{*this, {.name = "cmdyes", .at = {3, 4, 1, 10}, .caption = "&Yes",
+                                  .tab = 1, .default_button = true}};
+    command_button cmdno{*this, {.name = "cmdno", .at = {3, 20, 1, 10}, .caption = "&No",
+                                 .tab = 2, .cancel_button = true}};
+
+private:
+    void close() { hide(); }
+    void txtnote_change() {
+        if (Txtnote.text().size() > 30) Txtnote.set_text("");
+    }
+};
+
+// Every kind of control, with handlers that change other controls the way the program's
+// forms do: hiding, disabling, refilling lists, printing, opening modal boxes.
+class soak_dialog : public form {
+public:
+    explicit soak_dialog(application& app)
+        : form(app, {.name = "Soak", .caption = "Soak", .at = {1, 2, 22, 76}}), confirm_(app) {
+        on(Txtname.change, &soak_dialog::txtname_change);
+        on(Text1, &text_box::change, &soak_dialog::text1_change);
+        on(cboincr.click, &soak_dialog::cboincr_click);
+        on(lstnames.dbl_click, &soak_dialog::lstnames_dbl_click);
+        on(chkgear, &check_box::click, &soak_dialog::chkgear_click);
+        on(Optplot, &option_button::click, &soak_dialog::optplot_click);
+        on(pctout.key_press, &soak_dialog::pctout_key_press);
+        on(hscpan.change, &soak_dialog::hscpan_change);
+        on(vsczoom.change, &soak_dialog::vsczoom_change);
+        on(cmdok.click, &soak_dialog::cmdok_click);
+        on(cmdcancel.click, &soak_dialog::cmdcancel_click);
+        on(cmdask.click, &soak_dialog::cmdask_click);
+        on(cmdmodal.click, &soak_dialog::cmdmodal_click);
+        on(cmdunload.click, &soak_dialog::cmdunload_click);
+        on(cmdlist.click, &soak_dialog::cmdlist_click);
+        on(tmrtick.tick, &soak_dialog::tmrtick_tick);
+        on(tmrslow.tick, &soak_dialog::tmrslow_tick);
+    }
+
+    label lblname{*this, {.name = "lblname", .at = {0, 1, 1, 10}, .caption = "&Name:"}};
+    text_box Txtname{*this, {.name = "Txtname", .at = {0, 12, 1, 20}, .tab = 0}};
+    control_array<text_box> Text1{*this, "Text1", {
+        {.at = {2, 1, 1, 10}, .tab = 1},
+        {.at = {2, 14, 1, 10}, .tab = 2, .tab_stop = false},
+        {.at = {2, 27, 3, 12}, .tab = 3, .border = true}}};
+    combo_box cboincr{*this, {.name = "cboincr", .at = {5, 1, 5, 12}, .text = ".0001", .tab = 4}};
+    list_box lstnames{*this, {.name = "lstnames", .at = {5, 15, 4, 14}, .tab = 5, .sorted = true}};
+    control_array<check_box> chkgear{*this, "chkgear", {
+        {.at = {5, 31, 1, 16}, .caption = "&Disable list", .tab = 6},
+        {.at = {6, 31, 1, 16}, .caption = "&Hide text", .tab = 7},
+        {.at = {7, 31, 1, 16}, .caption = "&Refuse unload", .tab = 8}}};
+    frame Frmplot{*this, {.name = "Frmplot", .at = {10, 1, 5, 26}, .caption = "Plot &type"}};
+    control_array<option_button> Optplot{Frmplot, "Optplot", {
+        {.at = {0, 1, 1, 22}, .caption = "1 &Tooth", .tab = 9, .value = true},
+        {.at = {1, 1, 1, 22}, .caption = "1 &Space", .tab = 10},
+        {.at = {2, 1, 1, 22}, .caption = "&Whole gear", .tab = 11, .enabled = false}}};
+    picture_box pctout{*this, {.name = "pctout", .at = {10, 30, 4, 24}, .tab = 12,
+                               .border = true, .takes_tab = true}};
+    scroll_bar hscpan{*this, {.name = "hscpan", .at = {15, 30, 1, 24}, .tab = 13,
+                              .direction = orientation::horizontal, .min = 1, .max = 10,
+                              .value = 1, .large_change = 5}};
+    scroll_bar vsczoom{*this, {.name = "vsczoom", .at = {5, 56, 8, 1}, .tab = 14,
+                               .min = 10, .max = 0, .value = 5, .large_change = 3}};
+    command_button cmdok{*this, {.name = "cmdok", .at = {17, 1, 1, 10}, .caption = "&Ok",
+                                 .tab = 15, .default_button = true}};
+    command_button cmdcancel{*this, {.name = "cmdcancel", .at = {17, 12, 1, 10},
+                                     .caption = "&Cancel", .tab = 16, .cancel_button = true}};
+    command_button cmdask{*this, {.name = "cmdask", .at = {17, 23, 1, 10}, .caption = "&Ask",
+                                  .tab = 17}};
+    command_button cmdmodal{*this, {.name = "cmdmodal", .at = {17, 34, 1, 10},
+                                    .caption = "&More", .tab = 18}};
+    command_button cmdunload{*this, {.name = "cmdunload", .at = {17, 45, 1, 10},
+                                     .caption = "&Unload", .tab = 19}};
+    command_button cmdlist{*this, {.name = "cmdlist", .at = {17, 56, 1, 10},
+                                   .caption = "&Fill", .tab = 20}};
+    timer tmrtick{*this, {.name = "tmrtick", .interval = 100, .enabled = true}};
+    timer tmrslow{*this, {.name = "tmrslow", .interval = 250}};
+
+    const confirm_form& confirm() const { return confirm_; }
+
+private:
+    void on_load() override {
+        for (const char* item : {".0001", ".0003", ".001", ".030"}) cboincr.add_item(item);
+        fill_list();
+    }
+    void on_unload(bool& cancel) override { cancel = chkgear(2).value() == 1; }
+    void fill_list() {
+        lstnames.clear();
+        for (const char* name : {"Pitch", "Base", "Root", "Outside", "Fillet", "Tip", "Wire"})
+            lstnames.add_item(name);
+    }
+
+    void txtname_change() { lblname.set_caption("&Name: " + std::to_string(Txtname.text().size())); }
+    void text1_change(int k) {
+        if (Text1(k).text().size() > 12) Text1(k).set_text(Text1(k).text().substr(1));
+    }
+    void cboincr_click() { Txtname.set_text(cboincr.text()); }
+    // A double click takes the item out of the list, as a wire list entry is removed.
+    void lstnames_dbl_click() { lstnames.remove_item(lstnames.list_index()); }
+    void chkgear_click(int k) {
+        const bool on = chkgear(k).value() == 1;
+        if (k == 0) lstnames.set_enabled(!on);
+        if (k == 1) {
+            Txtname.set_visible(!on);
+            Text1(0).set_visible(!on);
+        }
+    }
+    void optplot_click(int k) {
+        Optplot(2).set_enabled(k == 1);
+        tmrslow.set_enabled(k != 0);
+    }
+    void pctout_key_press(std::uint8_t& c) {
+        pctout.print(std::string(1, char(c)), pctout.current_column() < pctout.surface_width());
+        if (pctout.current_row() >= pctout.surface_height()) pctout.cls();
+    }
+    void hscpan_change() { vsczoom.set_max(hscpan.value()); }
+    void vsczoom_change() { cmdlist.set_enabled(vsczoom.value() != 3); }
+    void cmdok_click() { hide(); }
+    void cmdcancel_click() { hide(); }
+    void cmdask_click() {
+        if (message_box(app(), "Clear the list?", message_buttons::yes_no, "Soak") == answer::yes)
+            lstnames.clear();
+    }
+    void cmdmodal_click() { confirm_.show(show_mode::modal); }
+    void cmdunload_click() { unload(); }
+    void cmdlist_click() {
+        fill_list();
+        lstnames.set_list_index(lstnames.list_count() - 1);
+    }
+    void tmrtick_tick() {
+        pctout.print("tick", true);
+        if (pctout.current_column() >= pctout.surface_width()) pctout.cls();
+    }
+    void tmrslow_tick() { hscpan.set_value(hscpan.value() % 10 + 1); }
+
+    confirm_form confirm_;
+};
+
+// The program's main window, with the dialog behind menu items that have no command yet.
+struct world {
+    memory_back_end screen;
+    application app{screen};
+    application_state state;
+    every_mode_available video;
+    gearmdi mdi{app, state, video};
+    soak_dialog dialog{app};
+
+    world() {
+        mdi.mnuabout.click = [this] { dialog.show(); };
+        mdi.mnuplotscrn.click = [this] { dialog.show(show_mode::modal); };
+        mdi.mnuhelp.click = [this] { message_box(app, "No help yet."); };
+        mdi.show();
+        dialog.show();
+    }
+};
+
+// A random input event of a person at the keyboard and the mouse, or a clock move.
+class input_source {
+public:
+    explicit input_source(unsigned seed) : random_(seed) {}
+
+    // Adds one random step to the script.
+    void add_to(memory_back_end& screen) {
+        const int kind = pick(100);
+        if (kind < 30) screen.input(key_event::of_char(printable()));
+        else if (kind < 55) screen.input(special_key());
+        else if (kind < 65) screen.input(key_event::alt_char(std::uint8_t("FRPOAHxyzVEtsn"[pick(14)])));
+        else if (kind < 90) screen.input(mouse());
+        else if (kind < 93) screen.input(resize_event{});
+        else screen.advance(std::chrono::milliseconds(pick(400)));
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    std::uint8_t printable() {
+        if (pick(10) == 0) return std::uint8_t(128 + pick(128));  // the upper half of CP437
+        return std::uint8_t(32 + pick(95));
+    }
+
+    key_event special_key() {
+        static constexpr key keys[] = {
+            key::enter, key::escape, key::tab, key::back_tab, key::backspace, key::delete_key,
+            key::insert, key::home, key::end, key::left, key::right, key::up, key::down,
+            key::page_up, key::page_down, key::f1, key::f2, key::f5, key::f10, key::f12,
+            key::tab, key::enter, key::escape, key::down, key::right};
+        key_event e = key_event::of(keys[pick(int(std::size(keys)))]);
+        switch (pick(8)) {
+            case 0: e.shift = true; break;
+            case 1: e.alt = true; break;
+            case 2:  // Ctrl with a letter, or a control byte the terminal let through
+                e = key_event::of_char(pick(2) ? std::uint8_t('a' + pick(26)) : std::uint8_t(pick(32)));
+                e.ctrl = pick(2) == 0;
+                break;
+            default: break;
+        }
+        return e;
+    }
+
+    mouse_event mouse() {
+        static constexpr mouse_action actions[] = {mouse_action::press, mouse_action::release,
+                                                   mouse_action::double_click, mouse_action::move,
+                                                   mouse_action::press, mouse_action::release};
+        static constexpr mouse_button buttons[] = {mouse_button::left, mouse_button::left,
+                                                   mouse_button::left, mouse_button::right,
+                                                   mouse_button::middle};
+        // Most clicks land on the rows of the menus and the dialog; a few off the grid.
+        const int row = pick(20) == 0 ? pick(40) - 8 : pick(screen_rows);
+        const int column = pick(20) == 0 ? pick(120) - 20 : pick(screen_columns);
+        return {row, column, buttons[pick(int(std::size(buttons)))],
+                actions[pick(int(std::size(actions)))]};
+    }
+
+    std::mt19937 random_;
+};
+
+// What must hold after every event, as a list of faults (empty when all is well).
+std::vector<std::string> faults_of(const world& w) {
+    std::vector<std::string> faults;
+    auto fault = [&](const std::string& what) { faults.push_back(what); };
+    const cell_grid& grid = w.screen.screen();
+    if (grid.rows() != screen_rows || grid.columns() != screen_columns) fault("grid not 80x25");
+    const caret& c = w.screen.caret_state();
+    if (c.visible && !grid.contains(c.row, c.column)) fault("caret off the screen");
+
+    for (const form* f : w.app.forms()) {
+        if (!f->visible()) continue;
+        if (const control* focus = f->active_control(); focus && !(focus->usable() && focus->focusable()))
+            fault("focus on " + focus->name() + " of " + f->name() + ", which cannot take it");
+    }
+    // A modal form lies on top of every other form and keeps the keys from the menus.
+    if (w.app.modal_open()) {
+        const form* top = nullptr;
+        for (const form* f : w.app.forms())
+            if (f->visible() && f != w.app.main() && !f->mdi_child()) top = f;
+        const form* keys = w.app.active_form();
+        if (!keys || !keys->visible() || keys != top) fault("modal form not on top");
+        if (w.mdi.menu.is_open()) fault("menu open over a modal form");
+    }
+    const soak_dialog& d = w.dialog;
+    auto list_in_range = [&](const std::string& name, int index, int count, int top) {
+        if (index < -1 || index >= count) fault(name + " ListIndex " + std::to_string(index));
+        if (top < 0 || (count > 0 && top >= count) || (count == 0 && top != 0))
+            fault(name + " TopIndex " + std::to_string(top));
+    };
+    list_in_range("lstnames", d.lstnames.list_index(), d.lstnames.list_count(), d.lstnames.top_index());
+    list_in_range("cboincr", d.cboincr.list_index(), d.cboincr.list_count(), 0);
+    for (const scroll_bar* s : {&d.hscpan, &d.vsczoom})
+        if (s->value() < std::min(s->min(), s->max()) || s->value() > std::max(s->min(), s->max()))
+            fault(s->name() + " Value " + std::to_string(s->value()));
+    for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote})
+        if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
+
+    const menu_bar& bar = w.mdi.menu;
+    if (bar.is_open()) {
+        const auto& path = bar.open_path();
+        if (path[0] < 0 || path[0] >= int(bar.titles().size())) fault("menu title index");
+        else {
+            const menu_item* node = bar.titles()[std::size_t(path[0])];
+            for (std::size_t d = 1; d < path.size() && faults.empty(); ++d) {
+                const int i = path[d];
+                if (i < -1 || i >= int(node->items().size())) fault("menu item index");
+                else if (i >= 0) {
+                    if (!node->items()[std::size_t(i)]->usable()) fault("menu on an unusable item");
+                    node = node->items()[std::size_t(i)];
+                } else if (d + 1 < path.size()) fault("menu opened below no item");
+            }
+        }
+    }
+    return faults;
+}
+
+struct soak_result {
+    int events = 0;
+    int runs = 0;           // worlds used: each ends at File, Exit or an exhausted script
+    std::vector<std::string> faults;
+};
+
+// Feeds `events` random steps in batches to fresh worlds, checking after every step.
+soak_result soak(unsigned seed, int events) {
+    input_source source(seed);
+    soak_result result;
+    constexpr int batch = 500;
+    while (result.events < events && result.faults.empty()) {
+        auto w = std::make_unique<world>();
+        ++result.runs;
+        w->app.run_until_idle();
+        const int count = std::min(batch, events - result.events);
+        for (int i = 0; i < count; ++i) {
+            source.add_to(w->screen);
+            const int at = result.events + i;
+            w->screen.then([&result, &w, at] {
+                if (!result.faults.empty()) return;
+                for (const std::string& f : faults_of(*w))
+                    result.faults.push_back("event " + std::to_string(at) + ": " + f);
+            });
+        }
+        result.events += count;
+        try {
+            w->app.run_until_idle();
+            if (result.faults.empty())
+                for (const std::string& f : faults_of(*w)) result.faults.push_back("at rest: " + f);
+        } catch (const script_exhausted&) {
+            // A modal form waited for input after the last step: the end of this run.
+        } catch (const std::exception& e) {
+            result.faults.push_back(std::string("exception: ") + e.what());
+        }
+    }
+    return result;
+}
+
+TEST(FormsSoak, RandomInputNeverBreaksTheForms) {
+    for (unsigned seed : {1u, 7u, 42u, 1234u, 98765u, 31337u}) {
+        const soak_result r = soak(seed, 3000);
+        std::ostringstream faults;
+        for (const std::string& f : r.faults) faults << "\n  " << f;
+        EXPECT_TRUE(r.faults.empty()) << "seed " << seed << faults.str();
+        EXPECT_EQ(r.events, 3000) << "seed " << seed;
+        std::printf("DEBUG seed %u runs %d\n", seed, r.runs);
+    }
+}
+
+}  // namespace
+}  // namespace pinaxel::forms
