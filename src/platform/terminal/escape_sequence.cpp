@@ -34,8 +34,21 @@ bool escape_sequence::finish(decoded_input result) {
 
 bool escape_sequence::feed(char32_t c) {
     if (phase_ == phase::done) return true;
+    ++length_;
+    if (phase_ != phase::start && c < 0x20) {
+        // A control character cuts a sequence short (the rest was lost, or a new ESC
+        // begins): the cut sequence is dropped and the character read as input again.
+        gives_back_ = true;
+        return finish(ignored_sequence{});
+    }
+    if (length_ > longest_sequence) {
+        const bool parameter = c >= 0x20 && c <= 0x3F;
+        if ((phase_ == phase::csi || phase_ == phase::sgr) && parameter &&
+            length_ < runaway_sequence)
+            return false;
+        return finish(ignored_sequence{});
+    }
     body_ += c;
-    if (body_.size() > longest_sequence) return finish(ignored_sequence{});
     switch (phase_) {
     case phase::start:
         if (c == U'[') {
@@ -64,7 +77,7 @@ bool escape_sequence::feed(char32_t c) {
             return false;
         }
         if (c >= 0x40 && c <= 0x7E) return finish(ignored_sequence{});
-        if (c < 0x20 || c > 0x7E) return finish(ignored_sequence{});
+        if (c > 0x7E) return finish(ignored_sequence{});
         return false;
     case phase::x10:
         if (body_.size() < 5) return false;
@@ -73,6 +86,10 @@ bool escape_sequence::feed(char32_t c) {
     case phase::sgr:
         if (c == U'M' || c == U'm') return finish(decode_sgr());
         if ((c >= U'0' && c <= U'9') || c == U';') return false;
+        if (c >= 0x20 && c <= 0x3F) {
+            phase_ = phase::csi;  // no mouse report after all: read on to the final byte
+            return false;
+        }
         return finish(ignored_sequence{});
     case phase::done:
         break;

@@ -45,10 +45,15 @@ public:
 
 private:
     enum class phase { start, csi, x10, sgr, ss3, done };
+    // Characters kept of a sequence; a longer control sequence is still read to its final
+    // character (its tail would otherwise be typed into a text box), up to a hard limit so
+    // that a stream of parameter bytes cannot hold the input for ever.
     static constexpr std::size_t longest_sequence = 32;
+    static constexpr std::size_t runaway_sequence = 256;
 
     phase phase_ = phase::start;
-    std::u32string body_;  // characters after ESC
+    std::u32string body_;  // characters after ESC, at most longest_sequence of them
+    std::size_t length_ = 0;  // characters after ESC fed so far
     decoded_input result_ = toolkit::key_event::of(toolkit::key::escape);
     bool gives_back_ = false;
 

@@ -82,10 +82,30 @@ TEST(EscapeSequence, UnknownSequencesAreReadToTheirEndAndDropped) {
         EXPECT_TRUE(r.complete);
         EXPECT_EQ(r.used, s.size()) << "sequence left bytes behind";
     }
-    // A runaway sequence ends at the length limit instead of swallowing input for ever.
-    const auto runaway = feed_all(std::u32string(100, U'1').insert(0, U"["));
+    // A long sequence is still read to its final byte, so its tail is not typed...
+    const std::u32string long_one = U"[" + std::u32string(100, U'1') + U"m";
+    const auto whole = feed_all(long_one);
+    EXPECT_TRUE(whole.complete);
+    EXPECT_EQ(whole.used, long_one.size());
+    EXPECT_EQ(whole.result, decoded_input(ignored_sequence{}));
+    // ...but a runaway one ends at a hard limit instead of swallowing input for ever.
+    const auto runaway = feed_all(std::u32string(1000, U'1').insert(0, U"["));
     EXPECT_TRUE(runaway.complete);
+    EXPECT_LE(runaway.used, 256u);
     EXPECT_EQ(runaway.result, decoded_input(ignored_sequence{}));
+}
+
+TEST(EscapeSequence, ControlCharacterCutsASequenceShortAndIsReadAgain) {
+    // ESC [ 1 ; then a new ESC: the cut sequence is dropped, the new one starts cleanly.
+    for (std::u32string_view s : {U"[1;\x1b", U"[<0;1\x1b", U"[M \t", U"O\r"}) {
+        const auto r = feed_all(s);
+        EXPECT_TRUE(r.complete) << "sequence " << r.used;
+        EXPECT_EQ(r.used, s.size());
+        EXPECT_TRUE(r.gives_back);
+        EXPECT_EQ(r.result, decoded_input(ignored_sequence{}));
+    }
+    // "[<" that turns out to be no mouse report is read on to its final byte too.
+    EXPECT_EQ(feed_all(U"[<1?5h").used, 6u);
 }
 
 }  // namespace
