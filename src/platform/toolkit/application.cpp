@@ -56,11 +56,19 @@ void application::run_until_idle() {
 void application::run_modal(form& f) {
     if (main_) main_->menu.close();  // a modal form takes the keys from an open menu too
     modal_stack_.push_back(&f);
+    // The loop is left the same way when a handler's error unwinds it to a command that
+    // traps it: a modal form left on the stack would keep the keys from every other form.
+    struct leave_modal {
+        application& app;
+        form& f;
+        ~leave_modal() {
+            auto& stack = app.modal_stack_;
+            stack.erase(std::remove(stack.begin(), stack.end(), &f), stack.end());
+            if (app.active_ == &f || (app.active_ && !app.active_->visible())) app.active_ = nullptr;
+            app.changed();
+        }
+    } leave{*this, f};
     while (f.visible() && !quitting_) step(idle_wait);
-    modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), &f),
-                       modal_stack_.end());
-    if (active_ == &f || (active_ && !active_->visible())) active_ = nullptr;
-    changed();
 }
 
 bool application::fire_due_timers() {

@@ -119,8 +119,11 @@ void form::show(show_mode mode) {
     }
     if (!active_ || !active_->usable()) focus(first_focusable());
     if (enter_modal) {
+        struct leave_modal {
+            bool& modal;
+            ~leave_modal() { modal = false; }  // also when an error unwinds the loop
+        } leave{modal_};
         if (visible_) app_->run_modal(*this);
-        modal_ = false;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "dialog_fixture.h"
 #include "platform/toolkit/message_box.h"
 
@@ -181,6 +183,32 @@ TEST(Form, ModalLoopThatRunsOutOfInputFailsInsteadOfHanging) {
     dialog_fixture f;
     f.dialog.hide();
     EXPECT_THROW(f.dialog.show(show_mode::modal), script_exhausted);
+}
+
+// A command that traps its own errors catches one thrown inside the modal form it showed:
+// the loop it left must not stay behind and keep the keys from every other form.
+TEST(Form, ErrorThrownOutOfAModalLoopLeavesNoModalStateBehind) {
+    memory_back_end screen;
+    application app{screen};
+    event_log log;
+    sample_main main{app, log};
+    sample_dialog dialog{app, log};
+    dialog.cmdok.click = [] { throw std::runtime_error("Division by zero"); };
+    main.mnuopen.click = [&] {
+        try {
+            dialog.show(show_mode::modal);
+        } catch (const std::runtime_error&) {
+            dialog.hide();
+            log.push_back("trapped");
+        }
+    };
+    main.show();
+    screen.alt('F').key(key::enter).key(key::enter).alt('F');
+    app.run_until_idle();
+    EXPECT_EQ(log.back(), "trapped");
+    EXPECT_FALSE(app.modal_open());
+    EXPECT_FALSE(dialog.modal());
+    EXPECT_TRUE(main.menu.is_open());  // the Alt+F after the error reaches the menu again
 }
 
 TEST(Form, UnloadCanBeCancelled) {
