@@ -183,10 +183,23 @@ struct world {
     }
 };
 
+// The screen cells of every control of a container, frames' contents too.
+void add_control_cells(const container& c, std::vector<place>& cells) {
+    for (const control* child : c.children()) {
+        const cell_position at = child->parent().client_origin();
+        if (child->height() > 0 && child->width() > 0)
+            cells.push_back({at.row + child->row(), at.column + child->column(), child->height(),
+                             child->width()});
+        if (auto* inner = dynamic_cast<const frame*>(child)) add_control_cells(*inner, cells);
+    }
+}
+
 // A random input event of a person at the keyboard and the mouse, or a clock move.
 class input_source {
 public:
-    explicit input_source(unsigned seed) : random_(seed) {}
+    // `targets`: the cells of the controls, where half of the mouse events land.
+    input_source(unsigned seed, std::vector<place> targets)
+        : random_(seed), targets_(std::move(targets)) {}
 
     // Adds one random step to the script.
     void add_to(memory_back_end& screen) {
@@ -233,14 +246,20 @@ private:
         static constexpr mouse_button buttons[] = {mouse_button::left, mouse_button::left,
                                                    mouse_button::left, mouse_button::right,
                                                    mouse_button::middle};
-        // Most clicks land on the rows of the menus and the dialog; a few off the grid.
-        const int row = pick(20) == 0 ? pick(40) - 8 : pick(screen_rows);
-        const int column = pick(20) == 0 ? pick(120) - 20 : pick(screen_columns);
+        // Half land on a control, most of the rest anywhere on the screen, a few off it.
+        int row = pick(20) == 0 ? pick(40) - 8 : pick(screen_rows);
+        int column = pick(20) == 0 ? pick(120) - 20 : pick(screen_columns);
+        if (pick(2) == 0 && !targets_.empty()) {
+            const place& at = targets_[std::size_t(pick(int(targets_.size())))];
+            row = at.row + pick(at.height);
+            column = at.column + pick(at.width);
+        }
         return {row, column, buttons[pick(int(std::size(buttons)))],
                 actions[pick(int(std::size(actions)))]};
     }
 
     std::mt19937 random_;
+    std::vector<place> targets_;
 };
 
 // What must hold after every event, as a list of faults (empty when all is well).
@@ -267,13 +286,15 @@ std::vector<std::string> faults_of(const world& w) {
         if (w.mdi.menu.is_open()) fault("menu open over a modal form");
     }
     const soak_dialog& d = w.dialog;
-    auto list_in_range = [&](const std::string& name, int index, int count, int top) {
+    // The selection is an item or none; the rows are full unless the whole list fits.
+    auto list_in_range = [&](const std::string& name, int index, int count, int top, int rows) {
         if (index < -1 || index >= count) fault(name + " ListIndex " + std::to_string(index));
-        if (top < 0 || (count > 0 && top >= count) || (count == 0 && top != 0))
-            fault(name + " TopIndex " + std::to_string(top));
+        if (top < 0 || top > std::max(count - rows, 0))
+            fault(name + " TopIndex " + std::to_string(top) + " of " + std::to_string(count));
     };
-    list_in_range("lstnames", d.lstnames.list_index(), d.lstnames.list_count(), d.lstnames.top_index());
-    list_in_range("cboincr", d.cboincr.list_index(), d.cboincr.list_count(), 0);
+    list_in_range("lstnames", d.lstnames.list_index(), d.lstnames.list_count(),
+                  d.lstnames.top_index(), d.lstnames.height());
+    list_in_range("cboincr", d.cboincr.list_index(), d.cboincr.list_count(), 0, 1);
     for (const scroll_bar* s : {&d.hscpan, &d.vsczoom})
         if (s->value() < std::min(s->min(), s->max()) || s->value() > std::max(s->min(), s->max()))
             fault(s->name() + " Value " + std::to_string(s->value()));
@@ -307,7 +328,14 @@ struct soak_result {
 
 // Feeds `events` random steps in batches to fresh worlds, checking after every step.
 soak_result soak(unsigned seed, int events) {
-    input_source source(seed);
+    std::vector<place> targets;
+    {
+        const world layout;
+        add_control_cells(layout.dialog, targets);
+        add_control_cells(layout.dialog.confirm(), targets);
+    }
+    input_source source(seed, std::move(targets));
+    std::minstd_rand reopen(seed);
     soak_result result;
     constexpr int batch = 500;
     while (result.events < events && result.faults.empty()) {
@@ -318,10 +346,13 @@ soak_result soak(unsigned seed, int events) {
         for (int i = 0; i < count; ++i) {
             source.add_to(w->screen);
             const int at = result.events + i;
-            w->screen.then([&result, &w, at] {
+            w->screen.then([&result, &w, &reopen, at] {
                 if (!result.faults.empty()) return;
                 for (const std::string& f : faults_of(*w))
                     result.faults.push_back("event " + std::to_string(at) + ": " + f);
+                // Esc and Enter hide the dialog often; a person would open it again soon.
+                if (!w->dialog.visible() && !w->app.modal_open() && reopen() % 8 == 0)
+                    w->dialog.show();
             });
         }
         result.events += count;
@@ -345,7 +376,6 @@ TEST(FormsSoak, RandomInputNeverBreaksTheForms) {
         for (const std::string& f : r.faults) faults << "\n  " << f;
         EXPECT_TRUE(r.faults.empty()) << "seed " << seed << faults.str();
         EXPECT_EQ(r.events, 3000) << "seed " << seed;
-        std::printf("DEBUG seed %u runs %d\n", seed, r.runs);
     }
 }
 

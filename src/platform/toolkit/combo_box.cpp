@@ -38,6 +38,7 @@ int combo_box::add_item(std::string item) {
 
 void combo_box::remove_item(int index) {
     items_.remove(index);
+    items_.set_top(items_.top(), list_rows());  // no blank rows below while items hide above
     changed();
 }
 

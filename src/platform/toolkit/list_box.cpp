@@ -17,6 +17,7 @@ int list_box::add_item(std::string item) {
 
 void list_box::remove_item(int index) {
     items_.remove(index);
+    items_.set_top(items_.top(), rows());  // no blank rows below while items hide above
     changed();
 }
 

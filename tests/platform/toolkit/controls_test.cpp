@@ -175,6 +175,23 @@ TEST(ListBox, SortedInsertKeepsTheSelectionOnItsItem) {
     EXPECT_EQ(l.list_count(), 0);
 }
 
+// Removing items from a list scrolled to its end leaves no blank rows below while items
+// hide above (with no scroll column left, a mouse could not reach them).
+TEST(ListBox, RemovingItemsScrollsBackSoTheRowsStayFull) {
+    dialog_fixture f;
+    list_box& l = f.dialog.lstnames;
+    l.set_list_index(5);  // Tip, the last: the view shows Outside .. Tip
+    ASSERT_EQ(l.top_index(), 2);
+    l.remove_item(0);
+    EXPECT_EQ(l.top_index(), 1);
+    l.remove_item(0);
+    EXPECT_EQ(l.top_index(), 0);
+    f.app.run_until_idle();
+    EXPECT_EQ(text_rows(f.screen, 8, 4, 22, 14),
+              (std::vector<std::string>{"Outside       ", "Pitch         ", "Root          ",
+                                        "Tip           "}));
+}
+
 // cboincr: text ".0001", items .0001 .0003 .001 .030 in the four rows below the text.
 TEST(ComboBox, TypingEditsTheTextAndSelectsAMatchingItem) {
     dialog_fixture f;
