@@ -276,12 +276,22 @@ std::vector<std::string> faults_of(const world& w) {
         if (const control* focus = f->active_control(); focus && !(focus->usable() && focus->focusable()))
             fault("focus on " + focus->name() + " of " + f->name() + ", which cannot take it");
     }
+    // A text field with the focus on the form that takes the keys shows the caret in it.
+    const form* keys = w.app.active_form();
+    if (keys && keys->visible() && !w.mdi.menu.is_open())
+        if (auto* field = dynamic_cast<const text_box*>(keys->active_control()); field && field->shown()) {
+            const cell_position at = field->parent().client_origin();
+            if (!c.visible || c.row < at.row + field->row() ||
+                c.row >= at.row + field->row() + field->height() ||
+                c.column < at.column + field->column() ||
+                c.column >= at.column + field->column() + field->width())
+                fault("no caret in " + field->name());
+        }
     // A modal form lies on top of every other form and keeps the keys from the menus.
     if (w.app.modal_open()) {
         const form* top = nullptr;
         for (const form* f : w.app.forms())
             if (f->visible() && f != w.app.main() && !f->mdi_child()) top = f;
-        const form* keys = w.app.active_form();
         if (!keys || !keys->visible() || keys != top) fault("modal form not on top");
         if (w.mdi.menu.is_open()) fault("menu open over a modal form");
     }
