@@ -35,6 +35,7 @@ bool escape_sequence::finish(decoded_input result) {
 bool escape_sequence::feed(char32_t c) {
     if (phase_ == phase::done) return true;
     ++length_;
+    if (phase_ == phase::osc && c == 7) return finish(ignored_sequence{});  // BEL ends it
     if (phase_ != phase::start && c < 0x20) {
         // A control character cuts a sequence short (the rest was lost, or a new ESC
         // begins): the cut sequence is dropped and the character read as input again.
@@ -43,9 +44,9 @@ bool escape_sequence::feed(char32_t c) {
     }
     if (length_ > longest_sequence) {
         const bool parameter = c >= 0x20 && c <= 0x3F;
-        if ((phase_ == phase::csi || phase_ == phase::sgr) && parameter &&
-            length_ < runaway_sequence)
-            return false;
+        const bool text = phase_ == phase::osc && c >= 0x20;
+        if (((phase_ == phase::csi || phase_ == phase::sgr) && parameter) || text)
+            if (length_ < runaway_sequence) return false;
         return finish(ignored_sequence{});
     }
     body_ += c;
@@ -59,6 +60,12 @@ bool escape_sequence::feed(char32_t c) {
             phase_ = phase::ss3;
             return false;
         }
+        if (c == U']') {
+            phase_ = phase::osc;
+            return false;
+        }
+        // ESC \ ends a command string (its ESC cut the string short and came back here).
+        if (c == U'\\') return finish(ignored_sequence{});
         if (c < 32 || c == 127) {
             gives_back_ = true;
             return finish(toolkit::key_event::of(toolkit::key::escape));
@@ -67,6 +74,8 @@ bool escape_sequence::feed(char32_t c) {
         return finish(ignored_sequence{});
     case phase::ss3:
         return finish(ignored_sequence{});  // ESC O and one key letter
+    case phase::osc:
+        return false;  // text up to BEL or ESC
     case phase::csi:
         if (body_.size() == 2 && c == U'M') {
             phase_ = phase::x10;
@@ -130,6 +139,10 @@ decoded_input escape_sequence::result() const {
         return ignored_sequence{};
     case phase::ss3:
         return toolkit::key_event::alt_char('O');
+    case phase::osc:
+        // ESC ] and nothing more in time: Alt+].
+        if (body_.size() == 1) return toolkit::key_event::alt_char(']');
+        return ignored_sequence{};
     case phase::x10:
     case phase::sgr:
         return ignored_sequence{};

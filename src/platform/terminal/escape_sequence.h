@@ -2,8 +2,9 @@
 // What follows an ESC that the terminal's key table did not recognise. The terminal sends
 // Alt+letter as ESC and the letter; an X10 mouse report as ESC [ M and three bytes (button
 // + 32, column + 33, row + 33); an SGR mouse report as ESC [ < button ; column ; row and M
-// (press) or m (release); a lone ESC is the Escape key. Any other control sequence is read
-// to its end and dropped, so that its bytes never reach a text box as typed characters.
+// (press) or m (release); a lone ESC is the Escape key. Any other control sequence, and an
+// operating system command (ESC ] text, ended by BEL or ESC \), is read to its end and
+// dropped, so that its bytes never reach a text box as typed characters.
 
 #include <cstdint>
 #include <optional>
@@ -44,7 +45,7 @@ public:
     bool gives_back_last() const { return gives_back_; }
 
 private:
-    enum class phase { start, csi, x10, sgr, ss3, done };
+    enum class phase { start, csi, x10, sgr, ss3, osc, done };
     // Characters kept of a sequence; a longer control sequence is still read to its final
     // character (its tail would otherwise be typed into a text box), up to a hard limit so
     // that a stream of parameter bytes cannot hold the input for ever.

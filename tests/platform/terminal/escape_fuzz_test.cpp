@@ -61,10 +61,20 @@ read_input read_stream(const std::u32string& stream) {
     return out;
 }
 
-// A control sequence the forms do not know: ESC [ parameters, intermediates, final byte;
+// A control sequence the forms do not know: ESC [ parameters, intermediates, final byte, or
+// an operating system command;
 // sometimes far too long, sometimes cut short and followed at once by the next sequence.
 std::u32string unknown_sequence(std::mt19937& random) {
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    if (pick(8) == 0) {
+        // An operating system command: text ended by BEL or by ESC \ (or cut short).
+        std::u32string s = U"\x1b]" + std::u32string(std::size_t(pick(200)), U'x') + U";";
+        switch (pick(3)) {
+            case 0: return s + U"\a";
+            case 1: return s + U"\x1b\\";
+            default: return s;
+        }
+    }
     std::u32string s = U"\x1b[";
     const int parameters = pick(6) == 0 ? 40 + pick(150) : pick(8);
     for (int k = 0; k < parameters; ++k) s += char32_t(U'0' + pick(13));  // digits : ; <

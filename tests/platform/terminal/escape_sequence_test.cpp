@@ -36,6 +36,7 @@ TEST(EscapeSequence, AltLetterAndLoneEscape) {
     EXPECT_EQ(feed_all(U"").result, decoded_input(key_event::of(key::escape)));
     EXPECT_EQ(feed_all(U"[").result, decoded_input(key_event::alt_char('[')));
     EXPECT_EQ(feed_all(U"O").result, decoded_input(key_event::alt_char('O')));
+    EXPECT_EQ(feed_all(U"]").result, decoded_input(key_event::alt_char(']')));
 }
 
 TEST(EscapeSequence, EscapeThenControlKeyGivesTheKeyBack) {
@@ -76,7 +77,8 @@ TEST(EscapeSequence, DecodesSgrMouseReports) {
 }
 
 TEST(EscapeSequence, UnknownSequencesAreReadToTheirEndAndDropped) {
-    for (std::u32string_view s : {U"[1;5X", U"[200~", U"[?1;2c", U"OQ", U"[>0;95;0c"}) {
+    for (std::u32string_view s : {U"[1;5X", U"[200~", U"[?1;2c", U"OQ", U"[>0;95;0c",
+                                  U"]0;a title\a", U"]11;rgb:0000/0000/0000\a", U"\\"}) {
         const auto r = feed_all(s);
         EXPECT_EQ(r.result, decoded_input(ignored_sequence{}));
         EXPECT_TRUE(r.complete);
@@ -97,7 +99,7 @@ TEST(EscapeSequence, UnknownSequencesAreReadToTheirEndAndDropped) {
 
 TEST(EscapeSequence, ControlCharacterCutsASequenceShortAndIsReadAgain) {
     // ESC [ 1 ; then a new ESC: the cut sequence is dropped, the new one starts cleanly.
-    for (std::u32string_view s : {U"[1;\x1b", U"[<0;1\x1b", U"[M \t", U"O\r"}) {
+    for (std::u32string_view s : {U"[1;\x1b", U"[<0;1\x1b", U"[M \t", U"O\r", U"]2;t\x1b"}) {
         const auto r = feed_all(s);
         EXPECT_TRUE(r.complete) << "sequence " << r.used;
         EXPECT_EQ(r.used, s.size());
