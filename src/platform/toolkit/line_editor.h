@@ -15,7 +15,8 @@ public:
     int cursor() const { return cursor_; }
     int scroll() const { return scroll_; }
 
-    // Replaces the text with the cursor at its end (as after writing the text by code).
+    // Replaces the text with the cursor before its first character, as writing the text
+    // by code leaves it.
     void assign(std::string text);
     void set_cursor(int position, int width);
 
