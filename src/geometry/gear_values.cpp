@@ -15,7 +15,7 @@ field_writes calculate_values(const gear_record& record, int gear,
     double pitch_diameter = 0, outside_diameter = 0, root_diameter = 0, fillet = 0, nctt = 0;
     try {
         pitch_diameter = checked::div(n, p);
-        nctt = checked::div(pi, p * 2);
+        nctt = checked::div(pi, checked::finite(p * 2));
         if (const auto preset = find_preset(pressure_angle_text)) {
             outside_diameter = checked::div(n + preset->addendum, p);
             root_diameter = checked::div(n - preset->dedendum, p);
@@ -41,7 +41,7 @@ field_writes max_fillet(const gear_record& record, int gear, interaction& io) {
         // Depth below the pitch line at which the two straight flanks of the rack tooth
         // (thickness on the pitch line: circular pitch minus nctt) would meet.
         const double h = checked::div(
-            checked::div(record.pitch_diameter, record.tooth_count * 2) * pi - record.nctt / 2,
+            checked::div(record.pitch_diameter, checked::finite(record.tooth_count * 2)) * pi - record.nctt / 2,
             std::tan(alpha));
         // Distance from the rack tip line down to that meeting point.
         const double e = h - (record.pitch_diameter - record.root_diameter) / 2;

@@ -37,6 +37,8 @@ TEST(CalculateValues, WritesTheFiveBoxesAsDisplayed) {
         {20, 10, "22.5", {"2.", ".", ".", ".", ".15707963267949"}, {}},
         {20.5, 10, "20", {"2.05", "2.25", "1.8", ".030000001192093", ".15707963267949"}, {}},
         {20, 0, "20", {".", ".", ".", ".", "."}, {" 11 Division by zero"}},
+        // P * 2 overflows although N / P does not.
+        {20, 1e308, "20", {".", ".", ".", ".", "."}, {" 6 Overflow"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.combo) + " P=" + std::to_string(c.pitch));
@@ -90,7 +92,7 @@ TEST(MaxFillet, GivesTheRadiusThatFillsTheRackTip) {
     EXPECT_TRUE(io.messages.empty());
 }
 
-TEST(MaxFillet, ZeroPressureAngleChangesNothingAndDegenerateGearsReportDivisionByZero) {
+TEST(MaxFillet, ZeroPressureAngleChangesNothingAndDegenerateGearsReportTheirError) {
     struct degenerate_case {
         double pressure_angle, teeth;
         std::vector<std::string> messages;
@@ -99,6 +101,7 @@ TEST(MaxFillet, ZeroPressureAngleChangesNothingAndDegenerateGearsReportDivisionB
         {0, 20, {}},
         {20, 0, {" 11 Division by zero"}},
         {90, 20, {" 11 Division by zero"}},
+        {20, 1e308, {" 6 Overflow"}},  // N * 2 overflows
     };
     for (const auto& c : cases) {
         gear_record r = standard_gear_values();
