@@ -4,6 +4,12 @@
 // needs about three envelope steps per table row and fewer sweep positions than rows; a
 // loop that reaches its bound has run away on degenerate values and ends with error 6
 // (Overflow: the step count overflowed its bound) through the ordinary error path.
+//
+// A sweep position scans the rows its edge arc and flank pass, up to the whole table, so
+// the sweep is also bounded by the rows it visits in all: a normal gear at .0001 inch
+// visits about a tenth of rows * rows (at most a fifth at coarse increments, where the
+// table is small), while a sweep that keeps cutting on degenerate values (a rack step
+// collapsed to nothing) would scan the table millions of times.
 
 #include <cstdint>
 
@@ -15,5 +21,10 @@ inline constexpr int runaway_loop_error = error::overflow;
 
 // Steps or sweep positions allowed for a table of `rows` rows.
 constexpr std::int64_t loop_limit(std::int64_t rows) { return 100 * rows + 100000; }
+
+// Row visits allowed to the whole undercut sweep over a table of `rows` rows.
+constexpr std::int64_t sweep_visit_limit(std::int64_t rows) {
+    return rows * rows / 2 + 10000000;
+}
 
 }  // namespace pinaxel

@@ -30,12 +30,13 @@ std::vector<double> row_offsets(std::int64_t last_row, const row_grid& grid) {
     return offsets;
 }
 
-// One rack position of the sweep at travel ctx.rack_travel; returns whether it cut a row.
-// A row index outside the table raises 9 when the loop reaches it, as a checked table
-// access would; the loops index directly and test the bounds once.
+// One rack position of the sweep at travel ctx.rack_travel; returns whether it cut a row
+// and adds the rows it looked at to `visited`. A row index outside the table raises 9 when
+// the loop reaches it, as a checked table access would; the loops index directly and test
+// the bounds once.
 bool cut_at_rack_position(const generation_context& ctx, gear_record& record, tooth_form& form,
                           const row_grid& grid, const std::vector<double>& offsets,
-                          double pi_n) {
+                          double pi_n, std::int64_t& visited) {
     const std::int64_t last_row = form.last_row();
     const double s = ctx.rack_travel;
     const double rf = ctx.fillet_radius;
@@ -61,6 +62,7 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, to
         const std::int64_t arc_end = std::min<std::int64_t>(k_t, last_row);
         std::int64_t j = k_p;
         for (; j <= arc_end; ++j) {
+            ++visited;
             const double y = offsets[j] + grid.base_height;
             const double q = rf * rf - (centre.y - y) * (centre.y - y);
             const double x = q > 0 ? centre.x - std::sqrt(q) : centre.x;
@@ -79,6 +81,7 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, to
         const double flank_tan = std::tan(up + alpha);
         if (flank_tan == 0) throw run_time_error(error::division_by_zero);
         for (std::int64_t j = std::int64_t{k_t} + 1; j <= last_row; ++j) {
+            ++visited;
             const double v = offsets[j - k_t];
             const double x = v / flank_tan + contact.x;
             if (!std::isfinite(x)) throw run_time_error(error::overflow);
@@ -128,10 +131,14 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
 
     ctx.rack_travel = 0;
     const std::int64_t position_limit = loop_limit(last_row + 1);
+    const std::int64_t visit_limit = sweep_visit_limit(last_row + 1);
+    std::int64_t visited = 0;
     for (std::int64_t positions = 1;; ++positions) {
-        if (positions > position_limit) throw run_time_error(runaway_loop_error);
+        if (positions > position_limit || visited > visit_limit) {
+            throw run_time_error(runaway_loop_error);
+        }
         ctx.rack_travel = checked::finite(ctx.rack_travel + ctx.mean_step);
-        const bool cut = cut_at_rack_position(ctx, record, form, grid, offsets, pi_n);
+        const bool cut = cut_at_rack_position(ctx, record, form, grid, offsets, pi_n, visited);
         if (ctx.rack_travel < bar_span) {
             bar_length = checked::to_int32(checked::div(ctx.rack_travel, bar_span) * 15) + 15;
         }

@@ -51,6 +51,10 @@ TEST(GenerateGear, BadInputEndsWithItsMessageAndAnOrderlyState) {
          {" 6 Overflow in flank"}, true},
         {"pressure angle 90", [](gear_record& g) { g.pressure_angle = 90; }, ".0001",
          {fillet_message}, true},
+        // The flank's step collapses to nothing and leaves the sweep a rack step of about
+        // 1e-12 inch: the sweep would rescan the table for ever.
+        {"pressure angle 1", [](gear_record& g) { g.pressure_angle = 1; }, ".0001",
+         {" 6 Overflow in ucut"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
