@@ -22,9 +22,15 @@ inline constexpr int runaway_loop_error = error::overflow;
 // Steps or sweep positions allowed for a table of `rows` rows.
 constexpr std::int64_t loop_limit(std::int64_t rows) { return 100 * rows + 100000; }
 
-// Row visits allowed to the whole undercut sweep over a table of `rows` rows.
+// Row visits allowed to the whole undercut sweep over a table of `rows` rows. The visits
+// grow with the square of the rows, so an increment typed far below the finest of the
+// list (.0000001 inch: millions of rows) would keep the sweep busy for many minutes; the
+// ceiling of five thousand million visits (seconds of work) stops it there. The largest
+// gears at .0001 inch need about forty million.
+constexpr std::int64_t sweep_visit_ceiling = 5000000000;
 constexpr std::int64_t sweep_visit_limit(std::int64_t rows) {
-    return rows * rows / 2 + 10000000;
+    const std::int64_t limit = rows * rows / 2 + 10000000;
+    return limit < sweep_visit_ceiling ? limit : sweep_visit_ceiling;
 }
 
 }  // namespace pinaxel
