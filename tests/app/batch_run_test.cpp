@@ -71,28 +71,34 @@ TEST(BatchRun, DocumentHoldsTheGeneratedGearExactly) {
 }
 
 TEST(BatchRun, StoppedComputationsReportTheirMessages) {
+    // One field of the standard gear typed differently: a plain or an optional field.
     struct Case {
         const char* name;
-        void (*adjust)(batch_request&);
+        std::string batch_request::*field;
+        std::optional<std::string> batch_request::*optional_field;
+        std::string text;
         std::string message;
     };
     const Case cases[] = {
-        {"pitch zero", [](batch_request& q) { q.diametral_pitch = "0"; },
-         " 11 Division by zero\n"},
-        {"two teeth", [](batch_request& q) { q.tooth_count = "2"; },
+        {"pitch zero", &batch_request::diametral_pitch, nullptr, "0", " 11 Division by zero\n"},
+        {"two teeth", &batch_request::tooth_count, nullptr, "2",
          "Must generate at least 3 teeth\n"},
-        {"overflowing text", [](batch_request& q) { q.tooth_count = "1e400"; }, " 6 Overflow\n"},
-        {"bad increment", [](batch_request& q) { q.increment = "abc"; },
+        {"overflowing text", &batch_request::tooth_count, nullptr, "1e400", " 6 Overflow\n"},
+        {"bad increment", &batch_request::increment, nullptr, "abc",
          "Generation increment must be a positive number\n"},
-        {"fillet too large", [](batch_request& q) { q.fillet_radius = ".05"; },
+        {"fillet too large", nullptr, &batch_request::fillet_radius, ".05",
          "fillet radius too large for root diameter,\r\n"
          "  pressure angle and N.C.T.T. specified\n"},
-        {"sharp tooth declined", [](batch_request& q) { q.outside_diameter = "2.6"; },
+        {"sharp tooth declined", nullptr, &batch_request::outside_diameter, "2.6",
          "Tooth form is sharp.  O.D. will\r\n   be truncated.  Continue? No\n"},
     };
     for (const Case& c : cases) {
         batch_request q = standard_gear();
-        c.adjust(q);
+        if (c.field) {
+            q.*c.field = c.text;
+        } else {
+            q.*c.optional_field = c.text;
+        }
         std::ostringstream messages;
         const batch_outcome out = run_batch(q, messages);
         EXPECT_FALSE(out.completed) << c.name;
