@@ -6,6 +6,7 @@
 
 #include "generation/progress_bar.h"
 #include "generation/safety_limits.h"
+#include "generation/step_control.h"
 #include "geometry/rack.h"
 #include "geometry/row_grid.h"
 #include "platform/checked_math.h"
@@ -14,10 +15,6 @@
 namespace pinaxel {
 
 namespace {
-
-// Step control factors, single-precision values widened to double.
-constexpr double step_shrink = double(1.15f);  // 1.1499999761581421
-constexpr double step_grow = double(1.1f);     // 1.1000000238418579
 
 // Rack travel and envelope point at the last accepted point, restored after a rejected step.
 struct trace_state {

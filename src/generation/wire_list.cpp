@@ -6,6 +6,7 @@
 
 #include "generation/progress_bar.h"
 #include "generation/safety_limits.h"
+#include "generation/step_control.h"
 #include "geometry/rack.h"
 #include "geometry/row_grid.h"
 #include "platform/checked_math.h"
@@ -15,8 +16,6 @@ namespace pinaxel {
 
 namespace {
 
-constexpr double step_shrink = double(1.15f);
-constexpr double step_grow = double(1.1f);
 // The largest wire the list records: the single-precision 3.4e38.
 constexpr double largest_wire_radius = 3.3999999521443642e38;
 

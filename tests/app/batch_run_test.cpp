@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "generation/gear_fixture.h"
 #include "generation/generate_gear.h"
-#include "platform/interaction.h"
+#include "geometry/scripted_interaction.h"
 
 namespace pinaxel {
 namespace {
 
-batch_request standard_gear() {
+batch_request standard_request() {
     batch_request q;
     q.tooth_count = "20";
     q.diametral_pitch = "10";
@@ -19,16 +20,10 @@ batch_request standard_gear() {
     return q;
 }
 
-class silent : public interaction {
-    void message(std::string_view) override {}
-    bool ask_yes_no(std::string_view) override { return false; }
-    void progress(std::string_view) override {}
-};
-
 // The document round-trips every double bit for bit: the parsed table equals a direct
 // generation of the same gear.
 TEST(BatchRun, DocumentHoldsTheGeneratedGearExactly) {
-    batch_request q = standard_gear();
+    batch_request q = standard_request();
     q.wire_list = true;
     std::ostringstream messages;
     const batch_outcome out = run_batch(q, messages);
@@ -40,18 +35,10 @@ TEST(BatchRun, DocumentHoldsTheGeneratedGearExactly) {
     EXPECT_EQ(parsed["gear"]["nctt"].get<double>(), .15707963267949);
     EXPECT_EQ(parsed["gear"]["fillet_radius"].get<double>(), .030000001192093);
 
-    gear_record record;
-    record.tooth_count = 20;
-    record.diametral_pitch = 10;
-    record.pressure_angle = 20;
-    record.pitch_diameter = 2;
-    record.outside_diameter = 2.2;
-    record.root_diameter = 1.75;
-    record.fillet_radius = .030000001192093;
-    record.nctt = .15707963267949;
+    gear_record record = testing::standard_gear();
     tooth_form form;
     generation_context ctx;
-    silent io;
+    testing::scripted_interaction io;
     ASSERT_TRUE(generate_gear(record, form, ".0001", ctx, io).completed);
 
     const auto& rows = parsed["tooth_form"];
@@ -93,7 +80,7 @@ TEST(BatchRun, StoppedComputationsReportTheirMessages) {
          "Tooth form is sharp.  O.D. will\r\n   be truncated.  Continue? No\n"},
     };
     for (const Case& c : cases) {
-        batch_request q = standard_gear();
+        batch_request q = standard_request();
         if (c.field) {
             q.*c.field = c.text;
         } else {
@@ -109,7 +96,7 @@ TEST(BatchRun, StoppedComputationsReportTheirMessages) {
 }
 
 TEST(BatchRun, SharpToothAcceptedTruncatesTheOutsideDiameter) {
-    batch_request q = standard_gear();
+    batch_request q = standard_request();
     q.outside_diameter = "2.6";
     q.truncate_sharp_tooth = true;
     std::ostringstream messages;
