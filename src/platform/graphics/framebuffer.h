@@ -1,0 +1,110 @@
+#pragma once
+// The graphics screen the plots draw on: a framebuffer of palette indices in one of the
+// screen modes of the old PC displays, with a pixel viewport that clips, a world window
+// with y upward mapped onto it, and the few drawing operations the plots use. Nothing here
+// touches a terminal: presenters show the pixels, a PNG writer saves them.
+//
+//   framebuffer fb;
+//   fb.set_mode(12);                           // 640 x 480, 16 colours, cleared
+//   fb.set_viewport({32, 24, 608, 456});       // inclusive pixel corners
+//   fb.set_window(-2.8f, -2.1f, 2.8f, 2.1f);   // x1, y1 (bottom), x2, y2 (top)
+//   fb.pset(0.f, 1.f, 12);                     // a point at world (0, 1) in colour 12
+//
+// Modes: 12 (640x480, 16 colours, 8x16 text cells), 11 (640x480, 2 colours, 8x16), 9
+// (640x350, 16 colours, 8x14), 2 (640x200, 2 colours, 8x8), 0 (text only: an 80 x 25
+// character page, no pixels). Coordinates handed in are single precision, as the plots
+// compute them.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace pinaxel::graphics {
+
+struct mode_geometry {
+    int width = 0;       // pixels; 0 in text mode
+    int height = 0;
+    int colours = 0;     // 16 or 2; 16 in text mode (the text colours)
+    int cell_height = 0; // pixel rows of a text cell (8, 14 or 16); 0 in text mode
+    int text_rows = 25;  // rows of text the screen holds
+    int text_columns = 80;
+};
+
+// The geometry of a mode; throws run_time_error 5 (Illegal function call) for a mode
+// outside 12, 11, 9, 2, 0.
+mode_geometry geometry_of(std::int16_t mode);
+
+struct pixel_rect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // inclusive corners, x1 <= x2, y1 <= y2
+};
+
+// A palette entry in the 18-bit VGA form: red + 256 * green + 65536 * blue, each 0..63.
+// 42 is a dark red (red 42 of 63).
+using vga_colour = std::uint32_t;
+
+class framebuffer {
+public:
+    // Starts in text mode 0.
+    framebuffer();
+
+    // Switches mode: every pixel and character cleared to colour 0, the default palette,
+    // the viewport the whole screen, the world window the pixel grid, the text cursor at
+    // the top left. Throws run_time_error 5 for a mode that does not exist.
+    void set_mode(std::int16_t mode);
+    std::int16_t mode() const { return mode_; }
+    const mode_geometry& geometry() const { return geometry_; }
+    bool graphics() const { return geometry_.width > 0; }
+
+    // Pixels, row-major from the top left, one palette index each (width * height).
+    std::span<const std::uint8_t> pixels() const { return pixels_; }
+    std::uint8_t pixel(int x, int y) const;
+
+    // The default 16-colour palette in 24-bit RGB (0xRRGGBB): the standard VGA colours
+    // (colour 7 is 0xAAAAAA, 8 is 0x555555, 15 is 0xFFFFFF; 2-colour modes use 0 and 15's
+    // white for index 1).
+    std::uint32_t rgb(int index) const;
+    void set_palette(int index, vga_colour value);
+    void reset_palette();
+
+    // The default drawing colour of the mode: 15 in 16-colour modes, 1 in 2-colour modes.
+    int foreground() const;
+
+    // Drawing is clipped to the viewport; the world window maps onto it.
+    void set_viewport(pixel_rect r);
+    pixel_rect viewport() const { return viewport_; }
+    // World window (x1, y1) - (x2, y2) with y growing upward: (x1, y1) is the bottom left
+    // corner of the viewport, (x2, y2) the top right.
+    void set_window(float x1, float y1, float x2, float y2);
+
+    // Fills the viewport with a colour.
+    void clear_viewport(int colour);
+
+    // World-coordinate drawing, clipped to the viewport.
+    void pset(float x, float y, int colour);
+    void line(float x1, float y1, float x2, float y2, int colour);
+    void circle(float cx, float cy, float radius, int colour);
+    // An arc counter-clockwise from `start` to `end` (radians from +x).
+    void arc(float cx, float cy, float radius, float start, float end, int colour);
+
+    // Text at a 1-based text row and column in the mode's font (code page 437 bytes),
+    // drawn over the pixels in graphics modes and into the character page in text mode.
+    // Printing continues at the next column; a line break goes to column 1 of the next row.
+    void locate(int row, int column);
+    void print(std::string_view cp437, int colour);
+    // The character page of text mode 0 (also kept in graphics modes): 25 rows of 80
+    // bytes, blanks where nothing was printed.
+    std::string_view text_row(int row) const;
+
+private:
+    std::int16_t mode_ = 0;
+    mode_geometry geometry_;
+    std::vector<std::uint8_t> pixels_;
+    std::vector<char> text_;
+    std::uint32_t palette_[16] = {};
+    pixel_rect viewport_;
+    float wx1_ = 0, wy1_ = 0, wx2_ = 1, wy2_ = 1;
+    int cursor_row_ = 1, cursor_column_ = 1;
+};
+
+}  // namespace pinaxel::graphics
