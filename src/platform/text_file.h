@@ -1,0 +1,61 @@
+#pragma once
+// Sequential text files as the program uses them: a whole file read at once, and a whole
+// file written so that a failure never destroys the previous copy. The bytes go to a
+// temporary file beside the target, which is flushed to the disk and renamed over the
+// target only when everything was written; on any failure the temporary file is removed
+// and the target is untouched.
+//
+// Every failure is a run_time_error with the number the program reports for it: a name
+// that is empty or holds a wildcard ("*.*", "*.txt") is 64 (Bad file name), a missing
+// file 53, a missing directory 76, a denied access 70, a full disk 61, a directory where
+// a file is expected 75, anything else 57 (Device I/O error).
+//
+//   write_text_file(local_files(), "gear.dxf", text);   // replaces gear.dxf, or throws
+//   std::string text = read_text_file(local_files(), "design.dat");
+//
+// All file access goes through file_system, so a test can make any step fail.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pinaxel {
+
+// An open output file of the file system.
+class output_file {
+public:
+    virtual ~output_file() = default;
+    virtual void write(std::string_view bytes) = 0;
+    // Flushes to the disk and closes; a failure here means the data may not be there.
+    virtual void commit() = 0;
+};
+
+// The operating system's files (the seam tests replace). Each call throws run_time_error.
+class file_system {
+public:
+    virtual ~file_system() = default;
+    // The whole content of an existing file.
+    virtual std::string read(const std::string& path) = 0;
+    virtual bool exists(const std::string& path) = 0;
+    // Creates a new file that did not exist (never replaces one).
+    virtual std::unique_ptr<output_file> create_new(const std::string& path) = 0;
+    // Replaces `to` by `from` in one step.
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    // Removes a file; a failure is ignored (it is only used to clean up).
+    virtual void remove(const std::string& path) noexcept = 0;
+};
+
+// The real file system, relative to the current directory.
+file_system& local_files();
+
+// Throws run_time_error 64 for a name that is empty or contains '*' or '?'.
+void check_file_name(std::string_view name);
+
+// Reads the file called `name` (checked first).
+std::string read_text_file(file_system& files, std::string_view name);
+
+// Writes `content` as the whole new content of the file called `name` (checked first),
+// by way of a temporary file in the same directory.
+void write_text_file(file_system& files, std::string_view name, std::string_view content);
+
+}  // namespace pinaxel

@@ -1,0 +1,131 @@
+#include "platform/text_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "platform/run_time_error.h"
+
+namespace pinaxel {
+namespace {
+
+namespace fs = std::filesystem;
+
+int error_number_of(auto&& action) {
+    try {
+        action();
+    } catch (const run_time_error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+std::string content_of(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TextFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("pinaxel-text-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string at(const char* name) const { return (dir / name).string(); }
+    std::size_t entries() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+    }
+    fs::path dir;
+};
+
+TEST_F(TextFile, WritesAndReplacesLeavingNoTemporaryFile) {
+    write_text_file(local_files(), at("a.txt"), "old\r\n");
+    write_text_file(local_files(), at("a.txt"), "new\r\n");
+    EXPECT_EQ(content_of(dir / "a.txt"), "new\r\n");
+    EXPECT_EQ(read_text_file(local_files(), at("a.txt")), "new\r\n");
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(TextFile, RefusesEmptyAndWildcardNamesBeforeTouchingTheDisk) {
+    for (const char* name : {"", "*.*", "*.txt", "gear?.dxf"}) {
+        EXPECT_EQ(error_number_of([&] { write_text_file(local_files(), name, "x"); }),
+                  error::bad_file_name)
+            << name;
+        EXPECT_EQ(error_number_of([&] { read_text_file(local_files(), name); }),
+                  error::bad_file_name)
+            << name;
+    }
+    EXPECT_EQ(entries(), 0u);
+}
+
+TEST_F(TextFile, ReportsTheProgramsErrorNumbers) {
+    EXPECT_EQ(error_number_of([&] { read_text_file(local_files(), at("missing")); }),
+              error::file_not_found);
+    EXPECT_EQ(error_number_of([&] { read_text_file(local_files(), at("no-dir/missing")); }),
+              error::path_not_found);
+    EXPECT_EQ(error_number_of([&] { write_text_file(local_files(), at("no-dir/a.txt"), "x"); }),
+              error::path_not_found);
+    fs::create_directory(dir / "sub");
+    EXPECT_EQ(error_number_of([&] { write_text_file(local_files(), at("sub"), "x"); }),
+              error::path_file_access_error);
+    EXPECT_TRUE(fs::is_directory(dir / "sub"));
+    EXPECT_EQ(entries(), 1u);  // no temporary file left behind
+}
+
+// A file system whose output fails at a chosen step; the rest goes to the real one.
+class failing_files final : public file_system {
+public:
+    enum class step { write, commit, rename };
+    explicit failing_files(step s) : failing_(s) {}
+    std::string read(const std::string& p) override { return local_files().read(p); }
+    bool exists(const std::string& p) override { return local_files().exists(p); }
+    std::unique_ptr<output_file> create_new(const std::string& p) override {
+        struct out final : output_file {
+            std::unique_ptr<output_file> real;
+            step failing;
+            void write(std::string_view b) override {
+                real->write(b.substr(0, b.size() / 2));
+                if (failing == step::write) throw run_time_error(error::disk_full);
+            }
+            void commit() override {
+                real->commit();
+                if (failing == step::commit) throw run_time_error(error::device_io_error);
+            }
+        };
+        auto o = std::make_unique<out>();
+        o->real = local_files().create_new(p);
+        o->failing = failing_;
+        return o;
+    }
+    void rename(const std::string& from, const std::string& to) override {
+        if (failing_ == step::rename) throw run_time_error(error::permission_denied);
+        local_files().rename(from, to);
+    }
+    void remove(const std::string& p) noexcept override { local_files().remove(p); }
+
+private:
+    step failing_;
+};
+
+TEST_F(TextFile, AFailedWriteLeavesTheOldFileByteForByte) {
+    write_text_file(local_files(), at("keep.dat"), "the old design\r\n");
+    for (auto [s, number] : {std::pair{failing_files::step::write, error::disk_full},
+                             std::pair{failing_files::step::commit, error::device_io_error},
+                             std::pair{failing_files::step::rename, error::permission_denied}}) {
+        failing_files files(s);
+        EXPECT_EQ(error_number_of([&] { write_text_file(files, at("keep.dat"), "a new design"); }),
+                  number);
+        EXPECT_EQ(content_of(dir / "keep.dat"), "the old design\r\n");
+        EXPECT_EQ(entries(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace pinaxel
