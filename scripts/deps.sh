@@ -2,7 +2,8 @@
 # Installs, from Debian's archive, whatever the build needs and this machine lacks.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libncurses-dev libcli11-dev nlohmann-json3-dev tmux)
+          libncurses-dev libcli11-dev nlohmann-json3-dev tmux
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

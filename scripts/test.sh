@@ -14,3 +14,6 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DPINAXEL_SANITIZE=ON -DPI
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# Every fuzzer briefly (scripts/fuzz.sh with no argument runs each for a minute).
+bash scripts/fuzz.sh 5

@@ -1,0 +1,51 @@
+// Any text through the text-to-number conversion and the value readers of the files;
+// every number read is written by each writer and read back to the same value.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+#include "platform/value_text.h"
+
+using namespace pinaxel;
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+void round_trip(double v) {
+    if (!std::isfinite(v)) return;
+    // The general text keeps 15 significant digits, so reading it back is within one
+    // unit of the 15th digit; the display and DXF texts keep 15 decimals.
+    const double general = text_to_number(format_general(v));
+    check(general == v || std::fabs(general - v) <= std::fabs(v) * 1e-14);
+    if (std::fabs(v) < 1e15) {
+        check(std::fabs(text_to_number(format_display(v)) - v) <= 1e-15 + std::fabs(v) * 1e-15);
+        check(std::fabs(text_to_number(format_dxf(v)) - v) <= 1e-15 + std::fabs(v) * 1e-15);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        round_trip(text_to_number(text));
+    } catch (const run_time_error& e) {
+        check(e.number() == error::overflow);  // the only failure: beyond the double range
+    }
+    try {
+        if (auto v = read_number_value(text)) round_trip(*v);
+    } catch (const run_time_error& e) {
+        check(e.number() == error::overflow);
+    }
+    const std::string_view s = read_string_value(text);
+    check(s.data() >= text.data() && s.data() + s.size() <= text.data() + text.size());
+    return 0;
+}
