@@ -7,6 +7,7 @@
 #include "forms/application_state.h"
 #include "forms/gearmdi.h"
 #include "forms/video_probe.h"
+#include "help/help_engine.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/toolkit/application.h"
 
@@ -18,6 +19,8 @@ int main() {
         forms::application_state state;
         forms::every_mode_available video;
         forms::gearmdi main_window{app, state, video};
+        help::help_engine help{app};
+        main_window.mnuhelp.click = [&help] { help.ShowHelpContents(); };
         main_window.show();
         app.run();
     } catch (const std::exception& failure) {
