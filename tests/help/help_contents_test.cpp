@@ -131,5 +131,30 @@ TEST(ShippedHelp, TheHelpCommandOpensContentsAndEscClosesIt) {
     EXPECT_EQ(help.state().help_file_path, (dir.path / "help.pxh").string());
 }
 
+// Without a help file anywhere the command says so and the program goes on.
+TEST(ShippedHelp, TheHelpCommandWithoutAHelpFileReportsItAndShowsNoWindow) {
+    temporary_directory dir;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    toolkit::memory_back_end screen;
+    toolkit::application app{screen};
+    help_engine help{app};
+    std::string shown;
+    screen.then([&] { for (int r = 0; r < 25; ++r) shown += screen.row(r); })
+        .key(toolkit::key::enter);
+    help.ShowHelpContents();
+    std::filesystem::current_path(before);
+    // The box breaks the long text into lines: compare without blanks and borders.
+    const auto squeezed = [](std::string t) {
+        std::erase_if(t, [](char c) { return c == ' ' || c == '\xb3'; });
+        return t;
+    };
+    EXPECT_NE(squeezed(shown).find(squeezed("Help file " + dir.path.string() +
+                                            "/help.pxh not found.")),
+              std::string::npos);
+    EXPECT_FALSE(help.window().visible());
+    EXPECT_FALSE(help.registered());
+}
+
 }  // namespace
 }  // namespace pinaxel::help
