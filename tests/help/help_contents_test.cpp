@@ -107,15 +107,19 @@ TEST(ShippedHelp, EveryMenuCommandHasATopic) {
     EXPECT_EQ(commands, 18);
 }
 
-// The Help command in a directory that holds the help file.
-TEST(ShippedHelp, TheHelpCommandOpensContentsAndEscClosesIt) {
+// The Help command run in a directory of its own (the current directory is put back after).
+struct HelpCommand : ::testing::Test {
     temporary_directory dir;
-    std::filesystem::copy_file(PINAXEL_HELP_FILE, dir.path / "help.pxh");
-    const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path);
+    std::filesystem::path before = std::filesystem::current_path();
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
     help_engine help{app};
+    HelpCommand() { std::filesystem::current_path(dir.path); }
+    ~HelpCommand() override { std::filesystem::current_path(before); }
+};
+
+TEST_F(HelpCommand, OpensContentsFromTheCurrentDirectoryAndEscClosesIt) {
+    std::filesystem::copy_file(PINAXEL_HELP_FILE, dir.path / "help.pxh");
     std::string caption;
     int caption_colour = -1;
     screen.then([&] {
@@ -123,7 +127,6 @@ TEST(ShippedHelp, TheHelpCommandOpensContentsAndEscClosesIt) {
         caption_colour = app.appearance().button_caption_colour;
     }).key(toolkit::key::escape);
     help.ShowHelpContents();
-    std::filesystem::current_path(before);
     EXPECT_EQ(caption, "Help: Contents");
     EXPECT_EQ(caption_colour, 7);
     EXPECT_FALSE(help.window().visible());
@@ -132,26 +135,12 @@ TEST(ShippedHelp, TheHelpCommandOpensContentsAndEscClosesIt) {
 }
 
 // Without a help file anywhere the command says so and the program goes on.
-TEST(ShippedHelp, TheHelpCommandWithoutAHelpFileReportsItAndShowsNoWindow) {
-    temporary_directory dir;
-    const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path);
-    toolkit::memory_back_end screen;
-    toolkit::application app{screen};
-    help_engine help{app};
+TEST_F(HelpCommand, WithoutAHelpFileReportsItAndShowsNoWindow) {
     std::string shown;
     screen.then([&] { for (int r = 0; r < 25; ++r) shown += screen.row(r); })
         .key(toolkit::key::enter);
     help.ShowHelpContents();
-    std::filesystem::current_path(before);
-    // The box breaks the long text into lines: compare without blanks and borders.
-    const auto squeezed = [](std::string t) {
-        std::erase_if(t, [](char c) { return c == ' ' || c == '\xb3'; });
-        return t;
-    };
-    EXPECT_NE(squeezed(shown).find(squeezed("Help file " + dir.path.string() +
-                                            "/help.pxh not found.")),
-              std::string::npos);
+    EXPECT_TRUE(shows_text(shown, "Help file " + dir.path.string() + "/help.pxh not found."));
     EXPECT_FALSE(help.window().visible());
     EXPECT_FALSE(help.registered());
 }

@@ -2,6 +2,7 @@
 // Help files for the tests: written as CR LF lines into a directory of their own that
 // goes away with the test.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -28,5 +29,16 @@ struct temporary_directory {
         return file.string();
     }
 };
+
+// Whether a screen showed the text, however a message box broke it into lines: both are
+// compared without blanks, line ends and the box's vertical border (CP437 179).
+inline bool shows_text(std::string screen, std::string text) {
+    const auto squeeze = [](std::string& t) {
+        std::erase_if(t, [](char c) { return c == ' ' || c == '\n' || c == '\xb3'; });
+    };
+    squeeze(screen);
+    squeeze(text);
+    return screen.find(text) != std::string::npos;
+}
 
 }  // namespace pinaxel::help

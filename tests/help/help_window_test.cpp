@@ -66,15 +66,9 @@ struct HelpWindow : ::testing::Test {
         });
         screen.key(key::enter);
     }
-    // Whether a message box showed the text, however the box broke it into lines.
     bool said(const std::string& text) const {
-        const auto squeezed = [](std::string t) {
-            std::erase_if(t, [](char c) { return c == ' ' || c == '\n' || c == '\xb3'; });
-            return t;
-        };
-        return std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
-            return squeezed(m).find(squeezed(text)) != std::string::npos;
-        });
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const std::string& m) { return shows_text(m, text); });
     }
     // Registers the sample file and shows the window (modeless, so the test keeps control).
     void open(const std::string& topic = "Contents") {
