@@ -11,9 +11,10 @@
 
 namespace pinaxel {
 
-// The line for a run whose generation stopped with no message said at all: every value of the pressure
-// angle, pitch, outside and root diameter and NCTT that is not above 0, in the order the
-// command tests them, with the options that set them. With the outside and root diameter 0:
+// The line for a run whose generation stopped with no message said at all: every value of
+// the pressure angle, pitch, outside and root diameter and NCTT that is not above 0, in the
+// order the command tests them, with the options that set them. With the outside and root
+// diameter 0:
 // "Not generated: outside diameter 0 and root diameter 0 must be above 0
 // (--outside-diameter, --root-diameter)", on one line.
 std::string silent_end_message(const gear_record& record);
