@@ -33,14 +33,21 @@ fail() {
   exit 1
 }
 
+# Waits at most 10 s for a file to be written; else shows the log and fails.
+wait_for_file() {
+  local file=$1 log=$2 what=$3
+  for _ in $(seq 100); do
+    [ -s "$file" ] && return 0
+    sleep 0.1
+  done
+  cat "$log"
+  fail "$what did not start"
+}
+
 # The server picks a display number nobody uses and writes it to descriptor 3.
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+wait_for_file "$work/display" "$work/xvfb.log" Xvfb
 export DISPLAY=":$(head -1 "$work/display")"
 
 # Default settings: no resources of this user (HOME), nothing in the environment that
@@ -51,11 +58,7 @@ HOME="$work" LC_ALL=C.UTF-8 env -u COLORTERM -u VTE_VERSION -u XTERM_VERSION \
   'echo "$WINDOWID $TERM" > "$1.tmp" && mv "$1.tmp" "$1"; exec "$0"' \
   "$program" "$work/window" 2>"$work/xterm.log" &
 xterm_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/window" ] && break
-  sleep 0.1
-done
-[ -s "$work/window" ] || { cat "$work/xterm.log"; fail "xterm did not start"; }
+wait_for_file "$work/window" "$work/xterm.log" xterm
 read -r window term < "$work/window"
 [ "$term" = xterm ] || fail "xterm ran with TERM=$term instead of its default xterm"
 
