@@ -20,12 +20,18 @@ std::string help_file_name() {
     if (is_file(help_file_leaf)) return help_file_leaf;
     std::error_code failed;
     const fs::path executable = fs::read_symlink("/proc/self/exe", failed);
-    if (!failed) {
-        const fs::path beside = executable.parent_path() / help_file_leaf;
+    const fs::path binaries = failed ? fs::path() : executable.parent_path();
+    if (!binaries.empty()) {
+        const fs::path beside = binaries / help_file_leaf;
         if (is_file(beside)) return beside.string();
     }
     const fs::path installed = fs::path(PINAXEL_DATA_DIR) / help_file_leaf;
     if (is_file(installed)) return installed.string();
+    if (!binaries.empty()) {
+        const fs::path packaged =
+            (binaries / PINAXEL_DATA_FROM_BINARIES / help_file_leaf).lexically_normal();
+        if (is_file(packaged)) return packaged.string();
+    }
     return help_file_leaf;
 }
 

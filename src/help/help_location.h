@@ -1,10 +1,12 @@
 #pragma once
 // Where the program's help file is: "help.pxh" in the current directory when it is there,
-// else the copy beside the executable, else the installed one in the data directory
-// (<prefix>/share/pinaxel). When none exists the plain name is given, so that the message
-// about the missing file names the current directory.
+// else the copy beside the executable (where the build puts it), else the installed one in
+// the data directory of the installation prefix, else the one in share/pinaxel beside the
+// executable's bin directory (a package installed under another prefix). When none exists
+// the plain name is given, so that the message about the missing file names the current
+// directory.
 //
-//   help_file_name()   // "help.pxh", "/opt/pinaxel/bin/help.pxh" or ".../share/pinaxel/help.pxh"
+//   help_file_name()   // "help.pxh", "/opt/pinaxel/bin/help.pxh", "/usr/share/pinaxel/help.pxh"
 
 #include <string>
 
