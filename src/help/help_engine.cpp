@@ -78,7 +78,6 @@ bool help_engine::HelpRegister(const std::string& name) {
     window_.load();
     window_.cmdButtonBar(0).set_enabled(true);
     window_.cmdButtonBar(1).set_enabled(true);
-    state_.blank_line.assign(std::size_t(toolkit::screen_columns), ' ');
     state_.help_file_path = full_help_path(name);
     return true;
 }

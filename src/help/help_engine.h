@@ -44,7 +44,6 @@ struct help_state {
     int history_count = 0;
     int highlight_colour = 14;  // yellow
     int pane_top = 2;           // client row of the pane, below the button bar
-    std::string blank_line = std::string(std::size_t(toolkit::screen_columns), ' ');
     bool close_for_good = false;
 };
 

@@ -43,6 +43,9 @@ std::vector<std::string> sample_file() {
         linked("a {link without its end"),
         ".TOPIC:", "Plain",
         "no links at all",
+        ".TOPIC:", "Nothing",
+        ".TOPIC:", "Wide",
+        std::string(100, '-') + linked("{Pitch} at column 102") + std::string(60, '='),
         ".TOPIC:", "Long"};
     for (int k = 1; k <= 60; ++k)
         lines.push_back("line " + std::to_string(k) + " " + std::string(std::size_t(k * 2), '-'));
@@ -183,12 +186,12 @@ TEST_F(HelpWindow, SearchListsEveryNameSortedAndCancelShowsNothingNew) {
         selected = dialog->lstSearch.list_index();
     });
     keys([](auto& s) { s.key(key::escape); });
-    EXPECT_EQ(listed, (std::vector<std::string>{"Broken", "Contents", "Long", "Pitch", "Plain",
-                                                "Teeth", "Trailing ", "pitch"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Broken", "Contents", "Long", "Nothing", "Pitch",
+                                                "Plain", "Teeth", "Trailing ", "Wide", "pitch"}));
     EXPECT_EQ(selected, 0);
     EXPECT_EQ(history().size(), 1u);
     EXPECT_TRUE(window.visible());
-    keys([](auto& s) { s.type("S").key(key::down).key(key::down).key(key::enter); });
+    keys([](auto& s) { s.type("S").key(key::down).key(key::down).key(key::enter); });  // Long
     EXPECT_EQ(window.caption(), "Help: Long");
 }
 
@@ -267,6 +270,44 @@ TEST_F(HelpWindow, KeysScrollWithinTheLimits) {
     EXPECT_EQ(help.state().top_line, 40);
     // Line 40 is 88 characters long: from column 51 on, 38 of them and blanks.
     EXPECT_EQ(pane_row(0), std::string(38, '-') + std::string(40, ' '));
+}
+
+TEST_F(HelpWindow, TabScrollsALinkBeyondThePaneIntoViewAndHighlightsIt) {
+    open("Wide");
+    keys([](auto& s) { s.key(key::tab); });
+    // The link's text starts at column 102: the pane now starts at 5 + 102 - 78 + 1 = 30.
+    EXPECT_EQ(help.state().left_column, 30);
+    EXPECT_EQ(window.hscHelp.value(), 30);
+    EXPECT_EQ(pane_row(0).substr(71, 7), "\x11Pitch\x10");
+    EXPECT_EQ(screen.screen().at(3, 1 + 72).foreground, 14);
+    // Scrolled so that the link starts left of the pane, its visible part stays yellow.
+    help.HelpDrawPage(1, 104);
+    app.run_until_idle();
+    EXPECT_EQ(pane_row(0, 4), "tch\x10");
+    EXPECT_EQ(screen.screen().at(3, 1).foreground, 14);
+    EXPECT_EQ(screen.screen().at(3, 1 + 3).foreground, 7);
+}
+
+TEST_F(HelpWindow, AResizeLaysThePaneOutAgainAndKeepsThePage) {
+    open("Long");
+    keys([](auto& s) { s.key(key::page_down); });
+    window.resize(15, 60);
+    app.run_until_idle();
+    EXPECT_EQ(window.pctBackground.position(), (toolkit::place{2, 0, 11, 58}));
+    EXPECT_EQ(window.vscHelp.large_change(), 11);
+    EXPECT_EQ(window.vscHelp.max(), 60 - 11 + 1);
+    EXPECT_EQ(window.hscHelp.max(), 128 - 58 + 1);
+    EXPECT_EQ(help.state().top_line, 22);
+    EXPECT_EQ(pane_row(0, 8), "line 22 ");
+}
+
+TEST_F(HelpWindow, ATopicWithoutLinesIsAnEmptyPage) {
+    open();
+    help.HelpShowTopic("Nothing");
+    EXPECT_EQ(window.caption(), "Help: Nothing");
+    for (int r = 0; r < 21; ++r) EXPECT_EQ(pane_row(r), std::string(78, ' ')) << r;
+    keys([](auto& s) { s.key(key::tab).key(key::down).key(key::end); });
+    EXPECT_EQ(help.state().top_line, 1);
 }
 
 TEST_F(HelpWindow, ALeftColumnBeyondEveryLineShowsBlankRows) {
