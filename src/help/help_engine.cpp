@@ -38,8 +38,10 @@ void help_engine::out_of_memory() {
     HelpClose();
 }
 
-void help_engine::ShowHelpContents() {
-    if (!HelpRegister(help_file_name())) return;
+void help_engine::ShowHelpContents() { ShowHelpContents(help_file_name()); }
+
+void help_engine::ShowHelpContents(const std::string& file) {
+    if (!HelpRegister(file)) return;
     app_->set_button_caption_colour(7);  // white captions on the blue button bar
     HelpShowTopic("Contents");
     window_.move_to({.row = 0, .column = 0});

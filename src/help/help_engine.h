@@ -58,9 +58,11 @@ public:
     help_engine(const help_engine&) = delete;
     help_engine& operator=(const help_engine&) = delete;
 
-    // The Help menu command: registers the program's help file, shows "Contents" and runs
-    // the help window modally until it is closed.
+    // The Help menu command: registers the program's help file (help_location.h), shows
+    // "Contents" and runs the help window modally until it is closed.
     void ShowHelpContents();
+    // The same with a help file of the caller's.
+    void ShowHelpContents(const std::string& file);
 
     // Indexes the file and keeps it open; false (after a message) when it cannot be opened,
     // holds no topic or does not fit in memory.

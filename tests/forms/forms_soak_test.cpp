@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/gearmdi.h"
+#include "help/help_engine.h"
 #include "platform/toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {
@@ -173,11 +174,12 @@ struct world {
     every_mode_available video;
     gearmdi mdi{app, state, video};
     soak_dialog dialog{app};
+    help::help_engine help{app};
 
     world() {
         mdi.mnuabout.click = [this] { dialog.show(); };
         mdi.mnuplotscrn.click = [this] { dialog.show(show_mode::modal); };
-        mdi.mnuhelp.click = [this] { message_box(app, "No help yet."); };
+        mdi.mnuhelp.click = [this] { help.ShowHelpContents(PINAXEL_HELP_FILE); };
         mdi.show();
         dialog.show();
     }
@@ -310,6 +312,15 @@ std::vector<std::string> faults_of(const world& w) {
             fault(s->name() + " Value " + std::to_string(s->value()));
     for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
+
+    // The help window's page and selection stay inside the topic on display.
+    const help::help_state& h = w.help.state();
+    const int lines = int(h.topic_lines.size());
+    if (h.top_line < 1 || h.top_line > std::max(lines, 1) || h.left_column < 1)
+        fault("help page at line " + std::to_string(h.top_line) + " column " +
+              std::to_string(h.left_column) + " of " + std::to_string(lines) + " lines");
+    if (h.link_line < 0 || h.link_line > lines) fault("help link on line " + std::to_string(h.link_line));
+    if (h.history_count < 0 || h.history_count > help::history_capacity) fault("help history count");
 
     const menu_bar& bar = w.mdi.menu;
     if (bar.is_open()) {
