@@ -56,7 +56,8 @@ void window_session(const std::string& path) {
     for (std::size_t t = 0; t < topics.size() && t < 4; ++t) {
         help.HelpShowTopic(topics[t].name);
         screen.key(key::tab).key(key::enter).key(key::enter).key(key::back_tab).key(key::enter);
-        screen.key(key::tab).key(key::tab).input(toolkit::key_event{key::end, 0, false, true, false});
+        screen.key(key::tab).key(key::tab);
+        screen.input(toolkit::key_event{key::end, 0, false, true, false});
         screen.key(key::end).key(key::page_up).key(key::left);
         screen.click(3, 5).key(key::enter).click(5, 40).key(key::enter).type("b").key(key::enter);
         app.run_until_idle();

@@ -26,10 +26,13 @@ public:
     using button = toolkit::command_button;
     // Index: 0 Contents, 1 Search..., 2 Back, 3 History..., 4 esc=cancel (the cancel button).
     toolkit::control_array<button> cmdButtonBar{*this, "cmdButtonBar", {
-        {.at = {0, 19, 1, 12}, .caption = "&Contents", .tab = 1, .enabled = false, .background = 1},
-        {.at = {0, 34, 1, 12}, .caption = "&Search...", .tab = 2, .enabled = false, .background = 1},
+        {.at = {0, 19, 1, 12}, .caption = "&Contents", .tab = 1, .enabled = false,
+         .background = 1},
+        {.at = {0, 34, 1, 12}, .caption = "&Search...", .tab = 2, .enabled = false,
+         .background = 1},
         {.at = {0, 49, 1, 11}, .caption = "&Back", .tab = 3, .enabled = false, .background = 1},
-        {.at = {0, 64, 1, 12}, .caption = "His&tory...", .tab = 4, .enabled = false, .background = 1},
+        {.at = {0, 64, 1, 12}, .caption = "His&tory...", .tab = 4, .enabled = false,
+         .background = 1},
         {.at = {0, 4, 1, 12}, .caption = "esc=cancel", .tab = 5, .cancel_button = true,
          .background = 1}}};
     // Laid out again at every resize: row 2, the full client width, client height - 2.

@@ -57,7 +57,8 @@ std::vector<std::string> read_topic(text_input& in, const topic_entry& topic) {
     in.seek(std::uint64_t(std::max<std::int32_t>(topic.start, 0)));
     std::string line;
     for (int k = 0; k < topic.line_count; ++k) {
-        if (!in.read_line(line, longest_help_line)) throw run_time_error(error::input_past_end_of_file);
+        if (!in.read_line(line, longest_help_line))
+            throw run_time_error(error::input_past_end_of_file);
         lines.push_back(expand_tabs(line));
     }
     return lines;

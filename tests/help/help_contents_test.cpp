@@ -25,7 +25,8 @@ struct shipped_topic {
 std::vector<shipped_topic> shipped_topics() {
     auto in = open_text_input(PINAXEL_HELP_FILE);
     std::vector<shipped_topic> topics;
-    for (const topic_entry& t : index_help_file(*in)) topics.push_back({t.name, read_topic(*in, t)});
+    for (const topic_entry& t : index_help_file(*in))
+        topics.push_back({t.name, read_topic(*in, t)});
     return topics;
 }
 
