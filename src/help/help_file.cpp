@@ -28,13 +28,14 @@ std::string expand_tabs(std::string_view line) {
 std::vector<topic_entry> index_help_file(text_input& in) {
     std::vector<topic_entry> topics;
     in.seek(0);
+    in.set_limit(largest_help_file + 1);
     int pending = 0;  // text lines of the topic being read
     const auto close_topic = [&] {
         if (!topics.empty()) topics.back().line_count = std::int16_t(pending);
         pending = 0;
     };
     std::string line;
-    while (in.position() <= largest_help_file && in.read_line(line, longest_help_line)) {
+    while (in.read_line(line, longest_help_line)) {
         if (!is_topic_marker(line)) {
             if (pending < most_topic_lines) ++pending;
             continue;
@@ -44,7 +45,7 @@ std::vector<topic_entry> index_help_file(text_input& in) {
         if (int(topics.size()) == most_topics) return topics;
         std::string name;
         if (!in.read_line(name, longest_help_line)) return topics;  // a marker without a name
-        if (in.position() > largest_help_file) return topics;
+        if (in.position() > largest_help_file) return topics;  // a start past 32 bits
         topics.push_back({std::move(name), std::int32_t(in.position()), 0});
     }
     close_topic();

@@ -1,6 +1,8 @@
 #include "platform/text_input.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +35,8 @@ public:
 
     std::uint64_t position() const override { return buffer_start_ + used_; }
 
+    void set_limit(std::uint64_t end) override { limit_ = end; }
+
     void seek(std::uint64_t position) override {
         if (::lseek(fd_, off_t(position), SEEK_SET) < 0) os_failure::fail(errno);
         buffer_start_ = position;
@@ -52,8 +56,11 @@ private:
     bool fill() {
         buffer_start_ += filled_;
         used_ = filled_ = 0;
+        if (buffer_start_ >= limit_) return false;
+        const std::size_t wanted =
+            std::size_t(std::min<std::uint64_t>(buffer_.size(), limit_ - buffer_start_));
         for (;;) {
-            const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+            const ssize_t n = ::read(fd_, buffer_.data(), wanted);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) os_failure::fail(errno);
             filled_ = std::size_t(n);
@@ -66,6 +73,7 @@ private:
     std::uint64_t buffer_start_ = 0;  // file position of buffer_[0]
     std::size_t used_ = 0;
     std::size_t filled_ = 0;
+    std::uint64_t limit_ = UINT64_MAX;
 };
 
 }  // namespace

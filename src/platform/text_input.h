@@ -30,6 +30,9 @@ public:
     virtual std::uint64_t position() const = 0;
     // Goes to a byte position (one that position() gave).
     virtual void seek(std::uint64_t position) = 0;
+    // Reads no byte at or after `end`, as if the file ended there, so that even a file
+    // of one endless line is read only so far.
+    virtual void set_limit(std::uint64_t end) = 0;
 };
 
 // Opens a file of the real file system for reading, checked like read_text_file.

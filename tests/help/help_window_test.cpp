@@ -359,6 +359,7 @@ struct failing_input : text_input {
     }
     std::uint64_t position() const override { return real->position(); }
     void seek(std::uint64_t p) override { real->seek(p); }
+    void set_limit(std::uint64_t end) override { real->set_limit(end); }
 };
 
 TEST(HelpEngine, AnUnreadableTopicClosesTheWindowAndTheNextShowRegistersAgain) {

@@ -56,6 +56,13 @@ TEST_F(TextInput, SeekReturnsToAPositionItReported) {
     EXPECT_EQ(line, "two");
 }
 
+TEST_F(TextInput, ALimitEndsTheFileThereEvenInsideALine) {
+    auto in = open_text_input(write("ab\r\n" + std::string(300000, 'x') + "\r\nlast\r\n"));
+    in->set_limit(70000);
+    EXPECT_EQ(all_lines(*in, 3), (std::vector<std::string>{"ab", "xxx"}));
+    EXPECT_EQ(in->position(), 70000u);
+}
+
 TEST_F(TextInput, MissingFilesDirectoriesAndPipesDoNotOpen) {
     const auto error_of = [](const std::string& name) {
         try {
