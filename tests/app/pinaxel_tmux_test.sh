@@ -75,6 +75,13 @@ tm -u new-session -d -s "$session" -x 80 -y 25 \
 # The menu bar, with About pushed to the right.
 wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar"
 
+# Start-up shows the About form over the gear data form; Enter puts it away.
+wait_for 'Pinaxel 1\.12' "About form at start-up"
+wait_for 'Press\. Ang\. +14\.5 +14\.5 +14\.5' "gear data form at start-up"
+tm send-keys -t "$session" Enter
+wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
+wait_for 'Cavity Expansion +Electrode Overburn' "gear data form without the About form"
+
 # Alt+F opens File.
 tm send-keys -t "$session" M-f
 wait_for 'Save Data\.\.\.' "File menu opened with Alt+F"
