@@ -155,7 +155,8 @@ bool gear_data_form::covered() const {
 }
 
 bool gear_data_form::handle_key(const toolkit::key_event& e) {
-    if (covered()) return true;
+    // Alt+letter and F10 still reach the menu bar, which is not covered.
+    if (covered()) return !(e.alt || e.code == toolkit::key::f10);
     return form::handle_key(e);
 }
 

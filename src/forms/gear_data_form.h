@@ -135,7 +135,8 @@ public:
     wirelist::generate_commands commands;
 
     // While a covering button is shown (a command ran and its 100 ms have not passed),
-    // keys and clicks that were typed during the command reach no control of the form.
+    // keys and clicks that were typed during the command reach no control of the form;
+    // the menu bar still takes its keys.
     bool covered() const;
     bool handle_key(const toolkit::key_event& e) override;
     bool handle_mouse(const toolkit::mouse_event& e) override;
