@@ -42,9 +42,21 @@ struct generate : ::testing::Test, program_fixture {
     }
 };
 
+// Sees the pointer at the moment a gear becomes generated, inside the command.
+struct pointer_mirror : generated_state_mirror {
+    const toolkit::application& app;
+    std::vector<mouse_pointer> seen;
+    explicit pointer_mirror(const toolkit::application& a) : app(a) {}
+    void gear_generated(int) override { seen.push_back(app.pointer()); }
+    void gear_voided(int) override {}
+};
+
 TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
     three_standard_gears();
+    pointer_mirror pointer{app};
+    g.store.add_mirror(pointer);
     g.Cmdgenall.press();
+    EXPECT_EQ(pointer.seen, std::vector<mouse_pointer>(3, mouse_pointer::hourglass));
     for (int k = 0; k < gear_count; ++k) {
         EXPECT_TRUE(generated(k)) << k;
         EXPECT_TRUE(p.Gearmdi.mnuwire(k).enabled()) << k;
@@ -227,6 +239,39 @@ TEST_F(generate, AWireListWithoutContactPointsShowsNoList) {
     EXPECT_FALSE(g.lstwire(0).visible());
     EXPECT_TRUE(generated(0));
     expect_idle();
+}
+
+// The program's own interaction: the bar fills the meter's 30 cells on the screen, and a
+// message box with the default title takes the keys until it is answered.
+TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
+    testing::meter_recording_screen screen;
+    toolkit::application app{screen};
+    every_mode_available video;
+    program p{app, video};
+    screen.shown = &p;
+    p.start_up();
+    p.Incremen.load();
+    p.Incremen.Cboincre.set_text(".001");
+    gear_data_form& g = p.Gear2;
+    g.cbo1arr(0).set_text("20");
+    g.Text1(0).set_text("10");
+    g.Text2(0).set_text("20");
+    g.calculate(0);
+    g.commands.gengear(0);
+    EXPECT_TRUE(g.store.generated(0));
+    EXPECT_EQ(screen.last_bar, std::string(30, '\xDB'));
+    EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Generating Gear 1 Form"});
+    std::string shown;
+    screen.then([&] {
+        for (int r = 0; r < toolkit::screen_rows; ++r)
+            if (screen.row(r).find("Must generate") != std::string::npos) shown = screen.row(r);
+    }).key(toolkit::key::enter);
+    g.Text2(1).set_text("2");
+    g.Text1(1).set_text("10");
+    p.Gearmdi.mnugen(1).click.fire();
+    EXPECT_NE(shown.find("Must generate at least 3 teeth"), std::string::npos);
+    EXPECT_FALSE(screen.pending());
+    EXPECT_FALSE(app.modal_open());
 }
 
 }  // namespace

@@ -15,18 +15,21 @@
 
 namespace pinaxel::forms::testing {
 
-// Every caption line the meter showed on the screen, in order.
+// Every caption line the meter showed on the screen, in order, and the last bar it showed
+// (the 30 cells of its second row).
 class meter_recording_screen : public toolkit::memory_back_end {
 public:
     std::vector<std::string> meter_lines;
+    std::string last_bar;
     const program* shown = nullptr;
 
     void present(const toolkit::cell_grid& grid, const toolkit::caret& c) override {
         memory_back_end::present(grid, c);
         if (shown && shown->Meter.visible()) {
-            std::string line = row(12).substr(23, 34);
+            std::string line = row(12).substr(23, 34);  // meter at row 11, column 22, bordered
             line.erase(line.find_last_not_of(' ') + 1);
             if (meter_lines.empty() || meter_lines.back() != line) meter_lines.push_back(line);
+            last_bar = row(13).substr(25, 30);
         }
     }
 };
