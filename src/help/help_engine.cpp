@@ -46,6 +46,8 @@ void help_engine::ShowHelpContents(const std::string& file) {
     HelpShowTopic("Contents");
     window_.move_to({.row = 0, .column = 0});
     window_.show(toolkit::show_mode::modal);
+    // Closed by a failure rather than by esc=cancel, the window left the white captions.
+    app_->set_button_caption_colour(0);
 }
 
 bool help_engine::HelpRegister(const std::string& name) {

@@ -362,19 +362,22 @@ struct failing_input : text_input {
     void set_limit(std::uint64_t end) override { real->set_limit(end); }
 };
 
-TEST(HelpEngine, AnUnreadableTopicClosesTheWindowAndTheNextShowRegistersAgain) {
+struct HelpEngine : ::testing::Test {
     temporary_directory dir;
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
     bool broken = false;
     int opened = 0;
-    help_engine help{app, [&](const std::string& name) -> std::unique_ptr<text_input> {
+    help_engine help{app, [this](const std::string& name) -> std::unique_ptr<text_input> {
                          ++opened;
                          auto in = std::make_unique<failing_input>();
                          in->real = open_text_input(name);
                          in->broken = &broken;
                          return in;
                      }};
+};
+
+TEST_F(HelpEngine, AnUnreadableTopicClosesTheWindowAndTheNextShowRegistersAgain) {
     ASSERT_TRUE(help.HelpRegister(dir.write("h.pxh", sample_file())));
     help.HelpShowTopic("Contents");
     help.window().show();
@@ -392,6 +395,13 @@ TEST(HelpEngine, AnUnreadableTopicClosesTheWindowAndTheNextShowRegistersAgain) {
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(help.registered());
     EXPECT_EQ(help.window().caption(), "Help: Pitch");
+}
+
+TEST_F(HelpEngine, TheHelpCommandEndsWithDarkButtonCaptionsAlsoAfterAFailure) {
+    screen.then([this] { broken = true; }).type("c").key(key::enter);
+    help.ShowHelpContents(dir.write("h.pxh", sample_file()));
+    EXPECT_FALSE(help.window().loaded());  // the failure closed it for good
+    EXPECT_EQ(app.appearance().button_caption_colour, 0);
 }
 
 }  // namespace
