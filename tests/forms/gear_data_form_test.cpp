@@ -64,6 +64,23 @@ TEST_F(gear_form, EachFieldStoresTheNumberItsWholeTextReads) {
     EXPECT_EQ(record(1).pitch_diameter, 2);
 }
 
+// The keyboard order of the table: the buttons and allowances first, then a gear column
+// from its pressure angle down to its wire list (hidden ones passed over), gear by gear.
+TEST_F(gear_form, TabRunsInTheOrderOfTheTable) {
+    screen.key(toolkit::key::escape);
+    app.run_until_idle();
+    ASSERT_TRUE(g.Cmdgenall.has_focus());
+    const std::vector<const toolkit::control*> order = {
+        &g.Cmdmold, &g.Txtexp, &g.Txtoburn, &g.Cmdmaxfill, &g.cbo1arr(0), &g.Text1(0),
+        &g.Text2(0), &g.cmdcalcarr(0), &g.Text3(0), &g.Text4(0), &g.Text5(0), &g.Text6(0),
+        &g.Text7(0), &g.cbo1arr(1), &g.Text1(1), &g.Text2(1), &g.cmdcalcarr(1), &g.Text3(1)};
+    for (const toolkit::control* next : order) {
+        screen.key(toolkit::key::tab);
+        app.run_until_idle();
+        EXPECT_EQ(g.active_control(), next) << next->name() << "(" << next->index() << ")";
+    }
+}
+
 TEST_F(gear_form, TypedKeysReachTheFields) {
     screen.key(toolkit::key::escape);  // the About form
     screen.click(8, 20).type("12");    // Text2(0), screen row 7 + 1 of the menu bar
