@@ -8,6 +8,7 @@
 #include "forms/program_fixture.h"
 #include "platform/number_text.h"
 #include "platform/toolkit/memory_back_end.h"
+#include "platform/toolkit/screen_text.h"
 
 namespace pinaxel::forms {
 namespace {
@@ -44,6 +45,47 @@ TEST_F(gear_form, StartUpShowsTheAllowancesAndEnablesGearOnesButton) {
     EXPECT_EQ(rows[2].substr(0, 12), "Calc. Values");
     EXPECT_NE(rows[2].find("Gear 1"), std::string::npos);
     EXPECT_EQ(rows[8].substr(0, 12), "        NCTT");
+}
+
+// The form as a person sees it below the menu bar: Gear 1 calculated, generated at .030 and
+// listed over wires (its list over the rows of Generate All, Mold and Max. Fillet).
+TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
+    screen.key(toolkit::key::escape);
+    app.run_until_idle();
+    calculated_gear(0, "20", "10", "20");
+    p.Incremen.load();
+    p.Incremen.Cboincre.set_text(".030");
+    g.commands.gengear(0);
+    g.commands.genwire(0);
+    app.run_until_idle();
+    const std::vector<std::string> expected = {
+        "  File  Run  Plot  Options                                   About  Help        ",
+        "                                                                                ",
+        "                   20                                                           ",
+        "     Press. Ang.   14.5                14.5                14.5                 ",
+        "                   20                  20                  20                   ",
+        "                   25                  25                  25                   ",
+        "                   20 Stub             20 Stub             20 Stub              ",
+        "    Diam. Pitch    10                                                           ",
+        "   No. of Teeth    20                                                           ",
+        "   Calc. Values     <  Gear 1   >       <  Gear 2   >       <  Gear 3   >       ",
+        "                                                                                ",
+        "      Pitch Dia.   2.                                                           ",
+        "    Outside Dia.   2.2                                                          ",
+        "       Root Dia.   1.75                                                         ",
+        "     Fillet Rad.   .030000001192093                                             ",
+        "           NCTT    .15707963267949                                              ",
+        "                 .1747  1.0357         Cavity Expansion    Electrode Overburn   ",
+        "  <Generate All> .2089  1.0736         1.                  .                    ",
+        "                 .2570  1.1203                                                  ",
+        "  <    Mold    > .2956  1.1543                                                  ",
+        "                 .3226  1.1771                                                  ",
+        "  <Max. Fillet > .3528  1.2017                                                  ",
+        "                                                                                ",
+        "                   Wire  Wire Cen.to                                            ",
+        "                   Size   Gear Cen.                                             ",
+    };
+    EXPECT_EQ(toolkit::testing::text_rows(screen, 0, 25), expected);
 }
 
 TEST_F(gear_form, EachFieldStoresTheNumberItsWholeTextReads) {
