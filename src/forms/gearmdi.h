@@ -7,6 +7,8 @@
 
 #include "forms/application_state.h"
 #include "forms/video_probe.h"
+#include "persistence/configuration.h"
+#include "platform/text_file.h"
 #include "platform/toolkit/toolkit.h"
 
 namespace pinaxel::forms {
@@ -20,6 +22,16 @@ public:
     void probemode(std::int16_t request);
     // Moves the Video check mark to `mode` and makes it the mode of the plots.
     void setvideo(std::int16_t mode);
+
+    // The configuration block as the program holds it now: the check marks, the plot mode,
+    // the gears' plot colours, the mould allowances and the settings of the option forms.
+    configuration current_configuration() const;
+    // File, Save Configuration: writes "px112.cfg"; a failure is shown in a message box
+    // (" 70 Permission denied") and the program goes on.
+    void savecfg();
+    // Where "px112.cfg" and the data files are read and written; tests put theirs here
+    // before the window is shown.
+    void use_files(file_system& files) { files_ = &files; }
 
     using item = toolkit::menu_item;
     using item_array = toolkit::control_array<toolkit::menu_item>;
@@ -76,12 +88,20 @@ private:
     // The Video item of a mode; nullptr for a value outside the five modes.
     item* video_item(std::int16_t mode);
 
+    // Puts a configuration that was read into the check marks, the gears' colours and the
+    // allowances, and keeps the option forms' settings; the video mode is the caller's.
+    void apply_configuration(const configuration& settings);
+
     void mnufilexit_click();
     void mnuprom_click();
     void mnuintro_click();
 
     application_state& state_;
     video_probe& probe_;
+    file_system* files_ = &local_files();
+    // The generation increment text, the output resolution of plot files and the
+    // line-option boxes, kept here until their dialogs hold them.
+    configuration option_settings_;
 };
 
 }  // namespace pinaxel::forms

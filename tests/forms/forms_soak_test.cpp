@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/gearmdi.h"
+#include "persistence/memory_files.h"
 #include "platform/toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {
@@ -173,8 +174,10 @@ struct world {
     every_mode_available video;
     gearmdi mdi{app, state, video};
     soak_dialog dialog{app};
+    pinaxel::testing::memory_files files;  // Save Configuration writes here
 
     world() {
+        mdi.use_files(files);
         mdi.mnuabout.click = [this] { dialog.show(); };
         mdi.mnuplotscrn.click = [this] { dialog.show(show_mode::modal); };
         mdi.mnuhelp.click = [this] { message_box(app, "No help yet."); };
