@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/batch_design_file.h"
-
+#include "app/silent_end.h"
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 #include "platform/interaction.h"
@@ -18,16 +18,22 @@ namespace {
 class scripted_interaction : public interaction {
 public:
     scripted_interaction(std::ostream& out, bool answer) : out_(out), answer_(answer) {}
-    void message(std::string_view text) override { out_ << text << '\n'; }
+    void message(std::string_view text) override {
+        out_ << text << '\n';
+        ++said_;
+    }
     bool ask_yes_no(std::string_view text) override {
         out_ << text << (answer_ ? " Yes" : " No") << '\n';
+        ++said_;
         return answer_;
     }
     void progress(std::string_view) override {}
+    int said() const { return said_; }  // messages and questions so far
 
 private:
     std::ostream& out_;
     bool answer_;
+    int said_ = 0;
 };
 
 }  // namespace
@@ -103,6 +109,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     wire_table table;
     bool listed = false;
     const ucut_result generated = generate_gear(record, set.forms[0], q.increment, ctx, io);
+    if (!generated.completed && io.said() == 0) io.message(silent_end_message(record));
     out.completed = generated.completed;
     out.document["generated"] = generated.completed;
     if (generated.truncated) {

@@ -95,6 +95,39 @@ TEST(BatchRun, StoppedComputationsReportTheirMessages) {
     }
 }
 
+// Generate Gear ends without a message of its own when a value it needs is not above 0; the
+// batch tool names them all in one line (and adds nothing where a message already said why,
+// see the table above).
+TEST(BatchRun, SilentEndsNameTheValuesNotAboveZero) {
+    struct Case {
+        const char* pressure_angle;
+        std::optional<std::string> batch_request::*field;
+        const char* text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"22", nullptr, "",  // no preset: Calculate values leaves both diameters at 0
+         "Not generated: outside diameter 0 and root diameter 0 must be above 0 "
+         "(--outside-diameter, --root-diameter)\n"},
+        {"0", nullptr, "",
+         "Not generated: pressure angle 0, outside diameter 0 and root diameter 0 must be "
+         "above 0 (--pressure-angle, --outside-diameter, --root-diameter)\n"},
+        {"20", &batch_request::pitch_diameter, "0",
+         "Not generated: pitch diameter 0 must be above 0 (--pitch-diameter)\n"},
+        {"20", &batch_request::nctt, "-.1", "Not generated: NCTT -.1 must be above 0 (--nctt)\n"},
+    };
+    for (const Case& c : cases) {
+        batch_request q = standard_request();
+        q.pressure_angle = c.pressure_angle;
+        if (c.field) q.*c.field = c.text;
+        std::ostringstream messages;
+        const batch_outcome out = run_batch(q, messages);
+        EXPECT_FALSE(out.completed) << c.message;
+        EXPECT_EQ(messages.str(), c.message);
+        EXPECT_FALSE(out.document["generated"].get<bool>()) << c.message;
+    }
+}
+
 TEST(BatchRun, SharpToothAcceptedTruncatesTheOutsideDiameter) {
     batch_request q = standard_request();
     q.outside_diameter = "2.6";
