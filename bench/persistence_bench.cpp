@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/silent_interaction.h"
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 #include "persistence/data_file.h"
@@ -18,12 +19,7 @@ namespace {
 
 using namespace pinaxel;
 
-class silent_interaction : public interaction {
-public:
-    void message(std::string_view) override {}
-    bool ask_yes_no(std::string_view) override { return true; }
-    void progress(std::string_view) override {}
-};
+using bench::silent_interaction;
 
 const data_file& three_gears() {
     static const data_file design = [] {

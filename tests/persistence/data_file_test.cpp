@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "persistence/design_fixture.h"
+#include "platform/error_number.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "platform/value_text.h"
@@ -14,6 +15,7 @@ namespace pinaxel {
 namespace {
 
 using testing::generated_design;
+using testing::error_number_of;
 using testing::small_design;
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -30,15 +32,6 @@ std::string text_of(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     return text;
-}
-
-int error_number_of(auto&& action) {
-    try {
-        action();
-    } catch (const run_time_error& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 // The value a double has after a trip through its 15-digit text.
