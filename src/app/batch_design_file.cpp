@@ -17,7 +17,7 @@ constexpr const char* typed_options[] = {
     "--teeth",       "--diametral-pitch",   "--pressure-angle",   "--pitch-diameter",
     "--outside-diameter", "--root-diameter", "--fillet-radius",   "--nctt",
     "--increment",   "--calculate-values",  "--max-fillet",       "--sharp-tooth",
-    "--wire-list",
+    "--wire-list",   "--mold",              "--cavity-expansion", "--electrode-overburn",
 };
 
 // The record values behind Text3 .. Text7, in field order.
@@ -56,8 +56,10 @@ std::vector<std::string> wire_list_lines(const wire_table& table) {
     return lines;
 }
 
-data_file batch_design(const batch_request& q, const gear_set& set, int gear, bool generated,
+data_file batch_design(const batch_request& q, const gear_set& set, bool generated,
                        const wire_table* wires) {
+    const int gear = q.gear - 1;
+    const int typed = q.mold ? 0 : gear;
     data_file d;
     // A program started without a configuration on a display with every mode: VGA.
     d.settings.vidmode = 12;
@@ -69,24 +71,25 @@ data_file batch_design(const batch_request& q, const gear_set& set, int gear, bo
     for (int k = 0; k < gear_count; ++k) {
         const gear_record& r = set.records[k];
         auto& texts = d.field_texts;
-        if (k == gear) {
+        if (k == typed) {
             texts[field::pressure_angle][k] = q.pressure_angle;
             texts[field::diametral_pitch][k] = q.diametral_pitch;
             texts[field::tooth_count][k] = q.tooth_count;
-        } else {
-            texts[field::pressure_angle][k] = written_text(r.pressure_angle);
+        } else if (q.mold) {
+            // Mold copies Gear 1's pressure-angle text and writes the rest as numbers.
+            texts[field::pressure_angle][k] = q.pressure_angle;
             texts[field::diametral_pitch][k] = written_text(r.diametral_pitch);
             texts[field::tooth_count][k] = written_text(r.tooth_count);
         }
-        const std::optional<std::string>* typed[] = {&q.pitch_diameter, &q.outside_diameter,
-                                                     &q.root_diameter, &q.fillet_radius, &q.nctt};
+        const std::optional<std::string>* typed_texts[] = {
+            &q.pitch_diameter, &q.outside_diameter, &q.root_diameter, &q.fillet_radius, &q.nctt};
         for (int i = 0; i < 5; ++i) {
             const double v = r.*diameter_fields[i];
-            const std::optional<std::string>& text = *typed[i];
+            const std::optional<std::string>& text = *typed_texts[i];
             // A typed text stays unless a command wrote the field afterwards (Max. Fillet,
             // the truncation of a pointed tooth).
             texts[field::pitch_diameter + i][k] =
-                k == gear && text && text_to_number(*text) == v ? *text : written_text(v);
+                k == typed && text && text_to_number(*text) == v ? *text : written_text(v);
         }
         d.records[k] = r;
         d.records[k].plot_colour = d.settings.plot_colour[k];
@@ -111,7 +114,8 @@ bool save_batch_design(const std::string& name, const data_file& design, std::os
     }
 }
 
-batch_outcome run_loaded_design(const batch_request& q, int gear, std::ostream& messages) {
+batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) {
+    const int gear = q.gear - 1;
     batch_outcome out;
     const load_outcome loaded = load_data_file(local_files(), *q.load_file);
     if (!loaded.design) {

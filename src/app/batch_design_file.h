@@ -29,16 +29,16 @@ void add_design_file_options(CLI::App& app, batch_request& request);
 std::vector<std::string> wire_list_lines(const wire_table& table);
 
 // What the gear data form would hold after the run: the texts as typed or as the commands
-// wrote them, the records and tooth forms, gear `gear` generated and listed as the run
-// left it, the settings of a program started without a configuration.
-data_file batch_design(const batch_request& request, const gear_set& set, int gear,
-                       bool generated, const wire_table* wires);
+// wrote them, the records and tooth forms, the request's gear generated and listed as the
+// run left it, the settings of a program started without a configuration.
+data_file batch_design(const batch_request& request, const gear_set& set, bool generated,
+                       const wire_table* wires);
 
 // Writes `design` to the file; false after the message went to `messages`.
 bool save_batch_design(const std::string& name, const data_file& design, std::ostream& messages);
 
-// The document of gear `gear` of a saved design (a failed load: its message, and an empty
-// document). With --save the design read is written again, byte for byte the same.
-batch_outcome run_loaded_design(const batch_request& request, int gear, std::ostream& messages);
+// The document of the request's gear of a saved design (a failed load: its message, and
+// an empty document). With --save the design read is written again, byte for byte the same.
+batch_outcome run_loaded_design(const batch_request& request, std::ostream& messages);
 
 }  // namespace pinaxel

@@ -41,6 +41,19 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"yes", "no"}, CLI::ignore_case))
         ->capture_default_str();
     app.add_flag("-w,--wire-list", q.wire_list, "compute the measurement-over-wires list");
+    app.add_option("-g,--gear", q.gear,
+                   "the gear of the set (1, 2 or 3) the values describe, generated and printed")
+        ->check(CLI::Range(1, 3))
+        ->capture_default_str();
+    app.add_flag("--mold", q.mold,
+                 "the values describe Gear 1; Mold derives Gear 2 (the mould cavity) and Gear 3\n"
+                 "(its electrode) from it; --gear chooses the one generated and printed");
+    app.add_option("--cavity-expansion", q.cavity_expansion,
+                   "cavity expansion factor of Mold, read as the gear form reads it")
+        ->capture_default_str();
+    app.add_option("--electrode-overburn", q.electrode_overburn,
+                   "electrode overburn of Mold (a diametral allowance, inches)")
+        ->capture_default_str();
     int indent = -1;
     app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)");
 
@@ -49,7 +62,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     q.truncate_sharp_tooth = sharp == "yes";  // IsMember with ignore_case stores the member
 
-    const pinaxel::batch_outcome out = q.load_file ? pinaxel::run_loaded_design(q, 0, std::cerr)
+    const pinaxel::batch_outcome out = q.load_file ? pinaxel::run_loaded_design(q, std::cerr)
                                                    : pinaxel::run_batch(q, std::cerr);
     if (!out.document.is_null()) std::cout << out.document.dump(indent) << '\n';
     return out.completed ? 0 : 1;

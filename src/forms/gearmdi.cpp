@@ -1,14 +1,11 @@
 #include "forms/gearmdi.h"
 
-#include "platform/run_time_error.h"
-
 namespace pinaxel::forms {
 
 gearmdi::gearmdi(toolkit::application& app, application_state& state, video_probe& probe)
     : main_window(app, {.name = "Gearmdi", .caption = " ", .foreground = 0, .background = 7}),
       state_(state),
       probe_(probe) {
-    on(mnusavcfg.click, &gearmdi::savecfg);
     on(mnufilexit.click, &gearmdi::mnufilexit_click);
     on(mnuprom.click, &gearmdi::mnuprom_click);
     on(mnuintro.click, &gearmdi::mnuintro_click);
@@ -52,13 +49,6 @@ configuration gearmdi::current_configuration() const {
     return c;
 }
 
-void gearmdi::savecfg() {
-    try {
-        pinaxel::savecfg(*files_, current_configuration());
-    } catch (const run_time_error& e) {
-        toolkit::message_box(app(), error_message(e.number()));
-    }
-}
 
 gearmdi::item* gearmdi::video_item(std::int16_t mode) {
     switch (mode) {

@@ -26,12 +26,12 @@ public:
     // The configuration block as the program holds it now: the check marks, the plot mode,
     // the gears' plot colours, the mould allowances and the settings of the option forms.
     configuration current_configuration() const;
-    // File, Save Configuration: writes "px112.cfg"; a failure is shown in a message box
-    // (" 70 Permission denied") and the program goes on.
-    void savecfg();
-    // Where "px112.cfg" and the data files are read and written; tests put theirs here
-    // before the window is shown.
+    // Where the start-up read finds "px112.cfg"; tests put theirs here before the window
+    // is shown.
     void use_files(file_system& files) { files_ = &files; }
+    // Puts a configuration that was read into the check marks, the gears' colours and the
+    // allowances, and keeps the option forms' settings; the video mode is the caller's.
+    void apply_configuration(const configuration& settings);
 
     using item = toolkit::menu_item;
     using item_array = toolkit::control_array<toolkit::menu_item>;
@@ -88,10 +88,6 @@ private:
     // The Video item of a mode; nullptr for a value outside the five modes.
     item* video_item(std::int16_t mode);
 
-    // Puts a configuration that was read into the check marks, the gears' colours and the
-    // allowances, and keeps the option forms' settings; the video mode is the caller's.
-    void apply_configuration(const configuration& settings);
-
     void mnufilexit_click();
     void mnuprom_click();
     void mnuintro_click();
@@ -99,8 +95,8 @@ private:
     application_state& state_;
     video_probe& probe_;
     file_system* files_ = &local_files();
-    // The generation increment text, the output resolution of plot files and the
-    // line-option boxes, kept here until their dialogs hold them.
+    // The settings of the option dialogs as last read; the output resolution of plot files
+    // lives only here until the file plot dialog holds it.
     configuration option_settings_;
 };
 

@@ -52,7 +52,7 @@ TEST_F(BatchDesignFile, ALoadedDesignPrintsTheDocumentItWasMadeWith) {
     batch_request l;
     l.load_file = at("gear.dat");
     l.save_file = at("again.dat");
-    const batch_outcome loaded = run_loaded_design(l, 0, messages);
+    const batch_outcome loaded = run_loaded_design(l, messages);
     ASSERT_TRUE(loaded.completed) << messages.str();
     EXPECT_EQ(messages.str(), "");
 
@@ -99,7 +99,7 @@ TEST_F(BatchDesignFile, AFailedLoadOrSaveEndsTheRunWithTheMessage) {
     std::ostringstream messages;
     batch_request l;
     l.load_file = at("missing.dat");
-    const batch_outcome missing = run_loaded_design(l, 0, messages);
+    const batch_outcome missing = run_loaded_design(l, messages);
     EXPECT_FALSE(missing.completed);
     EXPECT_TRUE(missing.document.is_null());
     EXPECT_EQ(messages.str(), at("missing.dat") + " not found\n");

@@ -1,46 +1,49 @@
-// The configuration file seen from the main window: the start-up read and File, Save
-// Configuration.
+// The configuration file seen from the program: the start-up read into the main window,
+// the gear data form and the option dialogs, and File, Save Configuration.
 
 #include <gtest/gtest.h>
 
-#include "forms/gearmdi.h"
+#include "forms/design_link.h"
+#include "forms/program.h"
+#include "geometry/scripted_interaction.h"
 #include "persistence/memory_files.h"
 #include "platform/toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {
 namespace {
 
-struct configured_window : ::testing::Test {
+struct configured_program : ::testing::Test {
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
-    application_state state;
     every_mode_available display;
-    gearmdi mdi{app, state, display};
+    pinaxel::testing::scripted_interaction io;
     pinaxel::testing::memory_files files;
+    program p{app, display, io};
 
     void start() {
-        mdi.use_files(files);
-        mdi.show();
+        bind_design_files(p, files);
+        p.start_up();
         app.run_until_idle();
     }
     std::array<std::int16_t, 3> colours() const {
-        return {state.gears.records[0].plot_colour, state.gears.records[1].plot_colour,
-                state.gears.records[2].plot_colour};
+        const auto& r = p.state.gears.records;
+        return {r[0].plot_colour, r[1].plot_colour, r[2].plot_colour};
     }
 };
 
-TEST_F(configured_window, WithoutAFileStartsWithTheRecoveryValues) {
+TEST_F(configured_program, WithoutAFileStartsWithTheRecoveryValues) {
     start();
     EXPECT_EQ(colours(), (std::array<std::int16_t, 3>{12, 9, 14}));
-    EXPECT_EQ(state.gears.cavity_expansion, 1);
-    EXPECT_EQ(state.gears.electrode_overburn, 0);
-    EXPECT_TRUE(mdi.mnuprom.checked());
-    EXPECT_TRUE(mdi.mnuintro.checked());
-    EXPECT_EQ(state.vidmode, mode_vga);
-    EXPECT_TRUE(mdi.mnuvga.checked());
+    EXPECT_EQ(p.state.gears.cavity_expansion, 1);
+    EXPECT_EQ(p.Gear2.Txtexp.text(), "1.");
+    EXPECT_EQ(p.Gear2.Txtoburn.text(), ".");
+    EXPECT_TRUE(p.Gearmdi.mnuprom.checked());
+    EXPECT_TRUE(p.Gearmdi.mnuintro.checked());
+    EXPECT_EQ(p.state.vidmode, mode_vga);
+    EXPECT_EQ(p.Incremen.Cboincre.text(), ".0001");
 }
 
-TEST_F(configured_window, TakesTheFileAndWritesItBackUnchanged) {
+TEST_F(configured_program, TakesTheFileAndWritesItBackUnchanged) {
     configuration saved;
     saved.plot_screen_prompt = 0;
     saved.vidmode = mode_ega;
@@ -53,36 +56,33 @@ TEST_F(configured_window, TakesTheFileAndWritesItBackUnchanged) {
     saved.intro_screen = 0;
     files.files["px112.cfg"] = configuration_text(saved);
     start();
-    EXPECT_FALSE(mdi.mnuprom.checked());
-    EXPECT_FALSE(mdi.mnuintro.checked());
-    EXPECT_EQ(state.vidmode, mode_ega);
-    EXPECT_TRUE(mdi.mnuega.checked());
-    EXPECT_TRUE(mdi.mnuvga.enabled());
+    EXPECT_FALSE(p.Gearmdi.mnuprom.checked());
+    EXPECT_FALSE(p.Gearmdi.mnuintro.checked());
+    EXPECT_EQ(p.state.vidmode, mode_ega);
+    EXPECT_TRUE(p.Gearmdi.mnuega.checked());
+    EXPECT_TRUE(p.Gearmdi.mnuvga.enabled());
     EXPECT_EQ(colours(), saved.plot_colour);
-    EXPECT_EQ(state.gears.cavity_expansion, 1.002);
+    EXPECT_EQ(p.Gear2.Txtexp.text(), "1.002");
+    EXPECT_EQ(p.Incremen.Cboincre.text(), ".003");
+    EXPECT_EQ(p.Lineopts.Chkpcir(1).value(), 1);
+    EXPECT_EQ(p.Lineopts.Chkpcir(0).value(), 0);
 
     files.files.clear();
     screen.alt('F').type("C");
     app.run_until_idle();
     EXPECT_EQ(files.files.at("px112.cfg"), configuration_text(saved));
-    EXPECT_FALSE(app.modal_open());  // nothing is shown on success
+    EXPECT_TRUE(io.messages.empty());  // nothing is shown on success
 }
 
-TEST_F(configured_window, AFailedSaveIsShownAndTheProgramGoesOn) {
+TEST_F(configured_program, AFailedSaveIsShownAndTheProgramGoesOn) {
     files.files["px112.cfg"] = "-1\r\n";
     files.read_only.insert("px112.cfg");
     start();
-    std::string shown;
-    screen.alt('F').type("C").then([&] {
-        for (int r = 0; r < toolkit::screen_rows; ++r) {
-            if (screen.row(r).find("Permission denied") != std::string::npos) shown = screen.row(r);
-        }
-    }).key(toolkit::key::enter);
+    p.Gearmdi.mnusavcfg.click.fire();
     app.run_until_idle();
-    EXPECT_NE(shown.find(" 70 Permission denied"), std::string::npos);
+    EXPECT_EQ(io.messages, std::vector<std::string>{" 70 Permission denied"});
     EXPECT_EQ(files.files.at("px112.cfg"), "-1\r\n");
-    EXPECT_FALSE(app.modal_open());
-    EXPECT_TRUE(mdi.visible());
+    EXPECT_TRUE(p.Gearmdi.visible());
 }
 
 }  // namespace
