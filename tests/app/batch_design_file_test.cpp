@@ -95,6 +95,37 @@ TEST_F(BatchDesignFile, SavesTheTextsTheGearFormWouldShow) {
     EXPECT_EQ(d.increment, (std::array<double, 3>{.0001, 1, 1}));
 }
 
+// Mold writes Gears 2 and 3 through their boxes; --gear 3 generates the electrode.
+TEST_F(BatchDesignFile, MoldedGearsKeepTheTextsMoldWrote) {
+    batch_request q = standard_request();
+    q.mold = true;
+    q.gear = 3;
+    q.electrode_overburn = ".002";
+    q.save_file = at("mold.dat");
+    std::ostringstream messages;
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+    const data_file d = *load_data_file(local_files(), at("mold.dat")).design;
+    EXPECT_EQ(d.generated, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(d.settings.electrode_overburn, .002);
+    double gear_record::*const values[] = {
+        &gear_record::pressure_angle, &gear_record::diametral_pitch, &gear_record::tooth_count,
+        &gear_record::pitch_diameter, &gear_record::outside_diameter, &gear_record::root_diameter,
+        &gear_record::fillet_radius, &gear_record::nctt};
+    for (int k : {1, 2}) {
+        EXPECT_EQ(d.field_texts[field::pressure_angle][k], "20");
+        for (int f = 0; f < field_text_count; ++f)
+            EXPECT_EQ(text_to_number(d.field_texts[f][k]), d.records[k].*values[f]) << k << " " << f;
+    }
+
+    batch_request l;
+    l.load_file = at("mold.dat");
+    l.gear = 3;
+    const batch_outcome loaded = run_loaded_design(l, messages);
+    EXPECT_EQ(loaded.document["generated"], true);
+    l.gear = 2;
+    EXPECT_EQ(run_loaded_design(l, messages).document["generated"], false);
+}
+
 TEST_F(BatchDesignFile, AFailedLoadOrSaveEndsTheRunWithTheMessage) {
     std::ostringstream messages;
     batch_request l;

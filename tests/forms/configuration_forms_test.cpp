@@ -6,16 +6,24 @@
 #include "forms/design_link.h"
 #include "forms/program.h"
 #include "geometry/scripted_interaction.h"
+#include "persistence/data_file.h"
 #include "persistence/memory_files.h"
 #include "platform/toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {
 namespace {
 
+// A display that shows the modes up to its best one.
+struct limited_display : video_probe {
+    std::int16_t best = mode_vga;
+    bool switch_to(std::int16_t mode) override { return mode <= best; }
+    void text_mode() override {}
+};
+
 struct configured_program : ::testing::Test {
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
-    every_mode_available display;
+    limited_display display;
     pinaxel::testing::scripted_interaction io;
     pinaxel::testing::memory_files files;
     program p{app, display, io};
@@ -83,6 +91,23 @@ TEST_F(configured_program, AFailedSaveIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(io.messages, std::vector<std::string>{" 70 Permission denied"});
     EXPECT_EQ(files.files.at("px112.cfg"), "-1\r\n");
     EXPECT_TRUE(p.Gearmdi.visible());
+}
+
+// A design saved where VGA works, loaded where only CGA does, keeps the mode it has.
+TEST_F(configured_program, ADataFileAsksOnlyForAModeTheDisplayHas) {
+    display.best = mode_cga;
+    data_file d;
+    d.settings.vidmode = mode_vga;
+    files.files["vga.dat"] = data_file_text(d);
+    start();
+    p.frmfiles.filedialog(file_mode::load);
+    p.frmfiles.Text1.set_text("vga.dat");
+    p.frmfiles.Command1.press();
+    app.run_until_idle();
+    EXPECT_FALSE(p.frmfiles.visible());
+    EXPECT_EQ(p.state.vidmode, mode_cga);
+    EXPECT_TRUE(p.Gearmdi.mnucga.checked());
+    EXPECT_FALSE(p.Gearmdi.mnuvga.checked());
 }
 
 }  // namespace
