@@ -17,21 +17,10 @@ tm send-keys -t "$session" Enter
 wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 
 # Gear 1: pressure angle, pitch and teeth, Calc. Values, Generate Gear, Wire List.
-tm send-keys -t "$session" Tab Tab Tab Tab Tab
-tm send-keys -t "$session" -l 20
-tm send-keys -t "$session" Tab
-tm send-keys -t "$session" -l 10
-tm send-keys -t "$session" Tab
-tm send-keys -t "$session" -l 20
-tm send-keys -t "$session" Tab Enter
-wait_for '^ +Outside Dia\. +2\.2 *$' "Calc. Values of Gear 1"
-tm send-keys -t "$session" M-r g
-wait_for 'Gear 1  │' "Run, Generate Gear submenu"
-tm send-keys -t "$session" Enter
+type_gear_1
+run_gear_1 g "Generate Gear"
 wait_gone 'Generate Gear' "Generate Gear, Gear 1 chosen"
-tm send-keys -t "$session" M-r w
-wait_for 'Gear 1  │' "Run, Wire List submenu"
-tm send-keys -t "$session" Enter
+run_gear_1 w "Wire List"
 wait_for '^ +\.1508  1\.0046 ' "first wire line of Gear 1"
 
 # File, Save Data: the name box holds "*.*" at first.

@@ -29,23 +29,12 @@ wait_for 'Cavity Expansion +Electrode Overburn' "gear data form without the Abou
 
 # Gear 1 by the keys: Tab from Generate All to Gear 1's pressure angle, teeth and pitch,
 # its Calc. Values button; then Run, Generate Gear, Gear 1 and Run, Wire List, Gear 1.
-tm send-keys -t "$session" Tab Tab Tab Tab Tab
-tm send-keys -t "$session" -l 20
-tm send-keys -t "$session" Tab
-tm send-keys -t "$session" -l 10
-tm send-keys -t "$session" Tab
-tm send-keys -t "$session" -l 20
-tm send-keys -t "$session" Tab Enter
-wait_for '^ +Outside Dia\. +2\.2 *$' "Calc. Values of Gear 1 by the keys"
+type_gear_1
 wait_for '^ +Fillet Rad\. +\.030000001192093 *$' "fillet radius of Gear 1"
 wait_for '^ +NCTT +\.15707963267949 *$' "NCTT of Gear 1"
-tm send-keys -t "$session" M-r g
-wait_for 'Gear 1  │' "Run, Generate Gear submenu"
-tm send-keys -t "$session" Enter
+run_gear_1 g "Generate Gear"
 wait_gone 'Generate Gear' "Generate Gear, Gear 1 chosen"
-tm send-keys -t "$session" M-r w
-wait_for 'Gear 1  │' "Run, Wire List submenu"
-tm send-keys -t "$session" Enter
+run_gear_1 w "Wire List"
 wait_for '^ +\.1508  1\.0046 ' "first wire line of Gear 1"
 wait_for '^ +Wire  Wire Cen\.to' "wire list heading of Gear 1"
 wait_for '^ +Size   Gear Cen\.' "second wire list heading of Gear 1"

@@ -72,6 +72,27 @@ click_text() {
   fail "$what: '$text' is not on the screen"
 }
 
+# Gear 1 by the keys, from the gear data form as start-up leaves it: Tab from Generate All
+# to Gear 1's pressure angle (20), pitch (10) and teeth (20), then its Calc. Values button.
+type_gear_1() {
+  tm send-keys -t "$session" Tab Tab Tab Tab Tab
+  tm send-keys -t "$session" -l 20
+  tm send-keys -t "$session" Tab
+  tm send-keys -t "$session" -l 10
+  tm send-keys -t "$session" Tab
+  tm send-keys -t "$session" -l 20
+  tm send-keys -t "$session" Tab Enter
+  wait_for '^ +Outside Dia\. +2\.2 *$' "Calc. Values of Gear 1 by the keys"
+}
+
+# Run, then the item of the access letter (g Generate Gear, w Wire List), then Gear 1.
+run_gear_1() {
+  local letter=$1 what=$2
+  tm send-keys -t "$session" M-r "$letter"
+  wait_for 'Gear 1  │' "Run, $what submenu"
+  tm send-keys -t "$session" Enter
+}
+
 # Starts the program in the session, in the test's own scratch directory.
 start_pinaxel() {
   cd "$work"
