@@ -49,7 +49,6 @@ configuration gearmdi::current_configuration() const {
     return c;
 }
 
-
 gearmdi::item* gearmdi::video_item(std::int16_t mode) {
     switch (mode) {
     case mode_vga: return &mnuvga;

@@ -23,8 +23,9 @@ public:
     // Moves the Video check mark to `mode` and makes it the mode of the plots.
     void setvideo(std::int16_t mode);
 
-    // The configuration block as the program holds it now: the check marks, the plot mode,
-    // the gears' plot colours, the mould allowances and the settings of the option forms.
+    // The configuration block as the main window holds it now: the check marks, the plot
+    // mode, the gears' plot colours and the mould allowances, with the option dialogs'
+    // settings as last read (the program takes those from the dialogs themselves).
     configuration current_configuration() const;
     // Where the start-up read finds "px112.cfg"; tests put theirs here before the window
     // is shown.
