@@ -17,7 +17,8 @@ program::program(toolkit::application& application, video_probe& video, interact
       Lineopts(app),
       About(app),
       frmfiles(app),
-      Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }) {
+      Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }),
+      Help(app) {
     bind_menus();
     bind_design_files(*this, local_files());
 }
@@ -43,6 +44,7 @@ void program::bind_menus() {
         About.move_to({.row = 6, .column = 9});
         About.show();
     };
+    m.mnuhelp.click = [this] { Help.ShowHelpContents(); };
 }
 
 void program::start_up() {
