@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "geometry/gear_record.h"
+
 namespace pinaxel {
 
 struct batch_request {
@@ -36,12 +38,19 @@ struct batch_request {
     bool mold = false;
     std::string cavity_expansion = "1";
     std::string electrode_overburn = "0";
+
+    std::optional<std::string> save_file;  // write the design here after the run
+    std::optional<std::string> load_file;  // start from this saved design instead
 };
 
 struct batch_outcome {
     nlohmann::ordered_json document;
     bool completed = false;  // false: a computation stopped (its message went to `messages`)
 };
+
+// The gear record and the tooth-form rows as the document shows them.
+nlohmann::ordered_json record_json(const gear_record& r);
+nlohmann::ordered_json form_json(const tooth_form& form);
 
 // Runs the request; messages, and the sharp-tooth question with its scripted answer, are
 // written to `messages` as the program would show them.
