@@ -29,6 +29,7 @@ fail() {
 }
 
 screen() { tm capture-pane -p -t "$session"; }
+keys() { tm send-keys -t "$session" "$@"; }
 
 # Waits until the screen shows a line matching the regular expression (at most 10 s).
 wait_for() {
@@ -93,9 +94,11 @@ run_gear_1() {
   tm send-keys -t "$session" Enter
 }
 
-# Starts the program in the session, in the test's own scratch directory.
+# Starts the program in the session, in the test's own scratch directory (again, after
+# exit_pinaxel, for a restart).
 start_pinaxel() {
   cd "$work"
+  rm -f "$work/status"
   export LC_ALL=C.UTF-8  # character counts of screen lines, for click_text
   # The pane's shell writes the program's exit status once it ended (tmux itself may miss
   # the end of a pane's process for a while, so its pane_dead_status cannot be relied on).

@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The road of a typical design in the real pinaxel, as a newcomer walks it from an empty
+# directory, in a detached tmux session of 80x25: start-up with the About form; Gear 1 of
+# pressure angle "20" picked from its list, pitch 10 and 20 teeth, Calc. Values; a cavity
+# expansion and an electrode overburn typed, Mold, Generate All; the wire list of Gear 2
+# and a line of it selected; File, Save Data; a field edited; File, Load Data, which brings
+# the field, the generated gears and the selected wire line back; the Video mode and the
+# plot screen prompt changed and File, Save Configuration; a restart with those settings
+# back; Help and back; File, Exit. The data and configuration files are checked on disk.
+#
+#   pinaxel_road_tmux_test.sh <path of pinaxel>
+# Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing).
+set -uo pipefail
+
+source "$(dirname "$0")/tmux_driver.sh"
+
+# Line n of a file written with CR LF line ends, without its CR.
+line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
+
+# Puts a text into the text box whose text starts at the given place: a click there, the
+# caret moved past the old text (up to 16 characters), that deleted, the new text typed.
+retype() {
+  local column=$1 row=$2 text=$3
+  click "$column" "$row"
+  keys $(printf 'Right %.0s' $(seq 16)) $(printf 'BSpace %.0s' $(seq 16))
+  keys -l "$text"
+}
+
+# The rows of the Video submenu and the Options menu that hold a caption.
+menu_row() { screen | grep -E -- "$1" | head -1; }
+
+# --- Start-up in an empty directory: the menu bar, the About form over the gear form.
+[ -z "$(ls -A "$work")" ] || fail "the scratch directory is not empty"
+start_pinaxel
+wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar at start-up"
+wait_for 'Pinaxel 1\.12' "About form at start-up"
+wait_for 'Press\. Ang\. +14\.5 +14\.5 +14\.5' "gear data form at start-up"
+keys Enter
+wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
+wait_for 'Generate All. +1\. +\. *$' "cavity expansion 1. and overburn . without a configuration file"
+
+# --- Gear 1: "20" picked in the pressure-angle list (the second item below 14.5), pitch
+# 10 and 20 teeth typed, then its Calc. Values button.
+keys Tab Tab Tab Tab Tab Down Down
+wait_for '^ {19}20 *$' "20 picked in Gear 1's pressure-angle list"
+keys Tab
+keys -l 10
+keys Tab
+keys -l 20
+keys Tab Enter
+wait_for '^ +Pitch Dia\. +2\. *$' "pitch diameter of Gear 1"
+wait_for '^ +Outside Dia\. +2\.2 *$' "outside diameter of Gear 1"
+wait_for '^ +Root Dia\. +1\.75 *$' "root diameter of Gear 1"
+wait_for '^ +NCTT +\.15707963267949 *$' "NCTT of Gear 1"
+
+# --- The mould allowances, then Mold: Gear 2 the cavity, Gear 3 its electrode.
+retype 39 17 1.02
+retype 59 17 .01
+wait_for 'Generate All. +1\.02 +\.01 *$' "cavity expansion and overburn typed"
+click_text 'Mold' "Mold button"
+wait_for '^ +Outside Dia\. +2\.2 +2\.244 +2\.234 *$' "outside diameters after Mold"
+wait_for '^ +Pitch Dia\. +2\. +2\.04 +2\.04 *$' "pitch diameters after Mold"
+
+# --- Generate All, then Run, Wire List, Gear 2 (enabled once the gear is generated).
+click_text 'Generate All' "Generate All button"
+sleep 0.3  # the covering buttons of the gear columns go 100 ms after the command
+keys M-r w
+wait_for 'Gear 2  │' "Run, Wire List submenu"
+keys Down Enter
+wait_for '^ +Wire  Wire Cen\.to *$' "wire list heading of Gear 2 alone"
+# Gear 2's list shows six lines just above its heading; a click on the fourth selects it.
+heading=$(screen | grep -n 'Wire  Wire Cen\.to' | head -1 | cut -d: -f1)
+shown_line() { screen | sed -n "$((heading - 6 + $1))p" | cut -c38-50; }
+[[ "$(shown_line 0)" =~ ^\.[0-9]{4}\ \ [0-9]\.[0-9]{4}$ ]] || fail "no wire line at the top of Gear 2's list"
+fourth_wire=$(shown_line 3)
+sleep 0.3
+click 40 $((heading - 1 - 3))
+sleep 0.3
+
+# --- File, Save Data as road.dat.
+keys M-f s
+wait_for 'Save File' "file name form for saving"
+keys Right Right Right BSpace BSpace BSpace
+keys -l road.dat
+keys Enter
+wait_gone 'Save File' "a successful save hides the file name form"
+data="$work/road.dat"
+[ -f "$data" ] || fail "Save Data wrote no road.dat"
+[ "$(line_of "$data" 1)" = '"px112"' ] || fail "road.dat does not start with the tag \"px112\""
+[ "$(line_of "$data" 9)" = .01 ] || fail "road.dat does not hold the overburn .01"
+[ "$(line_of "$data" 10)" = 1.02 ] || fail "road.dat does not hold the expansion 1.02"
+[ "$(line_of "$data" 30)" = '"20"' ] || fail "road.dat does not hold Gear 1's pressure angle text"
+for k in 93 94 95; do
+  [ "$(line_of "$data" $k)" = -1 ] || fail "line $k of road.dat: every gear is generated"
+done
+# After the three tooth forms: the wire-list flags 0 -1 0, then Gear 2's section (m, the
+# m + 1 lines, the selected index 3).
+at=96
+for k in 0 1 2; do at=$((at + 1 + 2 * ($(line_of "$data" $at) + 1))); done
+[ "$(line_of "$data" $at),$(line_of "$data" $((at + 1))),$(line_of "$data" $((at + 2)))" = \
+  "0,-1,0" ] || fail "road.dat: the wire-list flags of the gears are not 0, -1, 0"
+last=$(line_of "$data" $((at + 3)))
+[ "$(line_of "$data" $((at + 4)))" = "\"$(shown_line 0)\"" ] ||
+  fail "road.dat: Gear 2's first wire line is not the one shown"
+[ "$(line_of "$data" $((at + 7)))" = "\"$fourth_wire\"" ] ||
+  fail "road.dat: Gear 2's fourth wire line is not the one shown"
+[ "$(line_of "$data" $((at + 5 + last)))" = 3 ] || fail "road.dat: the fourth wire line is not selected"
+[ "$(wc -l < "$data")" -eq $((at + 5 + last)) ] || fail "road.dat goes on after Gear 2's wire list"
+
+# --- An edit of Gear 1's number of teeth voids Gear 1, not Gear 2's list.
+sleep 0.3
+retype 19 8 25
+wait_for '^ +No\. of Teeth +25 +20\. +20\. *$' "the number of teeth of Gear 1 edited"
+wait_for '^ +Wire  Wire Cen\.to *$' "Gear 2 keeps its list after an edit of Gear 1"
+
+# --- File, Load Data: the name used for saving is offered; the design comes back.
+keys M-f l
+wait_for 'Load File' "file name form for loading"
+wait_for 'road\.dat' "the name typed for saving is still in the box"
+keys Enter
+wait_gone 'Load File' "a successful load hides the file name form"
+wait_for '^ +No\. of Teeth +20 +20\. +20\. *$' "the number of teeth back from the file"
+[ "$(shown_line 3)" = "$fourth_wire" ] || fail "Gear 2's wire list is not back from the file"
+wait_for 'Generate All. .*  \.01 *$' "the overburn back from the file (Gear 2's list covers the expansion)"
+# Gear 1 is generated again: its Wire List item works.
+sleep 0.3
+keys M-r w
+wait_for 'Gear 1  │' "Run, Wire List submenu after the load"
+keys Enter
+wait_for '^ +\.1508  1\.0046 ' "Gear 1's wire list from its loaded tooth form"
+wait_for 'Wire  Wire Cen\.to +Wire  Wire Cen\.to' "the lists of Gears 1 and 2"
+
+# --- Settings: Video EGA and the plot screen prompt off, then File, Save Configuration.
+keys M-o v
+wait_for 'MONOCHROME' "Video submenu"
+keys e
+wait_gone 'MONOCHROME' "EGA chosen"
+keys M-o
+wait_for 'Plot screen prompt' "Options menu"
+menu_row 'Plot screen prompt' | grep -q '√' || fail "the plot screen prompt is ticked at first"
+keys Down Down Down Enter  # the fourth item: its access letter P is also that of Plot Colors
+wait_gone 'Plot screen prompt' "the plot screen prompt switched"
+keys M-o
+wait_for 'Plot screen prompt' "Options menu again"
+menu_row 'Plot screen prompt' | grep -q '√' && fail "the plot screen prompt is still ticked"
+keys Escape
+wait_gone 'Plot screen prompt' "Escape closes the Options menu"
+[ -e "$work/px112.cfg" ] && fail "px112.cfg was written before Save Configuration"
+keys M-f c
+wait_gone 'Save Data\.\.\.' "Save Configuration closes the File menu"
+cfg="$work/px112.cfg"
+for _ in $(seq 50); do [ -s "$cfg" ] && break; sleep 0.1; done
+[ "$(wc -l < "$cfg")" -eq 28 ] || fail "px112.cfg is not 28 lines"
+[ "$(line_of "$cfg" 1),$(line_of "$cfg" 2)" = "0,9" ] ||
+  fail "px112.cfg does not hold the prompt off and EGA (9)"
+[ "$(line_of "$cfg" 8),$(line_of "$cfg" 9)" = ".01,1.02" ] ||
+  fail "px112.cfg does not hold the overburn .01 and the expansion 1.02"
+exit_pinaxel
+
+# --- A restart in the same directory: the settings come back, the design does not.
+start_pinaxel
+wait_for 'Pinaxel 1\.12' "About form after the restart"
+keys Enter
+wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
+wait_for 'Generate All. +1\.02 +\.01 *$' "the mould allowances back from px112.cfg"
+screen | grep -qE 'No\. of Teeth +[0-9]' && fail "a gear field kept a value over the restart"
+keys M-o
+wait_for 'Plot screen prompt' "Options menu after the restart"
+menu_row 'Plot screen prompt' | grep -q '√' && fail "the plot screen prompt is ticked again"
+keys v
+wait_for 'MONOCHROME' "Video submenu after the restart"
+menu_row 'EGA' | grep -q '√' || fail "EGA is not the ticked Video mode after the restart"
+menu_row 'VGA +' | grep -q '√' && fail "VGA is still ticked after the restart"
+keys Escape Escape
+wait_gone 'MONOCHROME' "Escape closes the menus"
+
+# --- Help and back.
+keys M-h
+wait_for 'Help: Contents' "Help opens on its Contents"
+keys Escape
+wait_gone 'Help: Contents' "Esc closes the help window"
+wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar after Help"
+wait_for 'Cavity Expansion +Electrode Overburn' "gear data form after Help"
+
+exit_pinaxel
+echo "all checks of the road passed"
