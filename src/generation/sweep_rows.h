@@ -60,6 +60,11 @@ struct rack_flank_cut {
     double contact_y;
 };
 
+// Which build of the row loops runs: the best the processor runs (the default), or the
+// baseline build that every processor runs, so the tests can hold the two against each other.
+enum class row_loop_build { best, baseline };
+void select_row_loops(row_loop_build build);
+
 struct row_pass {
     bool cut = false;          // some row was cut
     bool left_early = false;   // stopped at a row it did not cut after a cut

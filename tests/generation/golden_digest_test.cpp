@@ -19,6 +19,7 @@
 
 #include "generation/gear_fixture.h"
 #include "generation/generate_gear.h"
+#include "generation/sweep_rows.h"
 #include "geometry/gear_values.h"
 
 namespace pinaxel {
@@ -267,24 +268,30 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
          "76f807c9 19c4f6e7 3bdbcc2f c559d86a ed5df48c f63d3d8c b1f4d21a 0894bcd1 "
          "1ad2d5f5 a297f124 5674df92 3ece00ce"},
     };
-    for (const golden_case& c : cases) {
-        const std::vector<digest_word> words = result_digest(c.gear(), c.increment, c.answers);
-        const std::string actual = joined(words);
-        if (actual == c.expected)
-            continue;
-        // Name the first word that differs: a count, the fields, or the first block of rows.
-        std::istringstream expected_words(c.expected);
-        std::string differs = "the number of digest words";
-        for (const digest_word& w : words) {
-            std::string expected;
-            if (!(expected_words >> expected) || expected != w.hex) {
-                differs = w.part;
-                break;
+    // The row loops' build for this processor and the baseline build give the same bits.
+    for (const row_loop_build build : {row_loop_build::best, row_loop_build::baseline}) {
+        select_row_loops(build);
+        for (const golden_case& c : cases) {
+            const std::vector<digest_word> words = result_digest(c.gear(), c.increment, c.answers);
+            const std::string actual = joined(words);
+            if (actual == c.expected)
+                continue;
+            // Name the first word that differs: a count, the fields, or the first block of rows.
+            std::istringstream expected_words(c.expected);
+            std::string differs = "the number of digest words";
+            for (const digest_word& w : words) {
+                std::string expected;
+                if (!(expected_words >> expected) || expected != w.hex) {
+                    differs = w.part;
+                    break;
+                }
             }
+            const char* loops = build == row_loop_build::baseline ? " (baseline loops)" : "";
+            ADD_FAILURE() << c.name << loops << ": " << differs << " differ\n  actual   " << actual
+                          << "\n  expected " << c.expected;
         }
-        ADD_FAILURE() << c.name << ": " << differs << " differ\n  actual   " << actual
-                      << "\n  expected " << c.expected;
     }
+    select_row_loops(row_loop_build::best);
 }
 
 }  // namespace
