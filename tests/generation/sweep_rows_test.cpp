@@ -92,28 +92,19 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
                 for (std::int64_t k = 0; k < run && j < row_count; ++k, ++j) {
                     // Rows below the flank's contact row it never reaches.
                     const bool below = !first_rack.arc && j <= first_rack.k_t;
-                    const double x = below ? 0.5 : rack_point(first_rack, offsets, base, j).x;
+                    double x = below ? 0.5 : rack_point(first_rack, offsets, base, j).x;
+                    if (!std::isfinite(x))
+                        x = -1e308;  // beyond the flank's overflow
+                    // Differences in proportion to x, which is huge on the steepest flanks.
+                    const double unit = 1 + std::fabs(x);
                     const double y = offsets[j] + base;
-                    switch (kind) {
-                        case 0:
-                            table[j] = {x + uniform(1e-9, 1e-3), y};
-                            break;  // cut
-                        case 1:
-                            table[j] = {x - uniform(1e-9, 1e-3), y};
-                            break;  // missed
-                        case 2:
-                            table[j] = {x, y};
-                            break;  // met
-                        case 3:
-                            table[j] = {x - 1, y};
-                            break;  // far inside
-                        case 4:
-                            table[j] = {std::nan(""), y};
-                            break;
-                        default:
-                            table[j] = {x + (pick(2) ? 1e-12 : -1e-12), y};
-                            break;
-                    }
+                    const double table_x[] = {x + uniform(1e-9, 1e-3) * unit,  // cut
+                                              x - uniform(1e-9, 1e-3) * unit,  // missed
+                                              x,                               // met
+                                              x - unit,                        // far inside
+                                              std::nan(""),
+                                              x + (pick(2) ? 1e-12 : -1e-12) * unit};
+                    table[j] = {table_x[kind], y};
                 }
             }
 
@@ -158,6 +149,7 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
                               std::bit_cast<std::uint64_t>(expected[j].y))
                         << "position " << position << " row " << j;
                 }
+                EXPECT_EQ(top, expected_top) << "position " << position;
                 if (!want) {
                     ++overflows;
                     break;
@@ -165,7 +157,6 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
                 EXPECT_EQ(got->cut, want->cut);
                 EXPECT_EQ(got->left_early, want->left_early);
                 EXPECT_EQ(got->visited, want->visited);
-                EXPECT_EQ(top, expected_top);
             }
         }
     }
