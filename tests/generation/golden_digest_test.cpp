@@ -121,6 +121,13 @@ std::string joined(const std::vector<digest_word>& words) {
     return text;
 }
 
+// The standard gear with one value typed over.
+gear_record standard_gear_with(double gear_record::*field, double value) {
+    gear_record g = standard_gear();
+    g.*field = value;
+    return g;
+}
+
 gear_record with_max_fillet(gear_record g) {
     gear_set set;
     set.records[0] = g;
@@ -172,11 +179,7 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
          "e0581c67 7861eaec 57e246be f9dc66d7 bff00236 714a1461 3d6cccbc 06b47f2a "
          "aae6c8ca c743c12c 09fde05b 638c0a62"},
         {"typed pressure angle 22.5, fillet of preset 20",
-         [] {
-             gear_record g = standard_gear();
-             g.pressure_angle = 22.5;
-             return g;
-         },
+         [] { return standard_gear_with(&gear_record::pressure_angle, 22.5); },
          ".0001",
          {},
          "2354 2085 6a7b8f39 "
@@ -208,11 +211,7 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
          "4a7331de 179cc155 89a77f4e 92ae2363 07629a0f 556b5f15 b35e9f34 827ced5a "
          "22d1e4b2 2e491859 68b508e4 9baee492"},
         {"fillet radius 0",
-         [] {
-             gear_record g = standard_gear();
-             g.fillet_radius = 0;
-             return g;
-         },
+         [] { return standard_gear_with(&gear_record::fillet_radius, 0.0); },
          ".0001",
          {},
          "2352 1882 c0f7656d "
@@ -236,11 +235,7 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
          "e26a4921 bba9bb47 b9db68ab ef944b36 a5645ce3 00392173 e0530025 149e0bf5 "
          "7dd0ba61 efe836ed 0ce7e577 7b1aab73"},
         {"pointed tooth, Yes",
-         [] {
-             gear_record g = standard_gear();
-             g.outside_diameter = 2.6;
-             return g;
-         },
+         [] { return standard_gear_with(&gear_record::outside_diameter, 2.6); },
          ".0001",
          {true},
          "2897 3124 c5c89536 "
@@ -248,11 +243,7 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
          "f132ffbb c5758a81 8160d4e7 da6826dd 6bdaefe8 a0e0dcea 12916cf0 8fc13e5e "
          "848f0134 f71a70d7 ddc45d41 b59b7150"},
         {"fillet too large",
-         [] {
-             gear_record g = standard_gear();
-             g.fillet_radius = 0.05;
-             return g;
-         },
+         [] { return standard_gear_with(&gear_record::fillet_radius, 0.05); },
          ".0001",
          {},
          "4717 0 42be98fc "
