@@ -31,8 +31,8 @@ public:
     // when none is).
     dxf_choices dxf_options() const;
     path_choices path_options() const;
-    // The gear Plot writes: the first visible selected gear button; 3 (none) when a button
-    // before it is hidden or no visible one is selected while one is hidden.
+    // The gear Plot writes: the first visible selected gear button; with none of them, 0
+    // when all three are visible and 3 (no gear) otherwise.
     int chosen_gear() const;
     move_kind prevmove() const { return prevmove_; }
 
