@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"yes", "no"}, CLI::ignore_case))
         ->capture_default_str();
     app.add_flag("-w,--wire-list", q.wire_list, "compute the measurement-over-wires list");
+    pinaxel::add_plot_file_options(app, q.plot_files);  // exit code 1 also for a file not written
     int indent = -1;
     app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)");
 

@@ -117,6 +117,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
             out.completed = generate_wire_list(record, ctx, table, io);
             if (out.completed) out.document["wire_list"] = wire_lines_json(table);
         }
+        if (!write_plot_files(q.plot_files, record, set.forms[0], io)) out.completed = false;
     }
     out.document["gear"] = record_json(record);
     return out;
