@@ -1,7 +1,10 @@
 #include "platform/decimal_digits.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/run_time_error.h"
 
@@ -42,24 +45,100 @@ void take_digits(decimal_digits& d, const char* first, const char* last) {
     d.point = d.count == 0 ? 0 : point - leading + exponent;
 }
 
-decimal_digits round_with(double v, std::chars_format format, int precision) {
-    if (!std::isfinite(v)) throw run_time_error(error::overflow);
+void round_with(double v, std::chars_format format, int precision, decimal_digits& d) {
     char text[decimal_digits::capacity + 16];
     const auto result = std::to_chars(text, text + sizeof text, v, format, precision);
-    decimal_digits d;
     take_digits(d, text, result.ptr);
-    return d;
+}
+
+using uint128 = unsigned __int128;
+
+// 5^0 .. 5^20, the decimals round_to_decimals is asked for.
+constexpr auto powers_of_five = [] {
+    std::array<std::uint64_t, 21> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+    return p;
+}();
+
+// The fast road of round_to_decimals, exact in integers: with |v| = m * 2^e (m < 2^53),
+// |v| * 10^decimals = m * 5^decimals * 2^(e + decimals), which for e + decimals < 0 is
+// P = m * 5^decimals (below 2^100) shifted right, rounded on the bits shifted out with
+// exact ties to the even integer. False for values too large for it (|v| * 10^decimals
+// of 2^53 or more), which take the text road.
+bool round_exactly(double v, int decimals, decimal_digits& d) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int e = -1074;
+    if (biased != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = biased - 1075;
+    }
+    const int shift = -(e + decimals);
+    if (shift <= 0) return false;
+    const uint128 p = uint128{m} * powers_of_five[decimals];
+    uint128 n = 0;
+    if (shift < 127) {
+        n = p >> shift;
+        const uint128 rest = p & ((uint128{1} << shift) - 1);
+        const uint128 half = uint128{1} << (shift - 1);
+        if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+    }  // else p < 2^100 is below half of 2^shift: n = 0
+    d.negative = std::signbit(v);
+    d.count = 0;
+    d.point = 0;
+    if (n == 0) return true;
+    // Digits of n, last first, in 64-bit pieces (n < 2^100 < 10^31): the low 19 digits,
+    // then the rest. Trailing zeros are not digits of the result.
+    constexpr std::uint64_t ten_to_19 = 10000000000000000000u;
+    char reversed[40] = {};
+    int length = 0;
+    const bool wide = n >> 64 != 0;  // rare: |v| * 10^decimals of 2^64 or more
+    std::uint64_t high = wide ? static_cast<std::uint64_t>(n / ten_to_19) : 0;
+    std::uint64_t low = wide ? static_cast<std::uint64_t>(n % ten_to_19) : static_cast<std::uint64_t>(n);
+    if (high != 0) {
+        for (int i = 0; i < 19; ++i, low /= 10) reversed[length++] = static_cast<char>('0' + low % 10);
+        for (; high != 0; high /= 10) reversed[length++] = static_cast<char>('0' + high % 10);
+    } else {
+        for (; low != 0; low /= 10) reversed[length++] = static_cast<char>('0' + low % 10);
+    }
+    int skip = 0;
+    while (reversed[skip] == '0') ++skip;
+    for (int i = length - 1; i >= skip; --i) d.digits[d.count++] = reversed[i];
+    d.point = length - decimals;
+    return true;
 }
 
 }  // namespace
 
+// Both fill the one result in place (it is large, and copies of it would cost more than
+// the rounding).
 decimal_digits round_to_decimals(double v, int decimals) {
-    return round_with(v, std::chars_format::fixed, decimals);
+    if (!std::isfinite(v)) throw run_time_error(error::overflow);
+    decimal_digits d;
+    if (!round_exactly(v, decimals, d)) round_with(v, std::chars_format::fixed, decimals, d);
+    return d;
 }
 
 decimal_digits round_to_significant(double v, int significant) {
+    if (!std::isfinite(v)) throw run_time_error(error::overflow);
+    // The fast road: the shortest text that reads back as v, when it has no more digits
+    // than asked. It is then the rounding of the exact value too: it lies within half a
+    // unit in the last place of v (1.2e-16 of |v|) of v, while neighbouring values of 15
+    // significant digits lie at least 1e-15 of |v| apart, so it is the nearest of them
+    // (and no tie). Not for more than 15 digits, where that margin is gone, nor for
+    // subnormal values, which have fewer bits.
+    decimal_digits d;
+    if (significant <= 15 && (std::isnormal(v) || v == 0)) {
+        char text[32];
+        const auto result = std::to_chars(text, text + sizeof text, v);
+        take_digits(d, text, result.ptr);
+        if (d.count <= significant) return d;
+    }
     // The scientific precision counts the digits after the first one.
-    return round_with(v, std::chars_format::scientific, significant - 1);
+    round_with(v, std::chars_format::scientific, significant - 1, d);
+    return d;
 }
 
 char* write_fixed(char* out, const decimal_digits& d, fixed_layout layout) {
