@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "forms/gearmdi.h"
+#include "platform/run_time_error.h"
 #include "platform/toolkit/memory_back_end.h"
+#include "plotfile/frmfilep.h"
 
 namespace pinaxel::forms {
 namespace {
@@ -165,7 +167,32 @@ private:
     confirm_form confirm_;
 };
 
-// The program's main window, with the dialog behind menu items that have no command yet.
+// Files that are written to nowhere: the file plot dialog writes whatever name was typed.
+struct discarded_files final : file_system {
+    struct nowhere final : output_file {
+        void write(std::string_view) override {}
+        void commit() override {}
+    };
+    std::string read(const std::string&) override { throw run_time_error(error::file_not_found); }
+    bool exists(const std::string&) override { return false; }
+    std::unique_ptr<output_file> create_new(const std::string&) override { return std::make_unique<nowhere>(); }
+    void rename(const std::string&, const std::string&) override {}
+    void remove(const std::string&) noexcept override {}
+};
+
+// Messages of the computations as the program shows them: modal message boxes.
+struct boxed_messages final : interaction {
+    explicit boxed_messages(application& app) : app(app) {}
+    void message(std::string_view text) override { message_box(app, text); }
+    bool ask_yes_no(std::string_view text) override {
+        return message_box(app, text, message_buttons::yes_no) == answer::yes;
+    }
+    void progress(std::string_view) override {}
+    application& app;
+};
+
+// The program's main window, with the dialog behind menu items that have no command yet,
+// and the file plot dialog for a small generated gear.
 struct world {
     memory_back_end screen;
     application app{screen};
@@ -173,8 +200,21 @@ struct world {
     every_mode_available video;
     gearmdi mdi{app, state, video};
     soak_dialog dialog{app};
+    discarded_files files;
+    boxed_messages messages{app};
+    Frmfilep fileplot{app, state.gears, messages, files};
 
     world() {
+        gear_record& gear = state.gears.records[0];
+        gear.tooth_count = 20;
+        gear.outside_diameter = 4;
+        gear.root_diameter = 3.5;
+        gear.tip_half_angle = .02;
+        gear.start_roll_angle = .03;
+        gear.increment_exponent = 3;
+        state.gears.forms[0].rows = {{.1, 1.76}, {.07, 1.9}, {.05, 1.99}};
+        fileplot.gear_generated(0);
+        mdi.mnufileplot.click = [this] { fileplot.show(show_mode::modal); };
         mdi.mnuabout.click = [this] { dialog.show(); };
         mdi.mnuplotscrn.click = [this] { dialog.show(show_mode::modal); };
         mdi.mnuhelp.click = [this] { message_box(app, "No help yet."); };
@@ -308,7 +348,8 @@ std::vector<std::string> faults_of(const world& w) {
     for (const scroll_bar* s : {&d.hscpan, &d.vsczoom})
         if (s->value() < std::min(s->min(), s->max()) || s->value() > std::max(s->min(), s->max()))
             fault(s->name() + " Value " + std::to_string(s->value()));
-    for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote})
+    for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote,
+                                                                                 &w.fileplot.Text1, &w.fileplot.Text2})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
 
     const menu_bar& bar = w.mdi.menu;
@@ -343,6 +384,7 @@ soak_result soak(unsigned seed, int events) {
         const world layout;
         add_control_cells(layout.dialog, targets);
         add_control_cells(layout.dialog.confirm(), targets);
+        add_control_cells(layout.fileplot, targets);
     }
     input_source source(seed, std::move(targets));
     std::minstd_rand reopen(seed);
