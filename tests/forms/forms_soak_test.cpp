@@ -1,6 +1,7 @@
-// Randomized soak of the forms toolkit: the main window with its menus and a dialog with
-// every kind of control take a few thousand random keys, mouse events, resizes and clock
-// moves per seed, and after each one the screen and the controls must still make sense.
+// Randomized soak of the forms: the whole program (main window, gear data form, option
+// dialogs, About, file name form, meter) and a dialog with every kind of control take a
+// few thousand random keys, mouse events, resizes and clock moves per seed, and after each
+// one the screen, the controls and the gears' state must still make sense.
 // The seeds are fixed, so a failure repeats; the test owns the clock, so nothing waits.
 
 #include <gtest/gtest.h>
@@ -11,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/gearmdi.h"
-#include "platform/run_time_error.h"
+#include "forms/program.h"
 #include "platform/toolkit/memory_back_end.h"
-#include "plotfile/frmfilep.h"
 
 namespace pinaxel::forms {
 namespace {
@@ -167,59 +166,40 @@ private:
     confirm_form confirm_;
 };
 
-// Files that are written to nowhere: the file plot dialog writes whatever name was typed.
-struct discarded_files final : file_system {
-    struct nowhere final : output_file {
-        void write(std::string_view) override {}
-        void commit() override {}
-    };
-    std::string read(const std::string&) override { throw run_time_error(error::file_not_found); }
-    bool exists(const std::string&) override { return false; }
-    std::unique_ptr<output_file> create_new(const std::string&) override { return std::make_unique<nowhere>(); }
-    void rename(const std::string&, const std::string&) override {}
-    void remove(const std::string&) noexcept override {}
-};
-
-// Messages of the computations as the program shows them: modal message boxes.
-struct boxed_messages final : interaction {
-    explicit boxed_messages(application& app) : app(app) {}
-    void message(std::string_view text) override { message_box(app, text); }
-    bool ask_yes_no(std::string_view text) override {
-        return message_box(app, text, message_buttons::yes_no) == answer::yes;
-    }
-    void progress(std::string_view) override {}
-    application& app;
-};
-
-// The program's main window, with the dialog behind menu items that have no command yet,
-// and the file plot dialog for a small generated gear.
+// The program, with the dialog behind menu items that have no command yet.
 struct world {
     memory_back_end screen;
     application app{screen};
-    application_state state;
     every_mode_available video;
-    gearmdi mdi{app, state, video};
+    program p{app, video};
+    gearmdi& mdi = p.Gearmdi;
     soak_dialog dialog{app};
-    discarded_files files;
-    boxed_messages messages{app};
-    Frmfilep fileplot{app, state.gears, messages, files};
 
     world() {
-        gear_record& gear = state.gears.records[0];
-        gear.tooth_count = 20;
-        gear.outside_diameter = 4;
-        gear.root_diameter = 3.5;
-        gear.tip_half_angle = .02;
-        gear.start_roll_angle = .03;
-        gear.increment_exponent = 3;
-        state.gears.forms[0].rows = {{.1, 1.76}, {.07, 1.9}, {.05, 1.99}};
-        fileplot.gear_generated(0);
-        mdi.mnufileplot.click = [this] { fileplot.show(show_mode::modal); };
-        mdi.mnuabout.click = [this] { dialog.show(); };
+        mdi.mnuplotcolors.click = [this] { dialog.show(); };
         mdi.mnuplotscrn.click = [this] { dialog.show(show_mode::modal); };
         mdi.mnuhelp.click = [this] { message_box(app, "No help yet."); };
-        mdi.show();
+        p.start_up();
+        // Gear 1 complete, so that random clicks on the generate buttons generate it.
+        p.Gear2.cbo1arr(0).set_text("20");
+        p.Gear2.Text1(0).set_text("10");
+        p.Gear2.Text2(0).set_text("20");
+        p.Gear2.calculate(0);
         dialog.show();
+    }
+
+    // Random typing makes gears of any size; a person soon types a sensible one again.
+    // Kept small, every generation the random clicks start takes milliseconds.
+    void keep_gears_small() {
+        p.Incremen.load();
+        if (p.Incremen.Cboincre.text() != ".030") p.Incremen.Cboincre.set_text(".030");
+        gear_data_form& g = p.Gear2;
+        for (int k = 0; k < gear_count; ++k) {
+            const gear_record& r = p.state.gears.records[std::size_t(k)];
+            if (!(r.tooth_count <= 100)) g.Text2(k).set_text("20");
+            if (!(r.pitch_diameter <= 5)) g.Text3(k).set_text("2.");
+            if (!(r.outside_diameter <= 5)) g.Text4(k).set_text("2.2");
+        }
     }
 };
 
@@ -335,6 +315,21 @@ std::vector<std::string> faults_of(const world& w) {
         if (!keys || !keys->visible() || keys != top) fault("modal form not on top");
         if (w.mdi.menu.is_open()) fault("menu open over a modal form");
     }
+    // Between commands the meter is hidden and the pointer is the default one; a list on
+    // screen belongs to a generated gear and shows with its headings.
+    if (!w.app.modal_open()) {
+        if (w.p.Meter.visible()) fault("meter shown after a command");
+        if (w.app.pointer() != mouse_pointer::default_pointer) fault("hourglass after a command");
+    }
+    for (int k = 0; k < gear_count; ++k) {
+        const gear_data_form& g = w.p.Gear2;
+        const std::string gear = " of gear " + std::to_string(k + 1);
+        if (g.store.generated(k) != w.mdi.mnuwire(k).enabled()) fault("Wire List item" + gear);
+        if (g.lstwire(k).visible() && !g.store.generated(k)) fault("wire list" + gear);
+        if (g.Lblwl(k).visible() != g.lstwire(k).visible() ||
+            g.Lblwl2(k).visible() != g.lstwire(k).visible())
+            fault("wire list headings" + gear);
+    }
     const soak_dialog& d = w.dialog;
     // The selection is an item or none; the rows are full unless the whole list fits.
     auto list_in_range = [&](const std::string& name, int index, int count, int top, int rows) {
@@ -348,8 +343,7 @@ std::vector<std::string> faults_of(const world& w) {
     for (const scroll_bar* s : {&d.hscpan, &d.vsczoom})
         if (s->value() < std::min(s->min(), s->max()) || s->value() > std::max(s->min(), s->max()))
             fault(s->name() + " Value " + std::to_string(s->value()));
-    for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote,
-                                                                                 &w.fileplot.Text1, &w.fileplot.Text2})
+    for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
 
     const menu_bar& bar = w.mdi.menu;
@@ -384,7 +378,10 @@ soak_result soak(unsigned seed, int events) {
         const world layout;
         add_control_cells(layout.dialog, targets);
         add_control_cells(layout.dialog.confirm(), targets);
-        add_control_cells(layout.fileplot, targets);
+        const program& p = layout.p;
+        for (const form* f : std::initializer_list<const form*>{&p.Gear2, &p.Incremen, &p.Lineopts,
+                                                                &p.About, &p.frmfiles})
+            add_control_cells(*f, targets);
     }
     input_source source(seed, std::move(targets));
     std::minstd_rand reopen(seed);
@@ -405,6 +402,7 @@ soak_result soak(unsigned seed, int events) {
                 // Esc and Enter hide the dialog often; a person would open it again soon.
                 if (!w->dialog.visible() && !w->app.modal_open() && reopen() % 8 == 0)
                     w->dialog.show();
+                w->keep_gears_small();
             });
         }
         result.events += count;

@@ -1,4 +1,4 @@
-#include "plotfile/frmfilep.h"
+#include "plotfile/file_plot_form.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
     gear_set gears;
     testing::scripted_interaction io;
     pointer_watching_files files;
-    Frmfilep dialog{app, gears, io, files};
+    file_plot_form dialog{app, gears, io, files};
 
     void SetUp() override {
         scratch_directory::SetUp();
@@ -54,7 +54,7 @@ protected:
         dialog.show();
         app.run_until_idle();
     }
-    std::vector<int> selected(const Frmfilep::option_array& group) const {
+    std::vector<int> selected(const file_plot_form::option_array& group) const {
         std::vector<int> v;
         for (int k = 0; k < group.size(); ++k) v.push_back(group(k).value());
         return v;

@@ -9,8 +9,8 @@
 // again when it is voided (generated_state_mirror); the first visible selected one is the
 // gear Plot writes, and with none of them visible nothing is written.
 //
-//   Frmfilep dialog{app, state.gears, io};
-//   dialog.show(toolkit::show_mode::modal);
+//   file_plot_form Frmfilep{app, state.gears, io};
+//   Frmfilep.show(toolkit::show_mode::modal);
 
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
@@ -21,10 +21,10 @@
 
 namespace pinaxel {
 
-class Frmfilep : public toolkit::form, public generated_state_mirror {
+class file_plot_form : public toolkit::form, public generated_state_mirror {
 public:
     // `gears`: the program-wide gear records and tooth forms, read when Plot is pressed.
-    Frmfilep(toolkit::application& app, const gear_set& gears, interaction& io,
+    file_plot_form(toolkit::application& app, const gear_set& gears, interaction& io,
              file_system& files = local_files());
 
     // The choices as the writers read them: the first selected button of each group (0

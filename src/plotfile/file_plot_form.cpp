@@ -1,4 +1,4 @@
-#include "plotfile/frmfilep.h"
+#include "plotfile/file_plot_form.h"
 
 #include "plotfile/write_plot_file.h"
 
@@ -7,7 +7,7 @@ namespace pinaxel {
 namespace {
 
 // The index of the first selected button, 0 when none is.
-int first_selected(const Frmfilep::option_array& group) {
+int first_selected(const file_plot_form::option_array& group) {
     for (int k = 0; k < group.size(); ++k)
         if (group(k).value()) return k;
     return 0;
@@ -33,23 +33,23 @@ constexpr const char* dxf_pattern = "*.dxf";
 
 }  // namespace
 
-Frmfilep::Frmfilep(toolkit::application& app, const gear_set& gears, interaction& io,
+file_plot_form::file_plot_form(toolkit::application& app, const gear_set& gears, interaction& io,
                    file_system& files)
     : form(app, {.name = "Frmfilep", .caption = "File Plot", .at = {0, 0, 24, 80}}),
       gears_(gears),
       io_(io),
       files_(files) {
-    on(Optrmat, &toolkit::option_button::click, &Frmfilep::optrmat_click);
-    on(Cmdplot.click, &Frmfilep::cmdplot_click);
-    on(Cmdcancel.click, &Frmfilep::cmdcancel_click);
+    on(Optrmat, &toolkit::option_button::click, &file_plot_form::optrmat_click);
+    on(Cmdplot.click, &file_plot_form::cmdplot_click);
+    on(Cmdcancel.click, &file_plot_form::cmdcancel_click);
 }
 
-dxf_choices Frmfilep::dxf_options() const {
+dxf_choices file_plot_form::dxf_options() const {
     return {.plottype = static_cast<dxf_plot>(first_selected(Option1)),
             .axis = static_cast<start_axis>(first_selected(Optstart))};
 }
 
-path_choices Frmfilep::path_options() const {
+path_choices file_plot_form::path_options() const {
     const int format = first_selected(Optrmat);
     return {.plottype = static_cast<path_plot>(first_selected(Optplot)),
             .axis = static_cast<start_axis>(first_selected(Optstart)),
@@ -59,7 +59,7 @@ path_choices Frmfilep::path_options() const {
             .resolution = Text2.text()};
 }
 
-int Frmfilep::chosen_gear() const {
+int file_plot_form::chosen_gear() const {
     int g = 0;
     for (int b = 0; b < gear_count; ++b) {
         if (!Optgear(b).visible()) {
@@ -71,13 +71,13 @@ int Frmfilep::chosen_gear() const {
     return g;
 }
 
-void Frmfilep::gear_generated(int k) {
+void file_plot_form::gear_generated(int k) {
     Optgear(k).set_visible(true);
     Optgear(k).set_enabled(true);
     Optgear(k).set_value(true);
 }
 
-void Frmfilep::gear_voided(int k) {
+void file_plot_form::gear_voided(int k) {
     Optgear(k).set_value(false);
     Optgear(k).set_enabled(false);
     Optgear(k).set_visible(false);
@@ -85,7 +85,7 @@ void Frmfilep::gear_voided(int k) {
 
 // The format switch: the pair format and DXF step along the lands, the G01 formats move
 // round them in one G02/G03; DXF has no resolution, path plot type or direction.
-void Frmfilep::optrmat_click(int k) {
+void file_plot_form::optrmat_click(int k) {
     const bool dxf = k == 3;
     Frmcir.set_visible(k == 1 || k == 2);
     Optcir(k == 1 || k == 2 ? 0 : 1).set_value(true);
@@ -98,7 +98,7 @@ void Frmfilep::optrmat_click(int k) {
     if (!dxf && Text1.text() == dxf_pattern) Text1.set_text(txt_pattern);
 }
 
-void Frmfilep::cmdplot_click() {
+void file_plot_form::cmdplot_click() {
     bool written = false;
     {
         const hourglass busy(app());
@@ -119,7 +119,7 @@ void Frmfilep::cmdplot_click() {
     if (written) Cmdcancel.set_focus();
 }
 
-void Frmfilep::cmdcancel_click() {
+void file_plot_form::cmdcancel_click() {
     Text1.set_focus();
     hide();
 }
