@@ -23,6 +23,19 @@ bool reported(interaction& io, Write&& write) {
     }
 }
 
+// The outline in one of its file formats.
+using outline_writer = void (*)(const dxf_choices&, const gear_record&, const tooth_form&,
+                                const text_piece_writer&);
+
+bool write_outline(file_system& files, std::string_view name, const dxf_choices& choices,
+                   const gear_record& gear, const tooth_form& form, interaction& io,
+                   outline_writer writer) {
+    return reported(io, [&] {
+        write_text_file(files, name, [&](const text_piece_writer& put) { writer(choices, gear, form, put); });
+        return true;
+    });
+}
+
 }  // namespace
 
 bool names_svg_file(std::string_view name) {
@@ -36,22 +49,12 @@ bool names_svg_file(std::string_view name) {
 
 bool write_dxf_file(file_system& files, std::string_view name, const dxf_choices& choices,
                     const gear_record& gear, const tooth_form& form, interaction& io) {
-    return reported(io, [&] {
-        write_text_file(files, name, [&](const text_piece_writer& put) {
-            dxfplot(choices, gear, form, put);
-        });
-        return true;
-    });
+    return write_outline(files, name, choices, gear, form, io, dxfplot);
 }
 
 bool write_svg_file(file_system& files, std::string_view name, const dxf_choices& choices,
                     const gear_record& gear, const tooth_form& form, interaction& io) {
-    return reported(io, [&] {
-        write_text_file(files, name, [&](const text_piece_writer& put) {
-            svgplot(choices, gear, form, put);
-        });
-        return true;
-    });
+    return write_outline(files, name, choices, gear, form, io, svgplot);
 }
 
 bool write_tool_path(file_system& files, std::string_view name, const path_choices& choices,
