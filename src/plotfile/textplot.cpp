@@ -38,9 +38,8 @@ double tool_path_writer::phi(std::int64_t k, double r) const {
     return std::atan(checked::div(s, checked::sqrt(1 - s * s)));
 }
 
-std::int64_t tool_path_writer::count_land_point(std::int64_t& points) const {
+void tool_path_writer::count_land_point(std::int64_t& points) const {
     if (++points > land_point_limit) throw run_time_error(error::overflow);
-    return points;
 }
 
 void tool_path_writer::put_pair(double x, double y) {

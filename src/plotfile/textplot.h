@@ -39,9 +39,10 @@ inline constexpr const char* bad_resolution_message =
 std::optional<double> read_resolution(std::string_view text);
 
 // Land points one piece of the path may write in "Linear Incr." mode before it gives up
-// with error 6 (Overflow): far above the few hundred thousand of the largest gear at the
-// finest increment, reached only when a degenerate increment would step for ever.
-inline constexpr std::int64_t land_point_limit = 20'000'000;
+// with error 6 (Overflow): a land a hundred inches long at the finest increment (.0001),
+// where the largest gears have lands of a few inches; reached only when a degenerate
+// increment (one from a data file, say) would step almost for ever.
+inline constexpr std::int64_t land_point_limit = 1'000'000;
 
 // One text plot. The working state of the writer is that of the path: the reference
 // line, the point to write next, the last point written.
@@ -70,7 +71,7 @@ private:
     // The angle at the gear centre of the point k increments from the reference line on
     // the circle of radius r.
     double phi(std::int64_t k, double r) const;
-    std::int64_t count_land_point(std::int64_t& points) const;
+    void count_land_point(std::int64_t& points) const;
     void put_pair(double x, double y);                       // "X,Y"
     void put_move(std::string_view word, double x, double y);  // word X "Y" Y
 

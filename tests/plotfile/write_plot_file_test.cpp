@@ -79,6 +79,13 @@ TEST_F(WritePlotFile, RefusedNamesAndResolutionsWriteNothing) {
         EXPECT_EQ(io.messages, std::vector<std::string>{c.message}) << c.name << " " << c.resolution;
         EXPECT_EQ(prevmove, move_kind::none);
     }
+    // An increment of a billionth of an inch would step the tip land in 40 million points.
+    generated_gear fine = g;
+    fine.record.increment_exponent = 9;
+    io.messages.clear();
+    EXPECT_FALSE(write_tool_path(local_files(), at("gear.nc"), {.arcs = arc_option::linear},
+                                 fine.record, fine.form, prevmove, io));
+    EXPECT_EQ(io.messages, std::vector<std::string>{" 6 Overflow"});
     for (const char* name : {"", "*.dxf"}) {
         io.messages.clear();
         EXPECT_FALSE(write_dxf_file(local_files(), name, {}, g.record, g.form, io));
