@@ -16,6 +16,7 @@ program::program(toolkit::application& application, video_probe& video, interact
       About(app),
       frmfiles(app, io),
       Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }),
+      Help(app),
       Frmfilep(app, state.gears, io) {
     Gear2.store.add_mirror(Frmfilep);
     bind_menus();
@@ -46,6 +47,7 @@ void program::bind_menus() {
         About.move_to({.row = 6, .column = 9});
         About.show();
     };
+    m.mnuhelp.click = [this] { Help.ShowHelpContents(); };
 }
 
 void program::start_up() {

@@ -17,6 +17,7 @@
 #include "forms/increment_form.h"
 #include "forms/line_options_form.h"
 #include "forms/video_probe.h"
+#include "help/help_engine.h"
 #include "platform/toolkit/toolkit.h"
 #include "plotfile/file_plot_form.h"
 #include "wirelist/meter_form.h"
@@ -49,6 +50,7 @@ public:
     about_form About;
     file_name_form frmfiles;
     gear_data_form Gear2;
+    help::help_engine Help;  // the Help menu's help window and its file
     file_plot_form Frmfilep;  // follows the generated state of the gears
 
 private:

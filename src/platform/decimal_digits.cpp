@@ -1,6 +1,5 @@
 #include "platform/decimal_digits.h"
 
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -51,85 +50,70 @@ void round_with(double v, std::chars_format format, int precision, decimal_digit
     take_digits(d, text, result.ptr);
 }
 
-using uint128 = unsigned __int128;
+using wide = unsigned __int128;
 
-// 5^0 .. 5^20, the decimals round_to_decimals is asked for.
-constexpr auto powers_of_five = [] {
-    std::array<std::uint64_t, 21> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
-    return p;
-}();
+constexpr wide power_of_ten(int n) { return n == 0 ? 1 : 10 * power_of_ten(n - 1); }
 
-// The fast road of round_to_decimals, exact in integers: with |v| = m * 2^e (m < 2^53),
-// |v| * 10^decimals = m * 5^decimals * 2^(e + decimals), which for e + decimals < 0 is
-// P = m * 5^decimals (below 2^100) shifted right, rounded on the bits shifted out with
-// exact ties to the even integer. False for values too large for it (|v| * 10^decimals
-// of 2^53 or more), which take the text road.
-bool round_exactly(double v, int decimals, decimal_digits& d) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-    const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+// The same rounding as std::to_chars(v, fixed, decimals), in integers, for the values the
+// program writes most (wire lines, the gear fields): |v| = m / 2^shift exactly, with m
+// below 2^53, so |v| * 10^decimals = m * 10^decimals / 2^shift, whose nearest integer (exact
+// ties to the even one) holds the digits. False when the value lies outside what this
+// covers (2^53 and above, below about 2^-67, more than 19 digits); the caller then takes
+// the general way.
+bool round_in_integers(double v, int decimals, decimal_digits& d) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const int biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
-    int e = -1074;
-    if (biased != 0) {
-        m |= std::uint64_t{1} << 52;
-        e = biased - 1075;
-    }
-    const int shift = -(e + decimals);
-    if (shift <= 0) return false;
-    const uint128 p = uint128{m} * powers_of_five[decimals];
-    uint128 n = 0;
-    if (shift < 127) {
-        n = p >> shift;
-        const uint128 rest = p & ((uint128{1} << shift) - 1);
-        const uint128 half = uint128{1} << (shift - 1);
-        if (rest > half || (rest == half && (n & 1) != 0)) ++n;
-    }  // else p < 2^100 is below half of 2^shift: n = 0
     d.negative = std::signbit(v);
-    d.count = 0;
-    d.point = 0;
-    if (n == 0) return true;
-    // Digits of n, last first, in 64-bit pieces (n < 2^100 < 10^31): the low 19 digits,
-    // then the rest. Trailing zeros are not digits of the result.
-    constexpr std::uint64_t ten_to_19 = 10000000000000000000u;
-    char reversed[40] = {};
-    int length = 0;
-    const bool wide = n >> 64 != 0;  // rare: |v| * 10^decimals of 2^64 or more
-    std::uint64_t high = wide ? static_cast<std::uint64_t>(n / ten_to_19) : 0;
-    std::uint64_t low = wide ? static_cast<std::uint64_t>(n % ten_to_19) : static_cast<std::uint64_t>(n);
-    if (high != 0) {
-        for (int i = 0; i < 19; ++i, low /= 10) reversed[length++] = static_cast<char>('0' + low % 10);
-        for (; high != 0; high /= 10) reversed[length++] = static_cast<char>('0' + high % 10);
-    } else {
-        for (; low != 0; low /= 10) reversed[length++] = static_cast<char>('0' + low % 10);
+    if (biased_exponent == 0 && m == 0) {  // zero, either sign
+        d.count = 0;
+        d.point = 0;
+        return true;
     }
-    int skip = 0;
-    while (reversed[skip] == '0') ++skip;
-    for (int i = length - 1; i >= skip; --i) d.digits[d.count++] = reversed[i];
-    d.point = length - decimals;
+    if (biased_exponent == 0) return false;  // subnormal: far below every shortcut
+    m |= std::uint64_t{1} << 52;
+    const int shift = 1075 - biased_exponent;  // |v| = m / 2^shift
+    if (shift <= 0 || shift > 120) return false;
+    const wide scaled = wide{m} * power_of_ten(decimals);  // below 2^53 * 10^20 < 2^120
+    wide q = scaled >> shift;
+    const wide rest = scaled - (q << shift);
+    const wide half = wide{1} << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    if (q > UINT64_MAX) return false;
+
+    char reversed[20];
+    int length = 0;
+    for (std::uint64_t n = static_cast<std::uint64_t>(q); n != 0; n /= 10)
+        reversed[length++] = char('0' + n % 10);
+    int trailing = 0;
+    while (trailing < length && reversed[trailing] == '0') ++trailing;
+    d.count = length - trailing;
+    for (int i = 0; i < d.count; ++i) d.digits[i] = reversed[length - 1 - i];
+    d.point = d.count == 0 ? 0 : length - decimals;
     return true;
 }
 
 }  // namespace
 
-// Both fill the one result in place (it is large, and copies of it would cost more than
-// the rounding).
+// Both fill their one result in place: it is large, and a copy of it costs more than the
+// rounding in integers.
 decimal_digits round_to_decimals(double v, int decimals) {
     if (!std::isfinite(v)) throw run_time_error(error::overflow);
     decimal_digits d;
-    if (!round_exactly(v, decimals, d)) round_with(v, std::chars_format::fixed, decimals, d);
+    if (decimals >= 0 && decimals <= 20 && round_in_integers(v, decimals, d)) return d;
+    round_with(v, std::chars_format::fixed, decimals, d);
     return d;
 }
 
 decimal_digits round_to_significant(double v, int significant) {
     if (!std::isfinite(v)) throw run_time_error(error::overflow);
-    // The fast road: the shortest text that reads back as v, when it has no more digits
-    // than asked. It is then the rounding of the exact value too: it lies within half a
-    // unit in the last place of v (1.2e-16 of |v|) of v, while neighbouring values of 15
-    // significant digits lie at least 1e-15 of |v| apart, so it is the nearest of them
-    // (and no tie). Not for more than 15 digits, where that margin is gone, nor for
-    // subnormal values, which have fewer bits.
     decimal_digits d;
+    // The shortest text that reads back as v, when it has no more digits than asked, is
+    // also the rounding of the exact value: it lies within half a unit in the last place
+    // of v (1.2e-16 of |v|), while neighbouring values of 15 significant digits lie at
+    // least 1e-15 of |v| apart, so it is the nearest of them and no tie. Not for more than
+    // 15 digits, where that margin is gone, nor for subnormal values, which have fewer bits.
+    // The tool paths' grid values all go this way.
     if (significant <= 15 && (std::isnormal(v) || v == 0)) {
         char text[32];
         const auto result = std::to_chars(text, text + sizeof text, v);
