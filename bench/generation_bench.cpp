@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "bench/silent_interaction.h"
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 
@@ -13,12 +14,7 @@ namespace {
 
 using namespace pinaxel;
 
-class silent_interaction : public interaction {
-public:
-    void message(std::string_view) override {}
-    bool ask_yes_no(std::string_view) override { return true; }
-    void progress(std::string_view) override {}
-};
+using bench::silent_interaction;
 
 gear_record preset_gear(double teeth, double pitch) {
     gear_set set;

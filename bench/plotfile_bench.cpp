@@ -17,17 +17,11 @@
 #include "geometry/gear_values.h"
 #include "plotfile/dxfplot.h"
 #include "plotfile/textplot.h"
+#include "bench/silent_interaction.h"
 
 namespace {
 
 using namespace pinaxel;
-
-class silent_interaction : public interaction {
-public:
-    void message(std::string_view) override {}
-    bool ask_yes_no(std::string_view) override { return true; }
-    void progress(std::string_view) override {}
-};
 
 struct large_gear {
     gear_record record;
@@ -41,7 +35,7 @@ const large_gear& gear() {
         r.tooth_count = 100;
         r.diametral_pitch = 1;
         r.pressure_angle = 20;
-        silent_interaction io;
+        bench::silent_interaction io;
         apply_as_displayed(set, calculate_values(r, 0, "20", io));
         generation_context ctx;
         large_gear out;

@@ -16,7 +16,8 @@ for fuzzer in build/fuzz/fuzz/*_fuzzer; do
   name=$(basename "$fuzzer")
   work=build/fuzz/corpus/$name
   mkdir -p "$work"
-  [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
+  seeds=fuzz/corpus/${name%_fuzzer}   # number_text_fuzzer: fuzz/corpus/number_text/
+  [ -d "$seeds" ] && cp -r "$seeds/." "$work/"
   echo "== $name for ${seconds}s"
   log=build/fuzz/$name.log
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

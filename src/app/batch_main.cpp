@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/batch_design_file.h"
 #include "app/batch_run.h"
 
 int main(int argc, char** argv) {
@@ -57,10 +58,13 @@ int main(int argc, char** argv) {
     int indent = -1;
     app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)");
 
+    pinaxel::add_design_file_options(app, q);
+
     CLI11_PARSE(app, argc, argv);
     q.truncate_sharp_tooth = sharp == "yes";  // IsMember with ignore_case stores the member
 
-    const pinaxel::batch_outcome out = pinaxel::run_batch(q, std::cerr);
-    std::cout << out.document.dump(indent) << '\n';
+    const pinaxel::batch_outcome out = q.load_file ? pinaxel::run_loaded_design(q, std::cerr)
+                                                   : pinaxel::run_batch(q, std::cerr);
+    if (!out.document.is_null()) std::cout << out.document.dump(indent) << '\n';
     return out.completed ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/batch_design_file.h"
 #include "app/silent_end.h"
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
@@ -9,7 +10,6 @@
 #include "platform/interaction.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
-#include "wirelist/wire_line.h"
 
 namespace pinaxel {
 
@@ -37,6 +37,8 @@ private:
     int said_ = 0;
 };
 
+}  // namespace
+
 nlohmann::ordered_json record_json(const gear_record& r) {
     return {
         {"pressure_angle", r.pressure_angle},
@@ -61,14 +63,7 @@ nlohmann::ordered_json form_json(const tooth_form& form) {
     return rows;
 }
 
-// The lines the gear's list box would show: every wire recorded but the first.
-nlohmann::ordered_json wire_lines_json(const wire_table& table) {
-    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
-    for (std::size_t j = 1; j < table.diameter.size(); ++j) {
-        lines.push_back(wire_line(table.diameter[j], table.centre_distance[j]));
-    }
-    return lines;
-}
+namespace {
 
 // Stores the typed texts in the record as the form's change handlers do.
 void type_fields(gear_record& r, const batch_request& q) {
@@ -125,6 +120,8 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     }
 
     generation_context ctx;
+    wire_table table;
+    bool listed = false;
     tooth_form& form = set.forms.at(std::size_t(g));
     const ucut_result generated = generate_gear(record, form, q.increment, ctx, io);
     if (!generated.completed && io.said() == 0) io.message(silent_end_message(record));
@@ -136,13 +133,18 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     if (generated.completed) {
         out.document["tooth_form"] = form_json(form);
         if (q.wire_list) {
-            wire_table table;
             out.completed = generate_wire_list(record, ctx, table, io);
-            if (out.completed) out.document["wire_list"] = wire_lines_json(table);
+            if (out.completed) out.document["wire_list"] = wire_list_lines(table);
+            listed = out.completed;
         }
-        if (!write_plot_files(q.plot_files, record, set.forms[0], io)) out.completed = false;
+        if (!write_plot_files(q.plot_files, record, form, io)) out.completed = false;
     }
     out.document["gear"] = record_json(record);
+    if (q.save_file &&
+        !save_batch_design(*q.save_file,
+                           batch_design(q, set, generated.completed, listed ? &table : nullptr),
+                           messages))
+        out.completed = false;
     return out;
 }
 

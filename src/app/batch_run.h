@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/batch_plot_files.h"
+#include "geometry/gear_record.h"
 
 namespace pinaxel {
 
@@ -38,6 +39,9 @@ struct batch_request {
     bool mold = false;
     std::string cavity_expansion = "1";
     std::string electrode_overburn = "0";
+
+    std::optional<std::string> save_file;  // write the design here after the run
+    std::optional<std::string> load_file;  // start from this saved design instead
     plot_file_request plot_files;  // written when the gear was generated
 };
 
@@ -45,6 +49,10 @@ struct batch_outcome {
     nlohmann::ordered_json document;
     bool completed = false;  // false: a computation stopped (its message went to `messages`)
 };
+
+// The gear record and the tooth-form rows as the document shows them.
+nlohmann::ordered_json record_json(const gear_record& r);
+nlohmann::ordered_json form_json(const tooth_form& form);
 
 // Runs the request; messages, and the sharp-tooth question with its scripted answer, are
 // written to `messages` as the program would show them.

@@ -2,10 +2,8 @@
 
 namespace pinaxel::forms {
 
-file_name_form::file_name_form(toolkit::application& app, interaction& io)
+file_name_form::file_name_form(toolkit::application& app)
     : form(app, {.name = "frmfiles", .at = {7, 11, 11, 54}}) {
-    savedata = [&io](const std::string&) { io.message(saving_unavailable_message); };
-    loaddata = [&io](const std::string&) { io.message(loading_unavailable_message); };
     on(Command1.click, &file_name_form::command1_click);
     on(cmdcancel.click, &file_name_form::cmdcancel_click);
 }
@@ -22,8 +20,8 @@ void file_name_form::filedialog(file_mode mode) {
 // The caption says which of the two the form was opened for.
 void file_name_form::command1_click() {
     const std::string name = Text1.text();
-    if (caption() == "Save File") savedata(name);
-    else if (caption() == "Load File") loaddata(name);
+    if (caption() == "Save File" && savedata) savedata(name);
+    else if (caption() == "Load File" && loaddata) loaddata(name);
 }
 
 }  // namespace pinaxel::forms

@@ -4,27 +4,20 @@
 // filedialog(); the name typed last stays for the next use, in either mode.
 //
 // What its Save and Load buttons do is replaceable: `savedata` and `loaddata` receive the
-// typed name (the data file reader and writer install theirs); until then each says
-// plainly that designs cannot be saved or loaded yet.
+// typed name; the program installs the data file's writer and reader (design_link.h).
 
 #include <functional>
 #include <string>
 
-#include "platform/interaction.h"
 #include "platform/toolkit/toolkit.h"
 
 namespace pinaxel::forms {
-
-inline constexpr const char* saving_unavailable_message =
-    "Saving designs is not available in this version";
-inline constexpr const char* loading_unavailable_message =
-    "Loading designs is not available in this version";
 
 enum class file_mode { save = 0, load = 1 };
 
 class file_name_form : public toolkit::form {
 public:
-    file_name_form(toolkit::application& app, interaction& io);
+    explicit file_name_form(toolkit::application& app);
 
     // Mode save: caption "Save File", button "&Save File"; load: "Load File", "&Load File".
     // Places the form at column 11, row 7, shows it modeless with the cursor in the name.

@@ -16,15 +16,37 @@ gearmdi::gearmdi(toolkit::application& app, application_state& state, video_prob
     mnumono.click = [this] { setvideo(mode_monochrome); };
 }
 
-// Start-up. The desktop behind the forms is blank (fill character 255). No configuration
-// has been read, so the video request stays "none" and the best mode is taken. The gear
-// records start with every field 0.
+// Start-up. The desktop behind the forms is blank (fill character 255). The configuration
+// file asks for a video mode (15 when it does not), which the display may not have. The
+// gear records start with every field 0 but the plot colours the configuration gave.
 void gearmdi::on_load() {
     app().set_desktop_fill(255);
-    probemode(no_video_request);
+    const configuration settings = startup_configuration(*files_);
+    probemode(settings.vidmode);
     for (auto& record : state_.gears.records) record = gear_record{};
     for (auto& form : state_.gears.forms) form = tooth_form{};
+    apply_configuration(settings);
     probe_.text_mode();
+}
+
+void gearmdi::apply_configuration(const configuration& c) {
+    mnuprom.set_checked(c.plot_screen_prompt != 0);
+    mnuintro.set_checked(c.intro_screen != 0);
+    for (int k = 0; k < gear_count; ++k) state_.gears.records[k].plot_colour = c.plot_colour[k];
+    state_.gears.electrode_overburn = c.electrode_overburn;
+    state_.gears.cavity_expansion = c.cavity_expansion;
+    option_settings_ = c;
+}
+
+configuration gearmdi::current_configuration() const {
+    configuration c = option_settings_;
+    c.plot_screen_prompt = mnuprom.checked() ? -1 : 0;
+    c.vidmode = state_.vidmode;
+    for (int k = 0; k < gear_count; ++k) c.plot_colour[k] = state_.gears.records[k].plot_colour;
+    c.electrode_overburn = state_.gears.electrode_overburn;
+    c.cavity_expansion = state_.gears.cavity_expansion;
+    c.intro_screen = mnuintro.checked() ? -1 : 0;
+    return c;
 }
 
 gearmdi::item* gearmdi::video_item(std::int16_t mode) {

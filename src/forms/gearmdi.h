@@ -7,6 +7,8 @@
 
 #include "forms/application_state.h"
 #include "forms/video_probe.h"
+#include "persistence/configuration.h"
+#include "platform/text_file.h"
 #include "platform/toolkit/toolkit.h"
 
 namespace pinaxel::forms {
@@ -20,6 +22,17 @@ public:
     void probemode(std::int16_t request);
     // Moves the Video check mark to `mode` and makes it the mode of the plots.
     void setvideo(std::int16_t mode);
+
+    // The configuration block as the main window holds it now: the check marks, the plot
+    // mode, the gears' plot colours and the mould allowances, with the option dialogs'
+    // settings as last read (the program takes those from the dialogs themselves).
+    configuration current_configuration() const;
+    // Where the start-up read finds "px112.cfg"; tests put theirs here before the window
+    // is shown.
+    void use_files(file_system& files) { files_ = &files; }
+    // Puts a configuration that was read into the check marks, the gears' colours and the
+    // allowances, and keeps the option forms' settings; the video mode is the caller's.
+    void apply_configuration(const configuration& settings);
 
     using item = toolkit::menu_item;
     using item_array = toolkit::control_array<toolkit::menu_item>;
@@ -82,6 +95,10 @@ private:
 
     application_state& state_;
     video_probe& probe_;
+    file_system* files_ = &local_files();
+    // The settings of the option dialogs as last read; the output resolution of plot files
+    // lives only here until the file plot dialog holds it.
+    configuration option_settings_;
 };
 
 }  // namespace pinaxel::forms

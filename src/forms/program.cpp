@@ -1,5 +1,7 @@
 #include "forms/program.h"
 
+#include "forms/design_link.h"
+
 namespace pinaxel::forms {
 
 program::program(toolkit::application& application, video_probe& video)
@@ -14,12 +16,13 @@ program::program(toolkit::application& application, video_probe& video, interact
       Incremen(app),
       Lineopts(app),
       About(app),
-      frmfiles(app, io),
+      frmfiles(app),
       Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }),
       Help(app),
       Frmfilep(app, state.gears, io) {
     Gear2.store.add_mirror(Frmfilep);
     bind_menus();
+    bind_design_files(*this, local_files());
 }
 
 void program::bind_menus() {
@@ -52,6 +55,8 @@ void program::bind_menus() {
 
 void program::start_up() {
     Gearmdi.show();
+    // The main window read the configuration; the option dialogs take their part of it.
+    apply_configuration(*this, Gearmdi.current_configuration());
     About.move_to({.row = 6, .column = 9});
     About.show();
     Gear2.show();

@@ -74,6 +74,9 @@ public:
         return std::make_unique<posix_output_file>(fd);
     }
     void rename(const std::string& from, const std::string& to) override {
+        // Renaming needs only the directory's permission; a file the user may not write
+        // is refused as opening it for output would be.
+        if (::access(to.c_str(), F_OK) == 0 && ::access(to.c_str(), W_OK) != 0) fail(errno);
         if (::rename(from.c_str(), to.c_str()) != 0) fail(errno);
     }
     void remove(const std::string& path) noexcept override { ::unlink(path.c_str()); }

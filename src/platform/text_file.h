@@ -8,7 +8,8 @@
 // Every failure is a run_time_error with the number the program reports for it: a name
 // that is empty or holds a wildcard ("*.*", "*.txt") is 64 (Bad file name), a missing
 // file 53, a missing directory 76, a denied access 70, a full disk 61, a directory where
-// a file is expected 75, anything else 57 (Device I/O error).
+// a file is expected 75, anything else 57 (Device I/O error). A file the user may not
+// write is not replaced: 70, as opening it for output would fail.
 //
 //   write_text_file(local_files(), "gear.dxf", text);   // replaces gear.dxf, or throws
 //   std::string text = read_text_file(local_files(), "design.dat");
@@ -40,7 +41,7 @@ public:
     virtual bool exists(const std::string& path) = 0;
     // Creates a new file that did not exist (never replaces one).
     virtual std::unique_ptr<output_file> create_new(const std::string& path) = 0;
-    // Replaces `to` by `from` in one step.
+    // Replaces `to` by `from` in one step; a `to` the user may not write is refused (70).
     virtual void rename(const std::string& from, const std::string& to) = 0;
     // Removes a file; a failure is ignored (it is only used to clean up).
     virtual void remove(const std::string& path) noexcept = 0;

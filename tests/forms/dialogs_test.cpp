@@ -71,7 +71,7 @@ TEST_F(dialogs, AboutShowsFromItsMenuItem) {
     EXPECT_NE(screen.row(8).find("Pinaxel"), std::string::npos);
 }
 
-TEST_F(dialogs, FileNameFormSaysSavingIsNotAvailableAndKeepsTheName) {
+TEST_F(dialogs, FileNameFormSavesAndKeepsTheName) {
     screen.alt('F').type("S");
     app.run_until_idle();
     ASSERT_TRUE(p.frmfiles.visible());
@@ -82,9 +82,13 @@ TEST_F(dialogs, FileNameFormSaysSavingIsNotAvailableAndKeepsTheName) {
     p.frmfiles.Text1.set_text("gear.dat");
     screen.key(key::enter);
     app.run_until_idle();
-    EXPECT_EQ(io.messages, std::vector<std::string>{saving_unavailable_message});
+    EXPECT_TRUE(io.messages.empty());
+    EXPECT_TRUE(files.files.contains("gear.dat"));
+    EXPECT_FALSE(p.frmfiles.visible());  // hidden by the save
+    screen.alt('F').type("S");
+    app.run_until_idle();
     EXPECT_TRUE(p.frmfiles.visible());
-    screen.key(key::escape);
+    screen.key(key::escape);  // Cancel
     app.run_until_idle();
     EXPECT_FALSE(p.frmfiles.visible());
     // Load mode shows the name used for saving; its action is the load one.

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/design_link.h"
 #include "forms/program.h"
+#include "persistence/memory_files.h"
 #include "platform/toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {
@@ -173,11 +175,13 @@ struct world {
     memory_back_end screen;
     application app{screen};
     every_mode_available video;
+    pinaxel::testing::memory_files files;  // the data files and the configuration go here
     program p{app, video};
     gearmdi& mdi = p.Gearmdi;
     soak_dialog dialog{app};
 
     world() {
+        bind_design_files(p, files);
         mdi.mnuplotcolors.click = [this] { dialog.show(); };
         mdi.mnuplotscrn.click = [this] { dialog.show(show_mode::modal); };
         mdi.mnuhelp.click = [this] { p.Help.ShowHelpContents(PINAXEL_HELP_FILE); };

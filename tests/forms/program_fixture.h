@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/design_link.h"
 #include "forms/program.h"
 #include "geometry/scripted_interaction.h"
+#include "persistence/memory_files.h"
 #include "platform/toolkit/memory_back_end.h"
 #include "wirelist/generated_state.h"
 
@@ -46,6 +48,7 @@ struct program_fixture {
     toolkit::application app{screen};
     every_mode_available video;
     pinaxel::testing::scripted_interaction io;
+    pinaxel::testing::memory_files files;  // the data files and px112.cfg of the program
     program p{app, video, io};
     gear_data_form& g = p.Gear2;
     counting_mirror mirror;
@@ -53,6 +56,7 @@ struct program_fixture {
     program_fixture() {
         screen.shown = &p;
         g.store.add_mirror(mirror);
+        bind_design_files(p, files);
         p.start_up();
         app.run_until_idle();
     }

@@ -5,35 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include "error_number.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel {
 namespace {
 
-int error_of(auto&& f) {
-    try {
-        f();
-    } catch (const run_time_error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing::error_number_of;
 
 TEST(CheckedMath, RaisesTheNumberedErrors) {
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(error_of([] { checked::div(1, 0); }), 11);
-    EXPECT_EQ(error_of([] { checked::div(0, 0); }), 11);
-    EXPECT_EQ(error_of([] { checked::div(1e308, 1e-308); }), 6);
-    EXPECT_EQ(error_of([] { checked::sqrt(-1e-300); }), 5);
-    EXPECT_EQ(error_of([] { checked::log(0); }), 5);
-    EXPECT_EQ(error_of([] { checked::log(-2); }), 5);
-    EXPECT_EQ(error_of([&] { checked::finite(inf); }), 6);
-    EXPECT_EQ(error_of([] { checked::finite(std::nan("")); }), 6);
-    EXPECT_EQ(error_of([] { checked::to_int16(32767.6); }), 6);
-    EXPECT_EQ(error_of([] { checked::to_int32(2147483648.0); }), 6);
-    EXPECT_EQ(error_of([] { checked::to_int32(std::nan("")); }), 6);
-    EXPECT_EQ(error_of([] { checked::decimal_exponent(0); }), 11);
-    EXPECT_EQ(error_of([] { checked::decimal_exponent(-0.1); }), 5);
+    EXPECT_EQ(error_number_of([] { checked::div(1, 0); }), 11);
+    EXPECT_EQ(error_number_of([] { checked::div(0, 0); }), 11);
+    EXPECT_EQ(error_number_of([] { checked::div(1e308, 1e-308); }), 6);
+    EXPECT_EQ(error_number_of([] { checked::sqrt(-1e-300); }), 5);
+    EXPECT_EQ(error_number_of([] { checked::log(0); }), 5);
+    EXPECT_EQ(error_number_of([] { checked::log(-2); }), 5);
+    EXPECT_EQ(error_number_of([&] { checked::finite(inf); }), 6);
+    EXPECT_EQ(error_number_of([] { checked::finite(std::nan("")); }), 6);
+    EXPECT_EQ(error_number_of([] { checked::to_int16(32767.6); }), 6);
+    EXPECT_EQ(error_number_of([] { checked::to_int32(2147483648.0); }), 6);
+    EXPECT_EQ(error_number_of([] { checked::to_int32(std::nan("")); }), 6);
+    EXPECT_EQ(error_number_of([] { checked::decimal_exponent(0); }), 11);
+    EXPECT_EQ(error_number_of([] { checked::decimal_exponent(-0.1); }), 5);
     EXPECT_EQ(checked::sqrt(0.0), 0.0);
 }
 

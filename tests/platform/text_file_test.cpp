@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "error_number.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel {
@@ -12,14 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int error_number_of(auto&& action) {
-    try {
-        action();
-    } catch (const run_time_error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing::error_number_of;
 
 std::string content_of(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -1,0 +1,134 @@
+#include "app/batch_design_file.h"
+
+#include <ostream>
+
+#include "persistence/data_file_commands.h"
+#include "platform/checked_math.h"
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+#include "wirelist/wire_line.h"
+
+namespace pinaxel {
+
+namespace {
+
+// The options that type or compute a gear; a loaded design brings its own.
+constexpr const char* typed_options[] = {
+    "--teeth",       "--diametral-pitch",   "--pressure-angle",   "--pitch-diameter",
+    "--outside-diameter", "--root-diameter", "--fillet-radius",   "--nctt",
+    "--increment",   "--calculate-values",  "--max-fillet",       "--sharp-tooth",
+    "--wire-list",   "--mold",              "--cavity-expansion", "--electrode-overburn",
+};
+
+// The record values behind Text3 .. Text7, in field order.
+constexpr double gear_record::*diameter_fields[] = {
+    &gear_record::pitch_diameter, &gear_record::outside_diameter, &gear_record::root_diameter,
+    &gear_record::fillet_radius, &gear_record::nctt,
+};
+
+// The text a command leaves in a field it wrote: the display text of the value; a field
+// nothing wrote stays empty.
+std::string written_text(double v) { return v == 0 ? std::string() : format_display(v); }
+
+}  // namespace
+
+void add_design_file_options(CLI::App& app, batch_request& q) {
+    app.add_option("--save", q.save_file,
+                   "after the run, write the whole gear set as a data file (replacing the file)");
+    CLI::Option* load = app.add_option(
+        "--load", q.load_file,
+        "start from a saved data file instead of typed values and report its gear as saved");
+    CLI::Option* teeth = app.get_option("--teeth");
+    teeth->required(false);
+    for (const char* name : typed_options) {
+        if (CLI::Option* typed = app.get_option_no_throw(name)) load->excludes(typed);
+    }
+    app.parse_complete_callback([teeth, load] {
+        if (load->count() == 0 && teeth->count() == 0) throw CLI::RequiredError(teeth->get_name());
+    });
+}
+
+std::vector<std::string> wire_list_lines(const wire_table& table) {
+    std::vector<std::string> lines;
+    for (std::size_t j = 1; j < table.diameter.size(); ++j) {
+        lines.push_back(wire_line(table.diameter[j], table.centre_distance[j]));
+    }
+    return lines;
+}
+
+data_file batch_design(const batch_request& q, const gear_set& set, bool generated,
+                       const wire_table* wires) {
+    const int gear = q.gear - 1;
+    const int typed = q.mold ? 0 : gear;
+    data_file d;
+    // A program started without a configuration on a display with every mode: VGA.
+    d.settings.vidmode = 12;
+    d.settings.plot_colour = recovery_plot_colours;
+    d.settings.increment = q.increment;
+    d.settings.cavity_expansion = set.cavity_expansion;
+    d.settings.electrode_overburn = set.electrode_overburn;
+
+    for (int k = 0; k < gear_count; ++k) {
+        const gear_record& r = set.records[k];
+        auto& texts = d.field_texts;
+        if (k == typed) {
+            texts[field::pressure_angle][k] = q.pressure_angle;
+            texts[field::diametral_pitch][k] = q.diametral_pitch;
+            texts[field::tooth_count][k] = q.tooth_count;
+        } else if (q.mold) {
+            // Mold copies Gear 1's pressure-angle text and writes the rest as numbers.
+            texts[field::pressure_angle][k] = q.pressure_angle;
+            texts[field::diametral_pitch][k] = written_text(r.diametral_pitch);
+            texts[field::tooth_count][k] = written_text(r.tooth_count);
+        }
+        const std::optional<std::string>* typed_texts[] = {
+            &q.pitch_diameter, &q.outside_diameter, &q.root_diameter, &q.fillet_radius, &q.nctt};
+        for (int i = 0; i < 5; ++i) {
+            const double v = r.*diameter_fields[i];
+            const std::optional<std::string>& text = *typed_texts[i];
+            // A typed text stays unless a command wrote the field afterwards (Max. Fillet,
+            // the truncation of a pointed tooth).
+            texts[field::pitch_diameter + i][k] =
+                k == typed && text && text_to_number(*text) == v ? *text : written_text(v);
+        }
+        d.records[k] = r;
+        d.records[k].plot_colour = d.settings.plot_colour[k];
+        d.increment[k] = checked::power_of_ten(-r.increment_exponent);
+    }
+    d.generated[gear] = generated;
+    if (generated) d.forms[gear] = set.forms[gear];
+    if (wires) {
+        d.wire_listed[gear] = true;
+        d.wire_lists[gear].lines = wire_list_lines(*wires);
+    }
+    return d;
+}
+
+bool save_batch_design(const std::string& name, const data_file& design, std::ostream& messages) {
+    try {
+        write_data_file(local_files(), name, design);
+        return true;
+    } catch (const run_time_error& e) {
+        messages << error_message(e.number()) << '\n';
+        return false;
+    }
+}
+
+batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) {
+    const int gear = q.gear - 1;
+    batch_outcome out;
+    const load_outcome loaded = load_data_file(local_files(), *q.load_file);
+    if (!loaded.design) {
+        messages << loaded.message << '\n';
+        return out;
+    }
+    const data_file& d = *loaded.design;
+    out.document["gear"] = record_json(d.records[gear]);
+    out.document["generated"] = d.generated[gear];
+    if (d.generated[gear]) out.document["tooth_form"] = form_json(d.forms[gear]);
+    if (d.wire_listed[gear]) out.document["wire_list"] = d.wire_lists[gear].lines;
+    out.completed = !q.save_file || save_batch_design(*q.save_file, d, messages);
+    return out;
+}
+
+}  // namespace pinaxel

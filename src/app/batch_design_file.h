@@ -1,0 +1,44 @@
+#pragma once
+// Designs on disk for the batch tool: --save FILE writes the gear set a run leaves behind
+// as the data file File, Save Data writes (without asking before replacing a file), and
+// --load FILE starts from a saved design instead of typed values, reporting a gear with
+// its stored record, tooth form and wire lines, generated or not as it was saved.
+//
+//   pinaxel-batch --teeth 20 --diametral-pitch 10 --calculate-values --wire-list
+//                 --save gear.dat
+//   pinaxel-batch --load gear.dat            # the same document, from the file
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/batch_run.h"
+#include "geometry/gear_record.h"
+#include "persistence/data_file.h"
+
+namespace pinaxel {
+
+// Adds --save and --load, stored in the request. With --load the typed values are
+// refused, so the number of teeth is no longer required.
+void add_design_file_options(CLI::App& app, batch_request& request);
+
+// The lines the gear's list box shows: every wire recorded but the first.
+std::vector<std::string> wire_list_lines(const wire_table& table);
+
+// What the gear data form would hold after the run: the texts as typed or as the commands
+// wrote them, the records and tooth forms, the request's gear generated and listed as the
+// run left it, the settings of a program started without a configuration.
+data_file batch_design(const batch_request& request, const gear_set& set, bool generated,
+                       const wire_table* wires);
+
+// Writes `design` to the file; false after the message went to `messages`.
+bool save_batch_design(const std::string& name, const data_file& design, std::ostream& messages);
+
+// The document of the request's gear of a saved design (a failed load: its message, and
+// an empty document). With --save the design read is written again, byte for byte the same.
+batch_outcome run_loaded_design(const batch_request& request, std::ostream& messages);
+
+}  // namespace pinaxel

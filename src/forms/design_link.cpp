@@ -1,0 +1,163 @@
+#include "forms/design_link.h"
+
+#include <new>
+
+#include "forms/program.h"
+#include "persistence/data_file_commands.h"
+#include "platform/checked_math.h"
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+
+namespace pinaxel::forms {
+
+namespace {
+
+using box_array = toolkit::control_array<toolkit::check_box>;
+
+// The line-option boxes of one kind, in the order of the configuration block.
+std::array<const box_array*, line_option_count> line_boxes(const line_options_form& f) {
+    return {&f.Chktcl, &f.Chkscl, &f.Chkpcir, &f.Chkodcir, &f.Chkrdcir, &f.Chkbcir};
+}
+
+// The text boxes Text1 .. Text7 in field order (after the pressure-angle combo).
+std::array<const toolkit::control_array<toolkit::text_box>*, field_text_count - 1> field_boxes(
+    const gear_data_form& g) {
+    return {&g.Text1, &g.Text2, &g.Text3, &g.Text4, &g.Text5, &g.Text6, &g.Text7};
+}
+
+// Long commands show the hourglass until they end, also when they fail.
+class hourglass {
+public:
+    explicit hourglass(toolkit::application& app) : app_(app) {
+        app_.set_mouse_pointer(toolkit::mouse_pointer::hourglass);
+    }
+    ~hourglass() { app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer); }
+
+private:
+    toolkit::application& app_;
+};
+
+void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
+    toolkit::list_box& box = g.lstwire(k);
+    for (const std::string& line : list.lines) box.add_item(line);
+    box.set_list_index(list.selected);
+}
+
+void show_list(gear_data_form& g, int k, bool shown) {
+    g.lstwire(k).set_visible(shown);
+    g.Lblwl(k).set_visible(shown);
+    g.Lblwl2(k).set_visible(shown);
+}
+
+}  // namespace
+
+configuration current_configuration(const program& p) {
+    configuration c = p.Gearmdi.current_configuration();
+    c.increment = p.Incremen.Cboincre.text();
+    const auto boxes = line_boxes(p.Lineopts);
+    for (int kind = 0; kind < line_option_count; ++kind) {
+        for (int k = 0; k < gear_count; ++k)
+            c.line_options[kind][k] = static_cast<std::int16_t>((*boxes[kind])(k).value());
+    }
+    return c;
+}
+
+void apply_configuration(program& p, const configuration& c) {
+    p.Gearmdi.apply_configuration(c);
+    p.Incremen.Cboincre.set_text(c.increment);
+    const auto boxes = line_boxes(p.Lineopts);
+    for (int kind = 0; kind < line_option_count; ++kind) {
+        for (int k = 0; k < gear_count; ++k)
+            (*boxes[kind])(k).set_value(c.line_options[kind][k]);
+    }
+}
+
+data_file capture_design(const program& p) {
+    const gear_data_form& g = p.Gear2;
+    data_file d;
+    d.settings = current_configuration(p);
+    const auto boxes = field_boxes(g);
+    for (int k = 0; k < gear_count; ++k) {
+        d.field_texts[field::pressure_angle][k] = g.cbo1arr(k).text();
+        for (int f = 1; f < field_text_count; ++f) d.field_texts[f][k] = (*boxes[f - 1])(k).text();
+        const gear_record& r = p.state.gears.records[k];
+        d.records[k] = r;
+        d.increment[k] = checked::power_of_ten(-r.increment_exponent);
+        d.generated[k] = g.store.generated(k);
+        if (d.generated[k]) d.forms[k] = p.state.gears.forms[k];
+        d.wire_listed[k] = g.store.wire_list_present(k);
+        if (d.wire_listed[k]) d.wire_lists[k] = {g.store.wire_lines(k), g.store.selected_line(k)};
+    }
+    return d;
+}
+
+void apply_design(program& p, const data_file& d) {
+    gear_data_form& g = p.Gear2;
+    // Every list emptied and every gear voided: a box given the text it already shows
+    // sees no edit.
+    for (int k = 0; k < gear_count; ++k) {
+        g.store.unloadwire(k);
+        g.lstwire(k).clear();  // a hidden list may still hold the lines of a failed listing
+    }
+
+    apply_configuration(p, d.settings);
+    if (d.settings.vidmode <= p.state.bestmode) p.Gearmdi.setvideo(d.settings.vidmode);
+    g.Txtoburn.set_text(format_display(d.settings.electrode_overburn));
+    g.Txtexp.set_text(format_display(d.settings.cavity_expansion));
+
+    // In file order, each an edit of its field: the value it reads as, the gear voided.
+    for (int k = 0; k < gear_count; ++k)
+        g.cbo1arr(k).set_text(d.field_texts[field::pressure_angle][k]);
+    const auto boxes = field_boxes(g);
+    for (int f = 1; f < field_text_count; ++f) {
+        for (int k = 0; k < gear_count; ++k)
+            (*boxes[f - 1])(k).set_text(d.field_texts[f][k]);
+    }
+
+    for (int k = 0; k < gear_count; ++k) {
+        p.state.gears.records[k] = d.records[k];
+        if (d.generated[k]) {
+            p.state.gears.forms[k] = d.forms[k];
+            g.store.set_generated(k);
+        }
+        show_list(g, k, d.wire_listed[k]);
+        if (d.wire_listed[k]) put_lines(g, k, d.wire_lists[k]);
+        g.lstwire(k).set_enabled(true);
+    }
+}
+
+void bind_design_files(program& p, file_system& files) {
+    p.Gearmdi.use_files(files);
+    p.frmfiles.savedata = [&p, &files](const std::string& name) {
+        bool saved = false;
+        {
+            hourglass busy(p.app);
+            saved = savedata(files, name, capture_design(p), p.io);
+        }
+        if (saved) p.frmfiles.hide();
+        else p.frmfiles.Text1.set_focus();
+    };
+    p.frmfiles.loaddata = [&p, &files](const std::string& name) {
+        std::optional<data_file> design;
+        {
+            hourglass busy(p.app);
+            design = loaddata(files, name, p.io);
+        }
+        if (!design) {
+            p.frmfiles.Text1.set_focus();
+            return;
+        }
+        p.frmfiles.hide();
+        hourglass busy(p.app);
+        apply_design(p, *design);
+    };
+    p.Gearmdi.mnusavcfg.click = [&p, &files] {
+        try {
+            savecfg(files, current_configuration(p));
+        } catch (const run_time_error& e) {
+            p.io.message(error_message(e.number()));
+        }
+    };
+}
+
+}  // namespace pinaxel::forms

@@ -1,0 +1,96 @@
+#pragma once
+// The data file: a whole design in one text file, one value per line (the value texts of
+// the configuration block, lines ended by CR LF), gears always in the order 1, 2, 3:
+//
+//   1        the tag "px112"
+//   2-29     the configuration block
+//   30-53    the field texts as typed: pressure-angle combo, then Text1 .. Text7 (diametral
+//            pitch, teeth, pitch, outside and root diameter, fillet radius, NCTT), three
+//            lines (gears 1, 2, 3) each
+//   54-56    generation increment of each gear, 10^-increment_exponent
+//   57-92    the records: pressure angle, diametral pitch, teeth, pitch diameter, tip half
+//            angle, outside diameter, root diameter, NCTT, fillet radius, start roll
+//            angle, form base height (doubles), fillet top row (integer), three each
+//   93-95    generated flags (-1 generated, 0 not)
+//   then     a tooth-form section per generated gear: the last row index L, then x and y
+//            of rows 0..L, one line each
+//   then     three wire-list flags (-1 listed, 0 not)
+//   then     a wire-list section per listed gear: the number of lines minus 1 (-1 for an
+//            empty list), the lines as strings, the selected index (-1 for none)
+//
+// The file has no end marker; its length follows from the flags. A design reads back with
+// the same texts, flags, wire lines and selection, and each number as its 15-digit text
+// reads; writing what was read gives the same bytes.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry/gear_record.h"
+#include "persistence/configuration.h"
+#include "persistence/value_lines.h"
+
+namespace pinaxel {
+
+inline constexpr const char* data_file_tag = "px112";
+
+// The gear fields of the gear data form in file order: the pressure-angle combo, then
+// Text1 .. Text7; field_texts[field][gear] holds the text of that field's control.
+inline constexpr int field_text_count = 8;
+namespace field {
+inline constexpr int pressure_angle = 0;  // cbo1arr
+inline constexpr int diametral_pitch = 1; // Text1
+inline constexpr int tooth_count = 2;     // Text2
+inline constexpr int pitch_diameter = 3;  // Text3
+inline constexpr int outside_diameter = 4;
+inline constexpr int root_diameter = 5;
+inline constexpr int fillet_radius = 6;
+inline constexpr int nctt = 7;            // Text7
+}  // namespace field
+
+// A gear's wire list: the lines of its list box and the selected line.
+struct wire_list_section {
+    std::vector<std::string> lines;
+    std::int32_t selected = -1;  // -1 when no line is selected
+
+    bool operator==(const wire_list_section&) const = default;
+};
+
+struct data_file {
+    configuration settings;
+    std::array<std::array<std::string, gear_count>, field_text_count> field_texts{};
+    // The increment each gear was last generated with, as stored; reading sets each
+    // record's increment_exponent from it. Records take their plot_colour from settings.
+    std::array<double, gear_count> increment{1, 1, 1};
+    std::array<gear_record, gear_count> records{};
+    std::array<bool, gear_count> generated{};
+    std::array<tooth_form, gear_count> forms{};  // rows of the generated gears only
+    std::array<bool, gear_count> wire_listed{};
+    std::array<wire_list_section, gear_count> wire_lists{};
+};
+
+// One tooth-form section: L, then x and y of each row.
+void writepoints(value_writer& out, const tooth_form& form);
+// Reads a section into `form` (its old rows dropped). A count the rest of the file cannot
+// hold fails with 62 before anything is allocated; a count below -1 is 9.
+void readpoints(value_reader& in, tooth_form& form);
+
+// One wire-list section: the count, the lines, the selected index.
+void writewire(value_writer& out, const wire_list_section& list);
+// Reads a section; a count beyond the rest of the file is 62, a count below -1 or a
+// selection outside the list is 9.
+void readwire(value_reader& in, wire_list_section& list);
+
+// The whole file. A number that is not finite fails with 6.
+std::string data_file_text(const data_file& design);
+
+// True when the first value of the text is the tag "px112".
+bool has_data_file_tag(std::string_view text);
+
+// Reads a whole file whose tag was accepted into a new design; any failure (a short or
+// damaged file) is a run_time_error and nothing is returned.
+data_file read_data_file(std::string_view text);
+
+}  // namespace pinaxel

@@ -1,0 +1,177 @@
+#include "app/batch_design_file.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "persistence/data_file_commands.h"
+#include "platform/number_text.h"
+#include "platform/text_file.h"
+#include "platform/value_text.h"
+
+namespace pinaxel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BatchDesignFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("pinaxel-batch-design-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string at(const char* name) const { return (dir / name).string(); }
+
+    static batch_request standard_request() {
+        batch_request q;
+        q.tooth_count = "20";
+        q.diametral_pitch = "10";
+        q.calculate_values = true;
+        q.max_fillet = true;
+        q.root_diameter = "1.7500";  // typed text kept as typed
+        q.wire_list = true;
+        return q;
+    }
+
+    fs::path dir;
+};
+
+// A double of the document after a trip through the file's 15-digit text.
+double stored(const nlohmann::ordered_json& v) { return text_to_number(double_text(v.get<double>())); }
+
+TEST_F(BatchDesignFile, ALoadedDesignPrintsTheDocumentItWasMadeWith) {
+    batch_request q = standard_request();
+    q.save_file = at("gear.dat");
+    std::ostringstream messages;
+    const batch_outcome made = run_batch(q, messages);
+    ASSERT_TRUE(made.completed) << messages.str();
+
+    batch_request l;
+    l.load_file = at("gear.dat");
+    l.save_file = at("again.dat");
+    const batch_outcome loaded = run_loaded_design(l, messages);
+    ASSERT_TRUE(loaded.completed) << messages.str();
+    EXPECT_EQ(messages.str(), "");
+
+    EXPECT_EQ(loaded.document["generated"], true);
+    EXPECT_EQ(loaded.document["wire_list"], made.document["wire_list"]);
+    for (const auto& [key, value] : made.document["gear"].items()) {
+        EXPECT_EQ(loaded.document["gear"][key].get<double>(), stored(value)) << key;
+    }
+    const auto& rows = made.document["tooth_form"];
+    ASSERT_EQ(loaded.document["tooth_form"].size(), rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        ASSERT_EQ(loaded.document["tooth_form"][k][0].get<double>(), stored(rows[k][0])) << k;
+        ASSERT_EQ(loaded.document["tooth_form"][k][1].get<double>(), stored(rows[k][1])) << k;
+    }
+    // Saving the loaded design again gives the same bytes.
+    EXPECT_EQ(read_text_file(local_files(), at("again.dat")),
+              read_text_file(local_files(), at("gear.dat")));
+}
+
+TEST_F(BatchDesignFile, SavesTheTextsTheGearFormWouldShow) {
+    batch_request q = standard_request();
+    q.save_file = at("gear.dat");
+    std::ostringstream messages;
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+    const data_file d = *load_data_file(local_files(), at("gear.dat")).design;
+
+    const auto texts_of_gear = [&](int k) {
+        std::vector<std::string> texts;
+        for (const auto& field : d.field_texts) texts.push_back(field[k]);
+        return texts;
+    };
+    EXPECT_EQ(texts_of_gear(0), (std::vector<std::string>{"20", "10", "20", "2.", "2.2", "1.7500",
+                                                          ".047191061582906", ".15707963267949"}));
+    EXPECT_EQ(texts_of_gear(1), std::vector<std::string>(8));
+    EXPECT_EQ(d.generated, (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(d.wire_listed, (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(d.wire_lists[0].selected, -1);
+    EXPECT_EQ(d.settings.plot_colour, (std::array<std::int16_t, 3>{12, 9, 14}));
+    EXPECT_EQ(d.settings.cavity_expansion, 1);
+    EXPECT_EQ(d.increment, (std::array<double, 3>{.0001, 1, 1}));
+}
+
+// Mold writes Gears 2 and 3 through their boxes; --gear 3 generates the electrode.
+TEST_F(BatchDesignFile, MoldedGearsKeepTheTextsMoldWrote) {
+    batch_request q = standard_request();
+    q.mold = true;
+    q.gear = 3;
+    q.electrode_overburn = ".002";
+    q.save_file = at("mold.dat");
+    std::ostringstream messages;
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+    const data_file d = *load_data_file(local_files(), at("mold.dat")).design;
+    EXPECT_EQ(d.generated, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(d.settings.electrode_overburn, .002);
+    double gear_record::*const values[] = {
+        &gear_record::pressure_angle, &gear_record::diametral_pitch, &gear_record::tooth_count,
+        &gear_record::pitch_diameter, &gear_record::outside_diameter, &gear_record::root_diameter,
+        &gear_record::fillet_radius, &gear_record::nctt};
+    for (int k : {1, 2}) {
+        EXPECT_EQ(d.field_texts[field::pressure_angle][k], "20");
+        for (int f = 0; f < field_text_count; ++f)
+            EXPECT_EQ(text_to_number(d.field_texts[f][k]), d.records[k].*values[f]) << k << " " << f;
+    }
+
+    batch_request l;
+    l.load_file = at("mold.dat");
+    l.gear = 3;
+    const batch_outcome loaded = run_loaded_design(l, messages);
+    EXPECT_EQ(loaded.document["generated"], true);
+    l.gear = 2;
+    EXPECT_EQ(run_loaded_design(l, messages).document["generated"], false);
+}
+
+TEST_F(BatchDesignFile, AFailedLoadOrSaveEndsTheRunWithTheMessage) {
+    std::ostringstream messages;
+    batch_request l;
+    l.load_file = at("missing.dat");
+    const batch_outcome missing = run_loaded_design(l, messages);
+    EXPECT_FALSE(missing.completed);
+    EXPECT_TRUE(missing.document.is_null());
+    EXPECT_EQ(messages.str(), at("missing.dat") + " not found\n");
+
+    messages.str("");
+    batch_request q = standard_request();
+    q.wire_list = false;
+    q.save_file = "*.*";
+    EXPECT_FALSE(run_batch(q, messages).completed);
+    EXPECT_EQ(messages.str(), " 64 Bad file name\n");
+}
+
+TEST(BatchDesignOptions, LoadReplacesTheTypedValues) {
+    struct parse {
+        std::vector<std::string> arguments;
+        bool accepted;
+    };
+    const parse cases[] = {
+        {{"--teeth", "20"}, true},
+        {{"--load", "gear.dat"}, true},
+        {{"--load", "gear.dat", "--save", "copy.dat"}, true},
+        {{"--load", "gear.dat", "--teeth", "20"}, false},
+        {{"--load", "gear.dat", "--wire-list"}, false},
+        {{}, false},  // neither teeth nor a design
+    };
+    for (const parse& c : cases) {
+        batch_request q;
+        CLI::App app;
+        app.add_option("-n,--teeth", q.tooth_count)->required();
+        app.add_flag("-w,--wire-list", q.wire_list);
+        add_design_file_options(app, q);
+        std::vector<std::string> reversed(c.arguments.rbegin(), c.arguments.rend());
+        bool accepted = true;
+        try {
+            app.parse(reversed);
+        } catch (const CLI::ParseError&) {
+            accepted = false;
+        }
+        EXPECT_EQ(accepted, c.accepted) << testing::PrintToString(c.arguments);
+    }
+}
+
+}  // namespace
+}  // namespace pinaxel

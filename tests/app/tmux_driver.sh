@@ -1,0 +1,119 @@
+# Helpers of the end-to-end tests that drive the real pinaxel in a detached tmux session
+# of 80x25, sourced by each test script with the program's path as its first argument:
+# the session on a server of the test's own, screen captures, waiting for a line, mouse
+# reports, and the program's exit status. A missing tmux skips the test (status 77).
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIPPED: tmux is not installed, so the end-to-end test of pinaxel cannot run"
+  exit 77
+fi
+
+program=$(readlink -f "$1")
+work=$(mktemp -d)
+socket="pinaxel-e2e-$$-$RANDOM"  # a server of our own: nothing else runs on it
+session=pinaxel
+
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-session -t "$session" 2>/dev/null
+  tm kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The first failed check ends the test, with the screen it saw.
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen:"; screen; echo "---"
+  exit 1
+}
+
+screen() { tm capture-pane -p -t "$session"; }
+
+# Waits until the screen shows a line matching the regular expression (at most 10 s).
+wait_for() {
+  local pattern=$1 what=$2
+  for _ in $(seq 100); do
+    if screen | grep -qE -- "$pattern"; then return 0; fi
+    sleep 0.1
+  done
+  fail "$what: no line matches '$pattern'"
+}
+wait_gone() {
+  local pattern=$1 what=$2
+  for _ in $(seq 100); do
+    if ! screen | grep -qE -- "$pattern"; then return 0; fi
+    sleep 0.1
+  done
+  fail "$what: '$pattern' is still shown"
+}
+
+# An X10 mouse report as a terminal sends it: ESC [ M, button + 32, column + 33, row + 33.
+mouse() {
+  local button=$1 column=$2 row=$3
+  tm send-keys -t "$session" -l "$(printf '\033[M%b%b%b' \
+    "\\$(printf '%03o' $((button + 32)))" "\\$(printf '%03o' $((column + 33)))" \
+    "\\$(printf '%03o' $((row + 33)))")"
+}
+click() { mouse 0 "$1" "$2"; mouse 3 "$1" "$2"; }
+
+# Clicks the first place on the screen that shows the text (counted in characters, so the
+# box-drawing characters before it count one column each).
+click_text() {
+  local text=$1 what=$2 row=0 line prefix
+  while IFS= read -r line; do
+    if [[ "$line" == *"$text"* ]]; then
+      prefix=${line%%"$text"*}
+      click "${#prefix}" "$row"
+      return 0
+    fi
+    row=$((row + 1))
+  done < <(screen)
+  fail "$what: '$text' is not on the screen"
+}
+
+# Gear 1 by the keys, from the gear data form as start-up leaves it: Tab from Generate All
+# to Gear 1's pressure angle (20), pitch (10) and teeth (20), then its Calc. Values button.
+type_gear_1() {
+  tm send-keys -t "$session" Tab Tab Tab Tab Tab
+  tm send-keys -t "$session" -l 20
+  tm send-keys -t "$session" Tab
+  tm send-keys -t "$session" -l 10
+  tm send-keys -t "$session" Tab
+  tm send-keys -t "$session" -l 20
+  tm send-keys -t "$session" Tab Enter
+  wait_for '^ +Outside Dia\. +2\.2 *$' "Calc. Values of Gear 1 by the keys"
+}
+
+# Run, then the item of the access letter (g Generate Gear, w Wire List), then Gear 1.
+run_gear_1() {
+  local letter=$1 what=$2
+  tm send-keys -t "$session" M-r "$letter"
+  wait_for 'Gear 1  │' "Run, $what submenu"
+  tm send-keys -t "$session" Enter
+}
+
+# Starts the program in the session, in the test's own scratch directory.
+start_pinaxel() {
+  cd "$work"
+  export LC_ALL=C.UTF-8  # character counts of screen lines, for click_text
+  # The pane's shell writes the program's exit status once it ended (tmux itself may miss
+  # the end of a pane's process for a while, so its pane_dead_status cannot be relied on).
+  tm -u new-session -d -s "$session" -x 80 -y 25 \
+    sh -c 'TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$0"; echo $? > "$1"' \
+    "$program" "$work/status"
+}
+
+# Ends the program with File, Exit and checks that it ended with status 0.
+exit_pinaxel() {
+  tm send-keys -t "$session" M-f
+  wait_for 'Exit' "File menu"
+  tm send-keys -t "$session" x
+  for _ in $(seq 100); do
+    [ -s "$work/status" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/status" ] || fail "File, Exit did not end the program"
+  status=$(cat "$work/status")
+  [ "$status" = 0 ] || fail "pinaxel ended with status $status"
+}

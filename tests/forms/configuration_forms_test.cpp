@@ -1,0 +1,114 @@
+// The configuration file seen from the program: the start-up read into the main window,
+// the gear data form and the option dialogs, and File, Save Configuration.
+
+#include <gtest/gtest.h>
+
+#include "forms/design_link.h"
+#include "forms/program.h"
+#include "geometry/scripted_interaction.h"
+#include "persistence/data_file.h"
+#include "persistence/memory_files.h"
+#include "platform/toolkit/memory_back_end.h"
+
+namespace pinaxel::forms {
+namespace {
+
+// A display that shows the modes up to its best one.
+struct limited_display : video_probe {
+    std::int16_t best = mode_vga;
+    bool switch_to(std::int16_t mode) override { return mode <= best; }
+    void text_mode() override {}
+};
+
+struct configured_program : ::testing::Test {
+    toolkit::memory_back_end screen;
+    toolkit::application app{screen};
+    limited_display display;
+    pinaxel::testing::scripted_interaction io;
+    pinaxel::testing::memory_files files;
+    program p{app, display, io};
+
+    void start() {
+        bind_design_files(p, files);
+        p.start_up();
+        app.run_until_idle();
+    }
+    std::array<std::int16_t, 3> colours() const {
+        const auto& r = p.state.gears.records;
+        return {r[0].plot_colour, r[1].plot_colour, r[2].plot_colour};
+    }
+};
+
+TEST_F(configured_program, WithoutAFileStartsWithTheRecoveryValues) {
+    start();
+    EXPECT_EQ(colours(), (std::array<std::int16_t, 3>{12, 9, 14}));
+    EXPECT_EQ(p.state.gears.cavity_expansion, 1);
+    EXPECT_EQ(p.Gear2.Txtexp.text(), "1.");
+    EXPECT_EQ(p.Gear2.Txtoburn.text(), ".");
+    EXPECT_TRUE(p.Gearmdi.mnuprom.checked());
+    EXPECT_TRUE(p.Gearmdi.mnuintro.checked());
+    EXPECT_EQ(p.state.vidmode, mode_vga);
+    EXPECT_EQ(p.Incremen.Cboincre.text(), ".0001");
+}
+
+TEST_F(configured_program, TakesTheFileAndWritesItBackUnchanged) {
+    configuration saved;
+    saved.plot_screen_prompt = 0;
+    saved.vidmode = mode_ega;
+    saved.plot_colour = {1, 2, 3};
+    saved.increment = ".003";
+    saved.output_resolution = ".001";
+    saved.electrode_overburn = .005;
+    saved.cavity_expansion = 1.002;
+    saved.line_box(line_option::pitch_circle, 1) = 1;
+    saved.intro_screen = 0;
+    files.files["px112.cfg"] = configuration_text(saved);
+    start();
+    EXPECT_FALSE(p.Gearmdi.mnuprom.checked());
+    EXPECT_FALSE(p.Gearmdi.mnuintro.checked());
+    EXPECT_EQ(p.state.vidmode, mode_ega);
+    EXPECT_TRUE(p.Gearmdi.mnuega.checked());
+    EXPECT_TRUE(p.Gearmdi.mnuvga.enabled());
+    EXPECT_EQ(colours(), saved.plot_colour);
+    EXPECT_EQ(p.Gear2.Txtexp.text(), "1.002");
+    EXPECT_EQ(p.Incremen.Cboincre.text(), ".003");
+    EXPECT_EQ(p.Lineopts.Chkpcir(1).value(), 1);
+    EXPECT_EQ(p.Lineopts.Chkpcir(0).value(), 0);
+
+    files.files.clear();
+    screen.alt('F').type("C");
+    app.run_until_idle();
+    EXPECT_EQ(files.files.at("px112.cfg"), configuration_text(saved));
+    EXPECT_TRUE(io.messages.empty());  // nothing is shown on success
+}
+
+TEST_F(configured_program, AFailedSaveIsShownAndTheProgramGoesOn) {
+    files.files["px112.cfg"] = "-1\r\n";
+    files.read_only.insert("px112.cfg");
+    start();
+    p.Gearmdi.mnusavcfg.click.fire();
+    app.run_until_idle();
+    EXPECT_EQ(io.messages, std::vector<std::string>{" 70 Permission denied"});
+    EXPECT_EQ(files.files.at("px112.cfg"), "-1\r\n");
+    EXPECT_TRUE(p.Gearmdi.visible());
+}
+
+// A design saved where VGA works, loaded where only CGA does, keeps the mode it has.
+TEST_F(configured_program, ADataFileAsksOnlyForAModeTheDisplayHas) {
+    display.best = mode_cga;
+    data_file d;
+    d.settings.vidmode = mode_vga;
+    files.files["vga.dat"] = data_file_text(d);
+    start();
+    p.frmfiles.filedialog(file_mode::load);
+    p.frmfiles.Text1.set_text("vga.dat");
+    p.frmfiles.Command1.press();
+    app.run_until_idle();
+    EXPECT_FALSE(p.frmfiles.visible());
+    EXPECT_EQ(p.state.vidmode, mode_cga);
+    EXPECT_TRUE(p.Gearmdi.mnucga.checked());
+    EXPECT_FALSE(p.Gearmdi.mnuvga.checked());
+}
+
+}  // namespace
+}  // namespace pinaxel::forms

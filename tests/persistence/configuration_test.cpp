@@ -1,0 +1,138 @@
+#include "persistence/configuration.h"
+
+#include <gtest/gtest.h>
+
+#include "persistence/memory_files.h"
+#include "platform/run_time_error.h"
+
+namespace pinaxel {
+namespace {
+
+using testing::memory_files;
+
+// Every value away from its start-up value, so a line read into the wrong place shows.
+configuration edited_settings() {
+    configuration c;
+    c.plot_screen_prompt = 0;
+    c.vidmode = 9;
+    c.plot_colour = {3, 4, 5};
+    c.increment = ".003";
+    c.output_resolution = ".0001";
+    c.electrode_overburn = 0.005;
+    c.cavity_expansion = 1;
+    for (int kind = 0; kind < line_option_count; ++kind) {
+        for (int k = 0; k < gear_count; ++k) c.line_options[kind][k] = (kind + k) % 2;
+    }
+    c.intro_screen = 0;
+    return c;
+}
+
+const char* const edited_text =
+    "0\r\n9\r\n3\r\n4\r\n5\r\n\".003\"\r\n\".0001\"\r\n.005\r\n1\r\n"
+    "0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n"
+    "0\r\n";
+
+TEST(Configuration, WritesTheTwentyEightLinesAndReadsThemBack) {
+    const std::string text = configuration_text(edited_settings());
+    EXPECT_EQ(text, edited_text);  // expansion 1 as "1", overburn 0.005 as ".005"
+    configuration read;
+    value_reader in(text);
+    readcfg(in, read);
+    EXPECT_EQ(read, edited_settings());
+    EXPECT_EQ(in.lines_left(), 0u);
+}
+
+TEST(Configuration, ReadsHandEditedValues) {
+    // Leading blanks, a number ended by a comma, E and D exponents, no 0 before the point,
+    // unquoted strings trimmed, a quoted string holding a comma, LF line ends, no final
+    // line end.
+    const std::string text =
+        "  -1,0\n 12\n1.2E1\n 1D1 \n2.5\n  .0005 , x\n\"1,5\" tail\n5E-3\n  1.5\n"
+        "1\n0\n0\n0\n1\n0\n0\n0\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n-1";
+    configuration c;
+    value_reader in(text);
+    readcfg(in, c);
+    EXPECT_EQ(c.plot_screen_prompt, -1);
+    EXPECT_EQ(c.vidmode, 12);
+    EXPECT_EQ(c.plot_colour, (std::array<std::int16_t, 3>{12, 10, 2}));  // 2.5: half to even
+    EXPECT_EQ(c.increment, ".0005");
+    EXPECT_EQ(c.output_resolution, "1,5");
+    EXPECT_EQ(c.electrode_overburn, 0.005);
+    EXPECT_EQ(c.cavity_expansion, 1.5);
+    EXPECT_EQ(c.line_box(line_option::tooth_center_line, 0), 1);
+    EXPECT_EQ(c.line_box(line_option::space_center_line, 1), 1);
+    EXPECT_EQ(c.line_box(line_option::pitch_circle, 2), 1);
+    EXPECT_EQ(c.line_box(line_option::base_circle, 2), 1);
+    EXPECT_EQ(c.intro_screen, -1);
+}
+
+TEST(ConfigurationStartUp, WithoutAFileTakesTheStartUpValuesAndTheRecoveryColours) {
+    memory_files files;
+    configuration expected;
+    expected.plot_colour = {12, 9, 14};
+    expected.cavity_expansion = 1;
+    EXPECT_EQ(startup_configuration(files), expected);
+}
+
+TEST(ConfigurationStartUp, KeepsWhatWasReadBeforeAFailure) {
+    struct cut {
+        const char* text;
+        std::int16_t prompt, vidmode;
+        std::array<std::int16_t, 3> colours;
+        const char* increment;
+    };
+    const cut cases[] = {
+        // Cut after line 5: the colours are replaced even though they were read.
+        {"0\r\n9\r\n1\r\n2\r\n3\r\n", 0, 9, {12, 9, 14}, ".0001"},
+        // A line without a number ends the read where it stands.
+        {"0\r\nabc\r\n1\r\n", 0, 15, {12, 9, 14}, ".0001"},
+        // A video mode beyond 16 bits is unreadable too.
+        {"0\r\n99999\r\n", 0, 15, {12, 9, 14}, ".0001"},
+        // Cut after the increment.
+        {"-1\r\n2\r\n1\r\n2\r\n3\r\n\".010\"\r\n", -1, 2, {12, 9, 14}, ".010"},
+    };
+    for (const cut& c : cases) {
+        memory_files files;
+        files.files["px112.cfg"] = c.text;
+        const configuration read = startup_configuration(files);
+        EXPECT_EQ(read.plot_screen_prompt, c.prompt) << c.text;
+        EXPECT_EQ(read.vidmode, c.vidmode) << c.text;
+        EXPECT_EQ(read.plot_colour, c.colours) << c.text;
+        EXPECT_EQ(read.increment, c.increment) << c.text;
+        EXPECT_EQ(read.output_resolution, ".00005") << c.text;
+        EXPECT_EQ(read.cavity_expansion, 1) << c.text;
+        EXPECT_EQ(read.intro_screen, -1) << c.text;
+    }
+}
+
+TEST(ConfigurationStartUp, StoresValuesOutsideTheirRangeAndReplacesAnExpansionOfZero) {
+    configuration c = edited_settings();
+    c.vidmode = 7;
+    c.plot_colour = {99, -1, 16};
+    c.cavity_expansion = 0;
+    memory_files files;
+    files.files["px112.cfg"] = configuration_text(c);
+    const configuration read = startup_configuration(files);
+    EXPECT_EQ(read.vidmode, 7);
+    EXPECT_EQ(read.plot_colour, c.plot_colour);  // a complete file keeps its colours
+    EXPECT_EQ(read.cavity_expansion, 1);
+}
+
+TEST(ConfigurationSave, ReplacesTheFileOrLeavesTheOldOneWhole) {
+    memory_files files;
+    savecfg(files, edited_settings());
+    EXPECT_EQ(files.files.at("px112.cfg"), edited_text);
+
+    files.disk_full = true;
+    try {
+        savecfg(files, configuration{});
+        ADD_FAILURE() << "a full disk was not reported";
+    } catch (const run_time_error& e) {
+        EXPECT_EQ(e.number(), error::disk_full);
+    }
+    EXPECT_EQ(files.files.at("px112.cfg"), edited_text);
+    EXPECT_EQ(files.files.size(), 1u);  // no temporary file left
+}
+
+}  // namespace
+}  // namespace pinaxel
