@@ -66,6 +66,13 @@ TEST_F(BatchPlotFiles, WritesEveryFileAskedFor) {
     EXPECT_EQ(path.substr(0, path.find("\r\n")), "G01X1.1Y0");
     EXPECT_NE(path.find("G02X"), std::string::npos);
 
+    // The same gear typed as Gear 3 gives the same files.
+    const std::string dxf = testing::content_of(dir / "gear.dxf");
+    q.gear = 3;
+    EXPECT_TRUE(run_batch(q, messages).completed);
+    EXPECT_EQ(testing::content_of(dir / "gear.dxf"), dxf);
+    EXPECT_EQ(testing::content_of(dir / "gear.nc"), path);
+
     q.plot_files.format = plot_format::xy;
     EXPECT_TRUE(run_batch(q, messages).completed);
     EXPECT_EQ(testing::content_of(dir / "gear.nc").find("G02X"), std::string::npos);
