@@ -1,10 +1,19 @@
 // Tooth-form generation and the wire list at the finest increment (.0001 inch): the
 // standard 20-tooth gear at diametral pitch 10, and 100 teeth at diametral pitch 1, whose
 // table is first made with about 45 000 rows.
+//
+// Beside each, the arithmetic alone: as many edge-arc rows (a square root each) and rack
+// flank rows (a division each) as that gear's undercut sweep visits, evaluated in the same
+// vector code with no table to compare against, no cut runs and no stops. The sweep of the
+// gear cannot be faster than its bare loop.
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "bench/silent_interaction.h"
 #include "generation/generate_gear.h"
@@ -36,7 +45,8 @@ void generate_and_list(benchmark::State& state, double teeth, double pitch) {
         gear_record record = gear;
         const bool generated = generate_gear(record, form, ".0001", ctx, io).completed;
         const bool listed = generated && generate_wire_list(record, ctx, wires, io);
-        if (!listed) state.SkipWithError("generation failed");
+        if (!listed)
+            state.SkipWithError("generation failed");
         benchmark::DoNotOptimize(form.rows.data());
         benchmark::DoNotOptimize(wires.diameter.data());
     }
@@ -44,10 +54,68 @@ void generate_and_list(benchmark::State& state, double teeth, double pitch) {
     state.counters["wires"] = static_cast<double>(wires.diameter.size());
 }
 
-void BM_StandardGear20TeethP10(benchmark::State& state) { generate_and_list(state, 20, 10); }
-void BM_LargeGear100TeethP1(benchmark::State& state) { generate_and_list(state, 100, 1); }
+void BM_StandardGear20TeethP10(benchmark::State& state) {
+    generate_and_list(state, 20, 10);
+}
+void BM_LargeGear100TeethP1(benchmark::State& state) {
+    generate_and_list(state, 100, 1);
+}
+
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define ROW_LOOP __attribute__((target_clones("avx", "default")))
+#endif
+#endif
+#ifndef ROW_LOOP
+#define ROW_LOOP
+#endif
+
+using lanes = double __attribute__((vector_size(4 * sizeof(double))));
+
+// The least x of `arc_rows` edge-arc rows and `flank_rows` flank rows over the heights
+// `offsets` (used again and again), four rows at a time.
+ROW_LOOP double bare_row_loop(const std::vector<double>& offsets, std::int64_t arc_rows,
+                              std::int64_t flank_rows) {
+    const double cx = 0.1, cy = 0.5, r2 = 0.0009, base = 0.45, flank_tan = -2.7, tx = 0.2;
+    const std::int64_t groups = static_cast<std::int64_t>(offsets.size()) / 4;
+    lanes least = {1e300, 1e300, 1e300, 1e300};
+    for (std::int64_t n = 0; n < arc_rows / 4; ++n) {
+        lanes o;
+        std::memcpy(&o, offsets.data() + 4 * (n % groups), sizeof o);
+        const lanes d = cy - (o + base);
+        const lanes q = r2 - d * d;
+        const lanes root = {std::sqrt(q[0]), std::sqrt(q[1]), std::sqrt(q[2]), std::sqrt(q[3])};
+        const lanes x = q > 0 ? cx - root : lanes{cx, cx, cx, cx};
+        least = x < least ? x : least;
+    }
+    for (std::int64_t n = 0; n < flank_rows / 4; ++n) {
+        lanes v;
+        std::memcpy(&v, offsets.data() + 4 * (n % groups), sizeof v);
+        const lanes x = v / flank_tan + tx;
+        least = x < least ? x : least;
+    }
+    return std::fmin(std::fmin(least[0], least[1]), std::fmin(least[2], least[3]));
+}
+
+void bare_rows(benchmark::State& state, std::int64_t rows, std::int64_t arc_rows,
+               std::int64_t flank_rows) {
+    std::vector<double> offsets(static_cast<std::size_t>(rows));
+    for (std::int64_t j = 0; j < rows; ++j) offsets[j] = static_cast<double>(j) / 10000;
+    for (auto _ : state) benchmark::DoNotOptimize(bare_row_loop(offsets, arc_rows, flank_rows));
+    state.counters["row evaluations"] = static_cast<double>(arc_rows + flank_rows);
+}
+
+// Rows the sweeps of the two gears visit (arc, flank), as their visit limit counts them.
+void BM_BareRowLoopStandardGear(benchmark::State& state) {
+    bare_rows(state, 2352, 186613, 276273);
+}
+void BM_BareRowLoopLargeGear(benchmark::State& state) {
+    bare_rows(state, 22724, 17687251, 17061055);
+}
 
 BENCHMARK(BM_StandardGear20TeethP10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareRowLoopStandardGear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargeGear100TeethP1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareRowLoopLargeGear)->Unit(benchmark::kMillisecond);
 
 }  // namespace

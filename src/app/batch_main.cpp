@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     app.add_option("--electrode-overburn", q.electrode_overburn,
                    "electrode overburn of Mold (a diametral allowance, inches)")
         ->capture_default_str();
+    pinaxel::add_plot_file_options(app, q.plot_files);  // exit code 1 also for a file not written
     int indent = -1;
     app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)");
 

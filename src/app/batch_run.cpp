@@ -137,6 +137,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
             if (out.completed) out.document["wire_list"] = wire_list_lines(table);
             listed = out.completed;
         }
+        if (!write_plot_files(q.plot_files, record, form, io)) out.completed = false;
     }
     out.document["gear"] = record_json(record);
     if (q.save_file &&

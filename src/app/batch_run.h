@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/batch_plot_files.h"
 #include "geometry/gear_record.h"
 
 namespace pinaxel {
@@ -41,6 +42,7 @@ struct batch_request {
 
     std::optional<std::string> save_file;  // write the design here after the run
     std::optional<std::string> load_file;  // start from this saved design instead
+    plot_file_request plot_files;  // written when the gear was generated
 };
 
 struct batch_outcome {

@@ -96,8 +96,7 @@ private:
     application_state& state_;
     video_probe& probe_;
     file_system* files_ = &local_files();
-    // The settings of the option dialogs as last read; the output resolution of plot files
-    // lives only here until the file plot dialog holds it.
+    // The settings as last read, of which the option dialogs take their own part.
     configuration option_settings_;
 };
 

@@ -18,7 +18,9 @@ program::program(toolkit::application& application, video_probe& video, interact
       About(app),
       frmfiles(app),
       Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }),
-      Help(app) {
+      Help(app),
+      Frmfilep(app, state.gears, io) {
+    Gear2.store.add_mirror(Frmfilep);
     bind_menus();
     bind_design_files(*this, local_files());
 }
@@ -39,6 +41,10 @@ void program::bind_menus() {
     m.mnugenincr.click = [this] {
         Incremen.move_to({.row = 5, .column = 26});
         Incremen.show(toolkit::show_mode::modal);
+    };
+    m.mnufileplot.click = [this] {
+        Frmfilep.move_to({.row = 0, .column = 0});
+        Frmfilep.show(toolkit::show_mode::modal);
     };
     m.mnuabout.click = [this] {
         About.move_to({.row = 6, .column = 9});

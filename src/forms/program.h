@@ -19,6 +19,7 @@
 #include "forms/video_probe.h"
 #include "help/help_engine.h"
 #include "platform/toolkit/toolkit.h"
+#include "plotfile/file_plot_form.h"
 #include "wirelist/meter_form.h"
 #include "wirelist/screen_interaction.h"
 
@@ -50,6 +51,7 @@ public:
     file_name_form frmfiles;
     gear_data_form Gear2;
     help::help_engine Help;  // the Help menu's help window and its file
+    file_plot_form Frmfilep;  // follows the generated state of the gears
 
 private:
     void bind_menus();

@@ -8,6 +8,7 @@
 
 #include "generation/progress_bar.h"
 #include "generation/safety_limits.h"
+#include "generation/sweep_rows.h"
 #include "geometry/rack.h"
 #include "geometry/row_grid.h"
 #include "platform/checked_math.h"
@@ -18,7 +19,9 @@ namespace pinaxel {
 
 namespace {
 
-bool is_empty(const form_point& p) { return p.x == 0 && p.y == 0; }
+bool is_empty(const form_point& p) {
+    return p.x == 0 && p.y == 0;
+}
 
 // j / 10^e for every row j of the table, so the row loops of the sweep take each row
 // height (j / 10^e + y0) and flank offset ((j - kT) / 10^e) without dividing again; the
@@ -26,7 +29,8 @@ bool is_empty(const form_point& p) { return p.x == 0 && p.y == 0; }
 std::vector<double> row_offsets(std::int64_t last_row, const row_grid& grid) {
     std::vector<double> offsets;
     resize_table(offsets, last_row + 2);
-    for (std::int64_t j = 0; j <= last_row + 1; ++j) offsets[j] = static_cast<double>(j) / grid.scale;
+    for (std::int64_t j = 0; j <= last_row + 1; ++j)
+        offsets[j] = static_cast<double>(j) / grid.scale;
     return offsets;
 }
 
@@ -36,7 +40,7 @@ std::vector<double> row_offsets(std::int64_t last_row, const row_grid& grid) {
 // the bounds once.
 bool cut_at_rack_position(const generation_context& ctx, gear_record& record, tooth_form& form,
                           const row_grid& grid, const std::vector<double>& offsets,
-                          double pi_n, std::int64_t& visited) {
+                          block_bounds& bounds, double pi_n, std::int64_t& visited) {
     const std::int64_t last_row = form.last_row();
     const double s = ctx.rack_travel;
     const double rf = ctx.fillet_radius;
@@ -58,41 +62,29 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, to
     form_point* const rows = form.rows.data();
     bool cut = false;
     if (k_p <= k_t) {
-        if (k_p < 0) throw run_time_error(error::subscript_out_of_range);
+        if (k_p < 0)
+            throw run_time_error(error::subscript_out_of_range);
         const std::int64_t arc_end = std::min<std::int64_t>(k_t, last_row);
-        std::int64_t j = k_p;
-        for (; j <= arc_end; ++j) {
-            ++visited;
-            const double y = offsets[j] + grid.base_height;
-            const double q = rf * rf - (centre.y - y) * (centre.y - y);
-            const double x = q > 0 ? centre.x - std::sqrt(q) : centre.x;
-            if (rows[j].x > x) {
-                rows[j] = {x, y};
-                cut = true;
-                record.fillet_top_row = static_cast<std::int32_t>(j);
-            } else if (cut) {
-                break;
-            }
+        const edge_arc_cut arc{centre.x, centre.y, rf * rf, grid.base_height};
+        const row_pass pass =
+            scan_edge_arc(arc, rows, offsets.data(), k_p, arc_end, bounds, record.fillet_top_row);
+        visited += pass.visited;
+        cut = pass.cut;
+        if (!pass.left_early && arc_end < k_t) {
+            throw run_time_error(error::subscript_out_of_range);
         }
-        if (j > arc_end && arc_end < k_t) throw run_time_error(error::subscript_out_of_range);
     }
     if (std::int64_t{k_t} + 1 <= last_row) {
-        if (k_t + 1 < 0) throw run_time_error(error::subscript_out_of_range);
+        if (k_t + 1 < 0)
+            throw run_time_error(error::subscript_out_of_range);
         const double flank_tan = std::tan(up + alpha);
-        if (flank_tan == 0) throw run_time_error(error::division_by_zero);
-        for (std::int64_t j = std::int64_t{k_t} + 1; j <= last_row; ++j) {
-            ++visited;
-            const double v = offsets[j - k_t];
-            const double x = v / flank_tan + contact.x;
-            if (!std::isfinite(x)) throw run_time_error(error::overflow);
-            if (rows[j].x > x) {
-                rows[j] = {x, v + contact.y};
-                cut = true;
-                record.fillet_top_row = static_cast<std::int32_t>(j);
-            } else if (cut) {
-                break;
-            }
-        }
+        if (flank_tan == 0)
+            throw run_time_error(error::division_by_zero);
+        const rack_flank_cut flank{flank_tan, contact.x, contact.y};
+        const row_pass pass = scan_rack_flank(flank, rows, offsets.data(), k_t, k_t + 1, last_row,
+                                              cut, bounds, record.fillet_top_row);
+        visited += pass.visited;
+        cut = cut || pass.cut;
     }
     return cut;
 }
@@ -102,10 +94,12 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, to
 ucut_result truncate(gear_record& record, tooth_form& form, std::int64_t last_row) {
     std::int64_t r = last_row - 1;
     while (r >= 0 && (is_empty(form.rows[r]) || form.rows[r].x < 0)) --r;
-    if (r < 0) throw run_time_error(error::subscript_out_of_range);
+    if (r < 0)
+        throw run_time_error(error::subscript_out_of_range);
     std::int64_t r2 = r + 1;
     while (r2 <= last_row && is_empty(form.rows[r2])) ++r2;
-    if (r2 > last_row) throw run_time_error(error::subscript_out_of_range);
+    if (r2 > last_row)
+        throw run_time_error(error::subscript_out_of_range);
     const form_point below = form.rows[r];
     const form_point above = form.rows[r2];
 
@@ -125,6 +119,7 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
     const double pi_n = checked::div(pi, ctx.tooth_count);
     const row_grid grid(record.form_base_height, ctx.increment_exponent);
     const std::vector<double> offsets = row_offsets(last_row, grid);
+    block_bounds bounds(form);
     const double bar_span = ctx.outside_diameter - ctx.pitch_diameter;
     progress_bar bar(io);
     int bar_length = 0;
@@ -138,12 +133,14 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
             throw run_time_error(runaway_loop_error);
         }
         ctx.rack_travel = checked::finite(ctx.rack_travel + ctx.mean_step);
-        const bool cut = cut_at_rack_position(ctx, record, form, grid, offsets, pi_n, visited);
+        const bool cut =
+            cut_at_rack_position(ctx, record, form, grid, offsets, bounds, pi_n, visited);
         if (ctx.rack_travel < bar_span) {
             bar_length = checked::to_int32(checked::div(ctx.rack_travel, bar_span) * 15) + 15;
         }
         bar.show(bar_length);
-        if (!cut) break;
+        if (!cut)
+            break;
     }
 
     // The flank through its two top rows (the point beyond the outside circle and the
@@ -151,7 +148,8 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
     const form_point last = form.rows[last_row];
     std::int64_t j = last_row - 1;
     while (j >= 0 && form.rows[j].x == 0) --j;
-    if (j < 0) throw run_time_error(error::subscript_out_of_range);
+    if (j < 0)
+        throw run_time_error(error::subscript_out_of_range);
     const form_point previous = form.rows[j];
     double x = last.x;
     double y = last.y;
@@ -174,7 +172,8 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
     }
     record.tip_half_angle = std::atan(checked::div(x, y));
     if (record.tip_half_angle < 0) {
-        if (!io.ask_yes_no(sharp_tooth_question)) return {};
+        if (!io.ask_yes_no(sharp_tooth_question))
+            return {};
         return truncate(record, form, last_row);
     }
     resize_table(form.rows, j + 1);
@@ -183,8 +182,7 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
 
 }  // namespace
 
-ucut_result ucut(generation_context& ctx, gear_record& record, tooth_form& form,
-                 interaction& io) {
+ucut_result ucut(generation_context& ctx, gear_record& record, tooth_form& form, interaction& io) {
     try {
         return sweep_and_trim(ctx, record, form, io);
     } catch (const run_time_error& e) {

@@ -44,13 +44,10 @@ void take_digits(decimal_digits& d, const char* first, const char* last) {
     d.point = d.count == 0 ? 0 : point - leading + exponent;
 }
 
-decimal_digits round_with(double v, std::chars_format format, int precision) {
-    if (!std::isfinite(v)) throw run_time_error(error::overflow);
+void round_with(double v, std::chars_format format, int precision, decimal_digits& d) {
     char text[decimal_digits::capacity + 16];
     const auto result = std::to_chars(text, text + sizeof text, v, format, precision);
-    decimal_digits d;
     take_digits(d, text, result.ptr);
-    return d;
 }
 
 using wide = unsigned __int128;
@@ -98,16 +95,34 @@ bool round_in_integers(double v, int decimals, decimal_digits& d) {
 
 }  // namespace
 
+// Both fill their one result in place: it is large, and a copy of it costs more than the
+// rounding in integers.
 decimal_digits round_to_decimals(double v, int decimals) {
     if (!std::isfinite(v)) throw run_time_error(error::overflow);
     decimal_digits d;
     if (decimals >= 0 && decimals <= 20 && round_in_integers(v, decimals, d)) return d;
-    return round_with(v, std::chars_format::fixed, decimals);
+    round_with(v, std::chars_format::fixed, decimals, d);
+    return d;
 }
 
 decimal_digits round_to_significant(double v, int significant) {
+    if (!std::isfinite(v)) throw run_time_error(error::overflow);
+    decimal_digits d;
+    // The shortest text that reads back as v, when it has no more digits than asked, is
+    // also the rounding of the exact value: it lies within half a unit in the last place
+    // of v (1.2e-16 of |v|), while neighbouring values of 15 significant digits lie at
+    // least 1e-15 of |v| apart, so it is the nearest of them and no tie. Not for more than
+    // 15 digits, where that margin is gone, nor for subnormal values, which have fewer bits.
+    // The tool paths' grid values all go this way.
+    if (significant <= 15 && (std::isnormal(v) || v == 0)) {
+        char text[32];
+        const auto result = std::to_chars(text, text + sizeof text, v);
+        take_digits(d, text, result.ptr);
+        if (d.count <= significant) return d;
+    }
     // The scientific precision counts the digits after the first one.
-    return round_with(v, std::chars_format::scientific, significant - 1);
+    round_with(v, std::chars_format::scientific, significant - 1, d);
+    return d;
 }
 
 char* write_fixed(char* out, const decimal_digits& d, fixed_layout layout) {

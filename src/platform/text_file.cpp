@@ -109,6 +109,11 @@ std::string read_text_file(file_system& files, std::string_view name) {
 }
 
 void write_text_file(file_system& files, std::string_view name, std::string_view content) {
+    write_text_file(files, name, [content](const text_piece_writer& put) { put(content); });
+}
+
+void write_text_file(file_system& files, std::string_view name,
+                     const std::function<void(const text_piece_writer&)>& produce) {
     check_file_name(name);
     const std::string target(name);
     std::unique_ptr<output_file> out;
@@ -119,7 +124,7 @@ void write_text_file(file_system& files, std::string_view name, std::string_view
         out = files.create_new(temporary);
     }
     try {
-        out->write(content);
+        produce([&out](std::string_view piece) { out->write(piece); });
         out->commit();
         out.reset();
         files.rename(temporary, target);  // a directory there fails: 75

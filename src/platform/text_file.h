@@ -16,6 +16,7 @@
 //
 // All file access goes through file_system, so a test can make any step fail.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,5 +59,13 @@ std::string read_text_file(file_system& files, std::string_view name);
 // Writes `content` as the whole new content of the file called `name` (checked first),
 // by way of a temporary file in the same directory.
 void write_text_file(file_system& files, std::string_view name, std::string_view content);
+
+// The same for a text too large to hold at once (a whole-gear plot file of millions of
+// lines): `produce` is called once and hands the text on in pieces, in order, through the
+// function it is given. A failure inside `produce` also leaves the target untouched.
+//   write_text_file(files, "gear.nc", [&](const text_piece_writer& put) { put("G01X2Y0\r\n"); });
+using text_piece_writer = std::function<void(std::string_view)>;
+void write_text_file(file_system& files, std::string_view name,
+                     const std::function<void(const text_piece_writer&)>& produce);
 
 }  // namespace pinaxel

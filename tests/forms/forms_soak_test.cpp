@@ -1,11 +1,13 @@
 // Randomized soak of the forms: the whole program (main window, gear data form, option
-// dialogs, About, file name form, meter) and a dialog with every kind of control take a
+// dialogs, About, file name form, file plot dialog, meter) and a dialog with every kind of control take a
 // few thousand random keys, mouse events, resizes and clock moves per seed, and after each
 // one the screen, the controls and the gears' state must still make sense.
 // The seeds are fixed, so a failure repeats; the test owns the clock, so nothing waits.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -347,7 +349,8 @@ std::vector<std::string> faults_of(const world& w) {
     for (const scroll_bar* s : {&d.hscpan, &d.vsczoom})
         if (s->value() < std::min(s->min(), s->max()) || s->value() > std::max(s->min(), s->max()))
             fault(s->name() + " Value " + std::to_string(s->value()));
-    for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote})
+    for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote,
+                                                                                 &w.p.Frmfilep.Text1, &w.p.Frmfilep.Text2})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
 
     // The help window's page and selection stay inside the topic on display.
@@ -393,7 +396,7 @@ soak_result soak(unsigned seed, int events) {
         add_control_cells(layout.dialog.confirm(), targets);
         const program& p = layout.p;
         for (const form* f : std::initializer_list<const form*>{&p.Gear2, &p.Incremen, &p.Lineopts,
-                                                                &p.About, &p.frmfiles})
+                                                                &p.About, &p.frmfiles, &p.Frmfilep})
             add_control_cells(*f, targets);
     }
     input_source source(seed, std::move(targets));
@@ -433,6 +436,13 @@ soak_result soak(unsigned seed, int events) {
 }
 
 TEST(FormsSoak, RandomInputNeverBreaksTheForms) {
+    // The file plot dialog writes whatever name was typed once a gear is generated: into a
+    // scratch directory, not the build tree.
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("pinaxel-soak-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch);
+    std::filesystem::current_path(scratch);
     for (unsigned seed : {1u, 7u, 42u, 1234u, 98765u, 31337u}) {
         const soak_result r = soak(seed, 3000);
         std::ostringstream faults;
@@ -440,6 +450,8 @@ TEST(FormsSoak, RandomInputNeverBreaksTheForms) {
         EXPECT_TRUE(r.faults.empty()) << "seed " << seed << faults.str();
         EXPECT_EQ(r.events, 3000) << "seed " << seed;
     }
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace pinaxel {
 namespace {
@@ -57,6 +61,54 @@ TEST(DecimalDigits, TiesCarriesAndEdgesMatchTheExactExpansion) {
     for (double v : values)
         for (int decimals : {0, 1, 2, 4, 15, 20})
             EXPECT_EQ(through_digits(v, decimals), exact(v, decimals)) << v << " to " << decimals;
+}
+
+// v written with `significant` digits through the rounded digits, in exponent form.
+std::string through_significant(double v, int significant) {
+    const decimal_digits d = round_to_significant(v, significant);
+    std::string text = d.negative ? "-" : "";
+    text.append(d.count == 0 ? "0" : std::string(d.digits, std::size_t(d.count)));
+    text.append("e").append(std::to_string(d.count == 0 ? 0 : d.point));
+    return text;
+}
+
+// The same from the exact expansion: "1.2300e-05" -> "123e-4".
+std::string exact_significant(double v, int significant) {
+    char text[decimal_digits::capacity + 32];
+    const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific,
+                                 significant - 1);
+    const std::string s(text, r.ptr);
+    const std::size_t e = s.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i)
+        if (std::isdigit(static_cast<unsigned char>(s[i]))) digits += s[i];
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exponent = std::stoi(s.substr(e + 1));
+    std::string out = s[0] == '-' ? "-" : "";
+    if (digits == "0") return out.append("0e0");
+    return out.append(digits).append("e").append(std::to_string(exponent + 1));
+}
+
+TEST(DecimalDigits, RoundingToSignificantDigitsMatchesTheExactExpansion) {
+    std::mt19937_64 random(20261225);
+    std::vector<double> values{0.0, -0.0, 0.49995, -0.00005, 9.999999999999999, 1e15, 1e-15,
+                               std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::max()};
+    for (int i = 0; i < 100000; ++i) {
+        const double any = std::bit_cast<double>(random());  // any finite double
+        if (std::isfinite(any)) values.push_back(any);
+        // Tool-path grid values: whole multiples of a resolution such as .00005.
+        values.push_back(double(static_cast<std::int32_t>(random() % 4000000) - 2000000) / 20000);
+        // Few digits, exactly or nearly: where the shortest text is short.
+        values.push_back(double(random() % 100000) / 1000 * (i % 2 ? 1 : -1));
+    }
+    int mismatches = 0;
+    for (const double v : values)
+        for (int significant : {1, 6, 15, 16, 17})
+            if (through_significant(v, significant) != exact_significant(v, significant) && mismatches++ < 5)
+                ADD_FAILURE() << v << " to " << significant << ": " << through_significant(v, significant)
+                              << " instead of " << exact_significant(v, significant);
 }
 
 }  // namespace

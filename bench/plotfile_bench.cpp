@@ -1,0 +1,128 @@
+// Plot files of the largest gear: the whole-gear DXF drawing and tool path of 100 teeth at
+// diametral pitch 1, generated at .0001 inch (millions of lines), each against writing
+// the same bytes, already made, with one buffered write. The difference is the cost of
+// making the text, mostly number formatting. Both write to a file in the temporary
+// directory (no flush to the disk, which would only measure the disk).
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "generation/generate_gear.h"
+#include "geometry/gear_values.h"
+#include "plotfile/dxfplot.h"
+#include "plotfile/textplot.h"
+#include "bench/silent_interaction.h"
+
+namespace {
+
+using namespace pinaxel;
+
+struct large_gear {
+    gear_record record;
+    tooth_form form;
+};
+
+const large_gear& gear() {
+    static const large_gear g = [] {
+        gear_set set;
+        gear_record& r = set.records[0];
+        r.tooth_count = 100;
+        r.diametral_pitch = 1;
+        r.pressure_angle = 20;
+        bench::silent_interaction io;
+        apply_as_displayed(set, calculate_values(r, 0, "20", io));
+        generation_context ctx;
+        large_gear out;
+        out.record = r;
+        generate_gear(out.record, out.form, ".0001", ctx, io);
+        return out;
+    }();
+    return g;
+}
+
+// An output file in the temporary directory, emptied for every pass.
+class scratch_file {
+public:
+    scratch_file()
+        : path_((std::filesystem::temp_directory_path() / ("pinaxel-plotfile-bench-" + std::to_string(::getpid()))).string()),
+          fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) {}
+    ~scratch_file() {
+        ::close(fd_);
+        ::unlink(path_.c_str());
+    }
+    bool ok() const { return fd_ >= 0; }
+    void rewind() {
+        if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) fd_ = -1;
+    }
+    void write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+private:
+    std::string path_;
+    int fd_;
+};
+
+const dxf_choices whole_dxf{.plottype = dxf_plot::whole_tooth};
+const path_choices whole_path{.plottype = path_plot::whole_od, .arcs = arc_option::linear,
+                              .textformat = plot_format::g01_model, .resolution = ".0001"};
+
+void make_dxf(const text_piece_writer& out) { dxfplot(whole_dxf, gear().record, gear().form, out); }
+
+void make_path(const text_piece_writer& out) {
+    move_kind prevmove = move_kind::none;
+    textplot(whole_path, .0001, gear().record, gear().form, prevmove, out);
+}
+
+// Makes the file's text piece by piece and writes each piece.
+void made_and_written(benchmark::State& state, void (*make)(const text_piece_writer&)) {
+    scratch_file file;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        file.rewind();
+        bytes = 0;
+        make([&](std::string_view piece) {
+            bytes += piece.size();
+            file.write(piece);
+        });
+    }
+    if (!file.ok()) state.SkipWithError("cannot write the scratch file");
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * state.iterations());
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+// The same bytes, made beforehand, in one write.
+void written_at_once(benchmark::State& state, void (*make)(const text_piece_writer&)) {
+    std::string text;
+    make([&](std::string_view piece) { text += piece; });
+    scratch_file file;
+    for (auto _ : state) {
+        file.rewind();
+        file.write(text);
+    }
+    if (!file.ok()) state.SkipWithError("cannot write the scratch file");
+    state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) * state.iterations());
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+void BM_WholeGearDxf(benchmark::State& state) { made_and_written(state, make_dxf); }
+void BM_WholeGearDxfBytesAtOnce(benchmark::State& state) { written_at_once(state, make_dxf); }
+void BM_WholeGearToolPath(benchmark::State& state) { made_and_written(state, make_path); }
+void BM_WholeGearToolPathBytesAtOnce(benchmark::State& state) { written_at_once(state, make_path); }
+
+BENCHMARK(BM_WholeGearDxf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearDxfBytesAtOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearToolPath)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearToolPathBytesAtOnce)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "app/batch_plot_files.h"
+
+#include <map>
+
+#include <CLI/CLI.hpp>
+
+#include "plotfile/write_plot_file.h"
+
+namespace pinaxel {
+
+namespace {
+
+// An option's words and the choice each stands for; the help shows `words` as its type.
+template <class T>
+void choose_by_word(CLI::Option* option, const std::map<std::string, T>& choices, const char* words) {
+    option->transform(CLI::CheckedTransformer(choices, CLI::ignore_case).description(""))
+        ->type_name(words);
+}
+
+}  // namespace
+
+void add_plot_file_options(CLI::App& app, plot_file_request& q) {
+    const std::map<std::string, dxf_plot> dxf_plots{{"tooth", dxf_plot::tooth},
+                                                    {"space", dxf_plot::space},
+                                                    {"whole-tooth", dxf_plot::whole_tooth},
+                                                    {"whole-space", dxf_plot::whole_space}};
+    const std::map<std::string, path_plot> path_plots{{"space", path_plot::space},
+                                                      {"tooth", path_plot::tooth},
+                                                      {"whole-od", path_plot::whole_od},
+                                                      {"whole-rd", path_plot::whole_rd}};
+    const std::map<std::string, start_axis> axes{{"X+", start_axis::x_plus},
+                                                 {"Y+", start_axis::y_plus},
+                                                 {"X-", start_axis::x_minus},
+                                                 {"Y-", start_axis::y_minus}};
+    const std::map<std::string, path_direction> directions{{"cw", path_direction::cw},
+                                                           {"ccw", path_direction::ccw}};
+    const std::map<std::string, plot_format> formats{{"xy", plot_format::xy},
+                                                     {"g01", plot_format::g01},
+                                                     {"g01-model", plot_format::g01_model}};
+    const std::map<std::string, arc_option> arcs{{"g02", arc_option::g02},
+                                                 {"linear", arc_option::linear}};
+
+    app.add_option("--dxf", q.dxf, "write the outline as a DXF drawing to this file");
+    app.add_option("--svg", q.svg, "write the same outline as an SVG file (inches)");
+    app.add_option("--tool-path", q.tool_path, "write the outline as a tool path to this file");
+    choose_by_word(app.add_option("--dxf-plot", q.dxf_type,
+                                  "outline of --dxf and --svg: a tooth or a space centred on the\n"
+                                  "axis, or the whole gear with a tooth or a space on it")
+                       ->default_str("tooth"),
+                   dxf_plots, "tooth|space|whole-tooth|whole-space");
+    choose_by_word(app.add_option("--path-plot", q.path_type,
+                                  "tool path: one space from tip land to tip land, one tooth from\n"
+                                  "root land to root land, or the whole gear from the outside or\n"
+                                  "the root diameter")
+                       ->default_str("space"),
+                   path_plots, "space|tooth|whole-od|whole-rd");
+    choose_by_word(app.add_option("--axis", q.axis, "axis the plots are centred on or start on")
+                       ->default_str("X+"),
+                   axes, "X+|Y+|X-|Y-");
+    choose_by_word(app.add_option("--direction", q.direction, "way round the tool path goes")
+                       ->default_str("cw"),
+                   directions, "cw|ccw");
+    choose_by_word(app.add_option("--format", q.format,
+                                  "tool-path lines: X,Y pairs, G01 on every straight move, or G01\n"
+                                  "only on the first straight move after a circular one")
+                       ->default_str("xy"),
+                   formats, "xy|g01|g01-model");
+    choose_by_word(app.add_option("--arcs", q.arcs,
+                                  "lands of the tool path: one G02/G03 move, or points one\n"
+                                  "generation increment apart (default: linear for xy, g02 for\n"
+                                  "the G01 formats)"),
+                   arcs, "g02|linear");
+    app.add_option("--resolution", q.resolution, "output resolution of the tool path, inches")
+        ->capture_default_str();
+}
+
+bool write_plot_files(const plot_file_request& q, const gear_record& gear, const tooth_form& form,
+                      interaction& io, file_system& files) {
+    bool all = true;
+    const dxf_choices outline{.plottype = q.dxf_type, .axis = q.axis};
+    if (q.dxf) all = write_dxf_file(files, *q.dxf, outline, gear, form, io) && all;
+    if (q.svg) all = write_svg_file(files, *q.svg, outline, gear, form, io) && all;
+    if (q.tool_path) {
+        const path_choices path{
+            .plottype = q.path_type,
+            .axis = q.axis,
+            .direction = q.direction,
+            .arcs = q.arcs.value_or(q.format == plot_format::xy ? arc_option::linear : arc_option::g02),
+            .textformat = q.format,
+            .resolution = q.resolution};
+        move_kind prevmove = move_kind::none;
+        all = write_tool_path(files, *q.tool_path, path, gear, form, prevmove, io) && all;
+    }
+    return all;
+}
+
+}  // namespace pinaxel

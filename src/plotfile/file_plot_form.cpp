@@ -1,0 +1,127 @@
+#include "plotfile/file_plot_form.h"
+
+#include "plotfile/write_plot_file.h"
+
+namespace pinaxel {
+
+namespace {
+
+// The index of the first selected button, 0 when none is.
+int first_selected(const file_plot_form::option_array& group) {
+    for (int k = 0; k < group.size(); ++k)
+        if (group(k).value()) return k;
+    return 0;
+}
+
+// The hourglass while a file is written, and the default pointer again afterwards, also
+// when the writing ends in an error.
+class hourglass {
+public:
+    explicit hourglass(toolkit::application& app) : app_(app) {
+        app_.set_mouse_pointer(toolkit::mouse_pointer::hourglass);
+    }
+    ~hourglass() { app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer); }
+    hourglass(const hourglass&) = delete;
+    hourglass& operator=(const hourglass&) = delete;
+
+private:
+    toolkit::application& app_;
+};
+
+constexpr const char* txt_pattern = "*.txt";
+constexpr const char* dxf_pattern = "*.dxf";
+
+}  // namespace
+
+file_plot_form::file_plot_form(toolkit::application& app, const gear_set& gears, interaction& io,
+                   file_system& files)
+    : form(app, {.name = "Frmfilep", .caption = "File Plot", .at = {0, 0, 24, 80}}),
+      gears_(gears),
+      io_(io),
+      files_(files) {
+    on(Optrmat, &toolkit::option_button::click, &file_plot_form::optrmat_click);
+    on(Cmdplot.click, &file_plot_form::cmdplot_click);
+    on(Cmdcancel.click, &file_plot_form::cmdcancel_click);
+}
+
+dxf_choices file_plot_form::dxf_options() const {
+    return {.plottype = static_cast<dxf_plot>(first_selected(Option1)),
+            .axis = static_cast<start_axis>(first_selected(Optstart))};
+}
+
+path_choices file_plot_form::path_options() const {
+    const int format = first_selected(Optrmat);
+    return {.plottype = static_cast<path_plot>(first_selected(Optplot)),
+            .axis = static_cast<start_axis>(first_selected(Optstart)),
+            .direction = Optdir(0).value() ? path_direction::cw : path_direction::ccw,
+            .arcs = Optcir(0).value() ? arc_option::g02 : arc_option::linear,
+            .textformat = format < 3 ? static_cast<plot_format>(format) : plot_format::xy,
+            .resolution = Text2.text()};
+}
+
+int file_plot_form::chosen_gear() const {
+    int g = 0;
+    for (int b = 0; b < gear_count; ++b) {
+        if (!Optgear(b).visible()) {
+            g = gear_count;
+            continue;
+        }
+        if (Optgear(b).value()) return b;
+    }
+    return g;
+}
+
+void file_plot_form::gear_generated(int k) {
+    Optgear(k).set_visible(true);
+    Optgear(k).set_enabled(true);
+    Optgear(k).set_value(true);
+}
+
+void file_plot_form::gear_voided(int k) {
+    Optgear(k).set_value(false);
+    Optgear(k).set_enabled(false);
+    Optgear(k).set_visible(false);
+}
+
+// The format switch: the pair format and DXF step along the lands, the G01 formats move
+// round them in one G02/G03; DXF has no resolution, path plot type or direction.
+void file_plot_form::optrmat_click(int k) {
+    const bool dxf = k == 3;
+    Frmcir.set_visible(k == 1 || k == 2);
+    Optcir(k == 1 || k == 2 ? 0 : 1).set_value(true);
+    Frame1.set_visible(dxf);
+    Frame2.set_visible(!dxf);
+    Frmplot.set_visible(!dxf);
+    Frmdir.set_visible(!dxf);
+    Frmstart.set_caption(dxf ? "Choose Axis" : "Start Point");
+    if (dxf && Text1.text() == txt_pattern) Text1.set_text(dxf_pattern);
+    if (!dxf && Text1.text() == dxf_pattern) Text1.set_text(txt_pattern);
+}
+
+void file_plot_form::cmdplot_click() {
+    bool written = false;
+    {
+        const hourglass busy(app());
+        const int g = chosen_gear();
+        if (g < gear_count) {
+            const gear_record& gear = gears_.records[static_cast<std::size_t>(g)];
+            const tooth_form& form = gears_.forms[static_cast<std::size_t>(g)];
+            const std::string& name = Text1.text();
+            if (Optrmat(3).value()) {
+                written = names_svg_file(name)
+                              ? write_svg_file(files_, name, dxf_options(), gear, form, io_)
+                              : write_dxf_file(files_, name, dxf_options(), gear, form, io_);
+            } else {
+                written = write_tool_path(files_, name, path_options(), gear, form, prevmove_, io_);
+            }
+        }
+    }
+    if (written) Cmdcancel.set_focus();
+}
+
+void file_plot_form::cmdcancel_click() {
+    Text1.set_focus();
+    hide();
+}
+
+}  // namespace pinaxel

@@ -1,0 +1,111 @@
+#pragma once
+// The file plot dialog "File Plot": the gear, the file name and the options of a plot
+// file, written with Plot as often as wanted (the dialog stays open); Cancel(Done) hides
+// it. Opened modal at column 0, row 0 by Plot, To File.
+//
+// The ".DXF File" format hides the tool-path frames (resolution, plot type, direction)
+// and shows the DXF plot types; a name ending in ".svg" then writes the SVG outline.
+// The gear buttons are shown, enabled and selected when the gear is generated and hidden
+// again when it is voided (generated_state_mirror); the first visible selected one is the
+// gear Plot writes, and with none of them visible nothing is written.
+//
+//   file_plot_form Frmfilep{app, state.gears, io};
+//   Frmfilep.show(toolkit::show_mode::modal);
+
+#include "geometry/gear_record.h"
+#include "platform/interaction.h"
+#include "platform/text_file.h"
+#include "platform/toolkit/toolkit.h"
+#include "plotfile/plot_choices.h"
+#include "wirelist/generated_state.h"
+
+namespace pinaxel {
+
+class file_plot_form : public toolkit::form, public generated_state_mirror {
+public:
+    // `gears`: the program-wide gear records and tooth forms, read when Plot is pressed.
+    file_plot_form(toolkit::application& app, const gear_set& gears, interaction& io,
+             file_system& files = local_files());
+
+    // The choices as the writers read them: the first selected button of each group (0
+    // when none is).
+    dxf_choices dxf_options() const;
+    path_choices path_options() const;
+    // The gear Plot writes: the first visible selected gear button; with none of them, 0
+    // when all three are visible and 3 (no gear) otherwise.
+    int chosen_gear() const;
+    move_kind prevmove() const { return prevmove_; }
+
+    // generated_state_mirror
+    void gear_generated(int k) override;
+    void gear_voided(int k) override;
+
+    using option_array = toolkit::control_array<toolkit::option_button>;
+
+    toolkit::frame Frmfile{*this, {.name = "Frmfile", .at = {0, 0, 3, 47},
+                                   .caption = "(Path and)Output File Name"}};
+    toolkit::text_box Text1{Frmfile, {.name = "Text1", .at = {0, 2, 1, 41}, .text = "*.txt",
+                                      .tab = 1}};
+    toolkit::frame Frame2{*this, {.name = "Frame2", .at = {0, 50, 3, 25},
+                                  .caption = "Output Resolution"}};
+    toolkit::text_box Text2{Frame2, {.name = "Text2", .at = {0, 0, 1, 23}, .text = ".00005",
+                                     .tab = 3}};
+    toolkit::frame Frmgear{*this, {.name = "Frmgear", .at = {4, 3, 5, 16}, .caption = "Gear to Plot"}};
+    option_array Optgear{Frmgear, "Optgear", {
+        {.at = {0, 1, 1, 13}, .caption = "Gear 1", .tab = 5, .value = true, .visible = false,
+         .enabled = false},
+        {.at = {1, 1, 1, 13}, .caption = "Gear 2", .tab = 6, .visible = false, .enabled = false},
+        {.at = {2, 1, 1, 13}, .caption = "Gear 3", .tab = 7, .visible = false, .enabled = false}}};
+    toolkit::frame Frmplot{*this, {.name = "Frmplot", .at = {4, 23, 6, 29}, .caption = "Plot Type"}};
+    option_array Optplot{Frmplot, "Optplot", {
+        {.at = {0, 0, 1, 27}, .caption = "1 Space", .tab = 9, .value = true},
+        {.at = {1, 0, 1, 27}, .caption = "1 Tooth", .tab = 10},
+        {.at = {2, 0, 1, 27}, .caption = "Whole Gear (OD Start)", .tab = 11},
+        {.at = {3, 0, 1, 27}, .caption = "Whole gear (RD Start)", .tab = 12}}};
+    toolkit::frame Frame1{*this, {.name = "Frame1", .at = {4, 22, 6, 33}, .caption = ".DXF File Plot",
+                                  .visible = false}};
+    option_array Option1{Frame1, "Option1", {
+        {.at = {0, 0, 1, 31}, .caption = "1 Tooth centered on axis", .tab = 14, .value = true},
+        {.at = {1, 0, 1, 31}, .caption = "1 Space centered on axis", .tab = 15},
+        {.at = {2, 0, 1, 31}, .caption = "Whole gear, tooth on axis", .tab = 16},
+        {.at = {3, 0, 1, 31}, .caption = "Whole gear, space on axis", .tab = 17}}};
+    toolkit::frame Frmdir{*this, {.name = "Frmdir", .at = {4, 57, 4, 13}, .caption = "Direction"}};
+    option_array Optdir{Frmdir, "Optdir", {
+        {.at = {0, 0, 1, 11}, .caption = "CW", .tab = 19, .value = true},
+        {.at = {1, 0, 1, 11}, .caption = "CCW", .tab = 20}}};
+    toolkit::frame Frmstart{*this, {.name = "Frmstart", .at = {11, 3, 6, 15}, .caption = "Start Point"}};
+    option_array Optstart{Frmstart, "Optstart", {
+        {.at = {0, 0, 1, 13}, .caption = "X+ Axis", .tab = 22, .value = true},
+        {.at = {1, 0, 1, 13}, .caption = "Y+ Axis", .tab = 23},
+        {.at = {2, 0, 1, 13}, .caption = "X- Axis", .tab = 24},
+        {.at = {3, 0, 1, 13}, .caption = "Y- Axis", .tab = 25}}};
+    toolkit::frame Frmrmat{*this, {.name = "Frmrmat", .at = {11, 23, 7, 29}, .caption = "Plot Format"}};
+    toolkit::label Label1{Frmrmat, {.name = "Label1", .at = {0, 5, 1, 11}, .caption = "(X)   (Y)"}};
+    option_array Optrmat{Frmrmat, "Optrmat", {
+        {.at = {1, 0, 1, 27}, .caption = "#####,#####", .tab = 27, .value = true},
+        {.at = {2, 0, 1, 27}, .caption = "G01X#####Y#####", .tab = 28},
+        {.at = {3, 0, 1, 27}, .caption = "G01X#####Y#####(Model)", .tab = 29},
+        {.at = {4, 0, 1, 27}, .caption = ".DXF File", .tab = 30}}};
+    toolkit::frame Frmcir{*this, {.name = "Frmcir", .at = {11, 55, 4, 20}, .caption = "Arc Options"}};
+    option_array Optcir{Frmcir, "Optcir", {
+        {.at = {0, 0, 1, 18}, .caption = "G02(G03)", .tab = 32, .value = true},
+        {.at = {1, 0, 1, 18}, .caption = "Linear Incr.", .tab = 33}}};
+    toolkit::command_button Cmdplot{*this, {.name = "Cmdplot", .at = {18, 18, 3, 18},
+                                            .caption = "&Plot", .tab = 34}};
+    toolkit::command_button Cmdcancel{*this, {.name = "Cmdcancel", .at = {18, 40, 3, 18},
+                                              .caption = "&Cancel(Done)", .tab = 35,
+                                              .cancel_button = true}};
+
+private:
+    void optrmat_click(int k);
+    void cmdplot_click();
+    void cmdcancel_click();
+
+    const gear_set& gears_;
+    interaction& io_;
+    file_system& files_;
+    // The kind of the last move of the model's format, kept from one tool path to the next.
+    move_kind prevmove_ = move_kind::none;
+};
+
+}  // namespace pinaxel

@@ -1,0 +1,98 @@
+#include "plotfile/gear_outline.h"
+
+#include <cmath>
+
+#include "platform/checked_math.h"
+
+namespace pinaxel {
+
+namespace {
+
+bool tooth_type(dxf_plot t) { return t == dxf_plot::tooth || t == dxf_plot::whole_tooth; }
+
+double startangle_of(start_axis axis) { return static_cast<int>(axis) * pi / 2; }
+
+double degrees(double radians) { return radians / pi * 180; }
+
+}  // namespace
+
+std::int32_t dxf_repeats(const gear_record& gear, dxf_plot plottype) {
+    if (plottype == dxf_plot::tooth || plottype == dxf_plot::space) return 1;
+    return checked::to_int32(std::floor(gear.tooth_count));
+}
+
+void dxfarcs(const dxf_choices& choices, const gear_record& gear, outline_sink& out) {
+    const double n = gear.tooth_count;
+    const double p = checked::div(360, n);
+    const double h = checked::div(180, n);
+    const double c0 = degrees(startangle_of(choices.axis));
+    const double tip_radius = gear.outside_diameter / 2;
+    const double root_radius = gear.root_diameter / 2;
+    const double tip_angle = degrees(gear.tip_half_angle);
+    const double root_angle = degrees(gear.start_roll_angle);
+    // R1 lands are centred on the axis, R2 lands on the lines half a pitch either side.
+    const bool tooth = tooth_type(choices.plottype);
+    const double r1 = tooth ? tip_radius : root_radius;
+    const double a1 = tooth ? tip_angle : root_angle;
+    const double r2 = tooth ? root_radius : tip_radius;
+    const double a2 = tooth ? root_angle : tip_angle;
+
+    const std::int32_t repeats = dxf_repeats(gear, choices.plottype);
+    for (std::int32_t t = 0; t < repeats; ++t) {
+        const double c = c0 + t * p;
+        if (a2 != 0) {
+            out.arc(r2, c - h, c - h + a2);
+            out.arc(r2, c + h - a2, c + h);
+        }
+        if (a1 != 0) {
+            out.arc(r1, c - a1, c);
+            out.arc(r1, c, c + a1);
+        }
+    }
+}
+
+void dxfflanks(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
+               outline_sink& out) {
+    const double q = checked::div(pi, gear.tooth_count);
+    const double startangle = startangle_of(choices.axis);
+    const double tip_radius = gear.outside_diameter / 2;
+    const double root_radius = gear.root_diameter / 2;
+    const double at = gear.tip_half_angle;
+    const double ar = gear.start_roll_angle;
+    double a = startangle;
+    double b = startangle;
+    if (!tooth_type(choices.plottype)) {
+        a = startangle - q;
+        b = startangle + q;
+    }
+
+    const std::int32_t repeats = dxf_repeats(gear, choices.plottype);
+    for (std::int32_t t = 1; t <= repeats; ++t) {
+        out.polyline_head();
+        out.vertex(root_radius, a + q - ar);
+        for (const form_point& pt : form.rows)
+            if (pt.x > 0)
+                out.vertex(std::sqrt(pt.x * pt.x + pt.y * pt.y), a + std::atan(checked::div(pt.x, pt.y)));
+        out.vertex(tip_radius, a + at);
+        out.seqend();
+
+        out.polyline_head();
+        out.vertex(root_radius, b - q + ar);
+        for (const form_point& pt : form.rows)
+            if (pt.x > 0)
+                out.vertex(std::sqrt(pt.x * pt.x + pt.y * pt.y), b - std::atan(checked::div(pt.x, pt.y)));
+        out.vertex(tip_radius, b - at);
+        out.seqend();
+
+        a = a + 2 * q;
+        b = b + 2 * q;
+    }
+}
+
+void draw_outline(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
+                  outline_sink& out) {
+    dxfarcs(choices, gear, out);
+    dxfflanks(choices, gear, form, out);
+}
+
+}  // namespace pinaxel

@@ -1,0 +1,51 @@
+#pragma once
+// The outline of a generated gear as the DXF drawing holds it: tip lands (on the outside
+// diameter) and root lands (on the root diameter) as arcs about the gear centre, each land
+// as two half-arcs, then one open polyline per flank through the points of the tooth form.
+// One tooth, one space, or every tooth of the gear, centred on a chosen axis.
+//
+// Terms: the tooth form holds one flank of a tooth centred on +y (x = distance from the
+// tooth centre line, y = distance from the gear centre along it); points with x <= 0 are
+// rows no step reached and are skipped. alpha_t = tip_half_angle (half the top land), alpha_r
+// = start_roll_angle (half the root land); either is 0 when there is no such land.
+//
+// The entities go to an outline_sink in file order: every arc of every repeat, then the
+// polylines. The DXF writer and the SVG outline are both sinks, so they draw the same thing.
+
+#include <cstdint>
+
+#include "geometry/gear_record.h"
+#include "plotfile/plot_choices.h"
+
+namespace pinaxel {
+
+class outline_sink {
+public:
+    virtual ~outline_sink() = default;
+    // An arc about the gear centre, counter-clockwise from `start` to `end` (degrees).
+    virtual void arc(double radius, double start, double end) = 0;
+    virtual void polyline_head() = 0;
+    // A point of the current polyline at polar (ptradius, ptangle radians).
+    virtual void vertex(double ptradius, double ptangle) = 0;
+    virtual void seqend() = 0;
+};
+
+// How many teeth (or spaces) the outline repeats: the whole number not above N for the
+// whole-gear types, else 1. Raises 6 for an N beyond 32 bits.
+std::int32_t dxf_repeats(const gear_record& gear, dxf_plot plottype);
+
+// The land arcs, in degrees, not brought into 0..360. For a 20-tooth gear, "1 Tooth" on
+// Y+: root half-arcs 81 .. 81 + alpha_r and 99 - alpha_r .. 99, then the tip half-arcs
+// 90 - alpha_t .. 90 and 90 .. 90 + alpha_t.
+void dxfarcs(const dxf_choices& choices, const gear_record& gear, outline_sink& out);
+
+// Two polylines per repeat: the counter-clockwise flank of the tooth centred at a (from the
+// root-land end to the tip corner), then the clockwise flank of the tooth centred at b.
+void dxfflanks(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
+               outline_sink& out);
+
+// The whole outline: dxfarcs, then dxfflanks.
+void draw_outline(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
+                  outline_sink& out);
+
+}  // namespace pinaxel

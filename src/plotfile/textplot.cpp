@@ -1,0 +1,261 @@
+#include "plotfile/textplot.h"
+
+#include <cmath>
+
+#include "platform/checked_math.h"
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+
+namespace pinaxel {
+
+std::optional<double> read_resolution(std::string_view text) {
+    const std::optional<double> v = read_number(text);
+    if (!v || !(*v > 0)) return std::nullopt;
+    return v;
+}
+
+tool_path_writer::tool_path_writer(const path_choices& choices, double resolution,
+                                   const gear_record& gear, const tooth_form& form,
+                                   move_kind& prevmove, plot_text& text)
+    : gear_(gear),
+      form_(form),
+      text_(text),
+      prevmove_(prevmove),
+      textformat_(choices.textformat),
+      arcmode_(choices.arcs == arc_option::g02),
+      dirsign_(choices.direction == path_direction::cw ? -1.0 : 1.0),
+      scale_(checked::power_of_ten(checked::decimal_exponent(resolution))),
+      increment_(checked::power_of_ten(-gear.increment_exponent)),
+      startangle_(static_cast<int>(choices.axis) * pi / 2),
+      plottype_(choices.plottype) {}
+
+double tool_path_writer::on_grid(double trig, double radius) const {
+    return checked::to_int32(trig * scale_ * radius) / scale_;
+}
+
+double tool_path_writer::phi(std::int64_t k, double r) const {
+    const double s = checked::div(static_cast<double>(k) * increment_, r);
+    return std::atan(checked::div(s, checked::sqrt(1 - s * s)));
+}
+
+void tool_path_writer::count_land_point(std::int64_t& points) const {
+    if (++points > land_point_limit) throw run_time_error(error::overflow);
+}
+
+void tool_path_writer::put_pair(double x, double y) {
+    text_.put(format_general(x));
+    text_.put(",");
+    text_.put(format_general(y));
+}
+
+void tool_path_writer::put_move(std::string_view word, double x, double y) {
+    text_.put(word);
+    text_.put(format_general(x));
+    text_.put("Y");
+    text_.put(format_general(y));
+}
+
+void tool_path_writer::emitpoint() {
+    if (lastx_ == 0 && lasty_ == 0) {
+        // The first point of the file: the start line, at the current radius on the
+        // reference line.
+        lastx_ = on_grid(std::cos(refangle_), ptradius_);
+        lasty_ = on_grid(std::sin(refangle_), ptradius_);
+        if (textformat_ == plot_format::xy) put_pair(lastx_, lasty_);
+        else put_move("G01X", lastx_, lasty_);
+        text_.end_line();
+    }
+    const double x = on_grid(std::cos(ptangle_), ptradius_);
+    const double y = on_grid(std::sin(ptangle_), ptradius_);
+    if (!arcmode_ || movetype_ == move_kind::straight) {
+        // A point that rounds to the last one written gives no line.
+        if (x == lastx_ && y == lasty_) return;
+        switch (textformat_) {
+        case plot_format::g01: put_move("G01X", x, y); break;
+        case plot_format::g01_model:
+            // G01 stays in force until a circular move, so only the first straight move
+            // after one (or after start-up) names it.
+            if (prevmove_ != move_kind::straight) {
+                put_move("G01X", x, y);
+                prevmove_ = move_kind::straight;
+            } else {
+                put_move("X", x, y);
+            }
+            break;
+        default: put_pair(x, y); break;
+        }
+        text_.end_line();
+    } else {
+        // A move on the circle about the gear centre, written even when it ends where it
+        // starts; I and J lead from the start back to the centre.
+        put_move(dirsign_ < 0 ? "G02X" : "G03X", x, y);
+        text_.put("I");
+        text_.put(format_general(-lastx_));
+        text_.put("J");
+        text_.put(format_general(-lasty_));
+        text_.end_line();
+        prevmove_ = move_kind::circular;
+    }
+    lastx_ = x;
+    lasty_ = y;
+}
+
+void tool_path_writer::flankdown(double ha) {
+    movetype_ = move_kind::straight;
+    for (auto i = form_.rows.size(); i-- > 0;) {
+        const form_point& p = form_.rows[i];
+        if (!(p.x > 0)) continue;
+        ptradius_ = std::sqrt(p.x * p.x + p.y * p.y);
+        ptangle_ = refangle_ + dirsign_ * std::atan(checked::div(p.x, p.y));
+        emitpoint();
+    }
+    ptradius_ = gear_.root_diameter / 2;  // the root corner
+    ptangle_ = refangle_ + dirsign_ * (std::abs(ha) - gear_.start_roll_angle);
+    emitpoint();
+}
+
+void tool_path_writer::flankup(double hb) {
+    movetype_ = move_kind::straight;
+    for (const form_point& p : form_.rows) {
+        if (!(p.x > 0)) continue;
+        ptradius_ = std::sqrt(p.x * p.x + p.y * p.y);
+        ptangle_ = refangle_ + hb - dirsign_ * std::atan(checked::div(p.x, p.y));
+        emitpoint();
+    }
+    ptradius_ = gear_.outside_diameter / 2;  // the tip corner
+    ptangle_ = refangle_ + hb - dirsign_ * gear_.tip_half_angle;
+    emitpoint();
+}
+
+void tool_path_writer::tipout() {
+    movetype_ = move_kind::circular;
+    const double r = gear_.outside_diameter / 2;
+    ptradius_ = r;
+    const double at = gear_.tip_half_angle;
+    if (arcmode_) {
+        ptangle_ = refangle_ + dirsign_ * at;
+        emitpoint();
+        return;
+    }
+    // Up to, not onto, the tip corner: the flank writes that.
+    std::int64_t points = 0;
+    for (std::int64_t k = 1;; ++k) {
+        const double f = phi(k, r);
+        if (!(f <= at)) break;
+        count_land_point(points);
+        ptangle_ = refangle_ + dirsign_ * f;
+        emitpoint();
+    }
+}
+
+void tool_path_writer::tipin(double hb) {
+    movetype_ = move_kind::circular;
+    const double r = gear_.outside_diameter / 2;
+    ptradius_ = r;
+    if (!arcmode_) {
+        const std::int32_t m = checked::to_int32(checked::div(r * std::sin(gear_.tip_half_angle), increment_));
+        std::int64_t points = 0;
+        for (std::int64_t k = m - 1; k >= 1; --k) {
+            count_land_point(points);
+            ptangle_ = refangle_ + hb - dirsign_ * phi(k, r);
+            emitpoint();
+        }
+    }
+    ptangle_ = refangle_ + hb;  // the tooth centre line
+    emitpoint();
+}
+
+void tool_path_writer::rootout(double ha) {
+    movetype_ = move_kind::circular;
+    const double r = gear_.root_diameter / 2;
+    ptradius_ = r;
+    if (!arcmode_) {
+        const double limit = std::abs(ha);
+        const std::int32_t m =
+            checked::to_int32(checked::div(r * std::sin(limit - gear_.start_roll_angle), increment_));
+        std::int64_t points = 0;
+        for (std::int64_t k = std::int64_t(m) + 1;; ++k) {
+            const double f = phi(k, r);
+            if (!(f <= limit)) break;
+            count_land_point(points);
+            ptangle_ = refangle_ + dirsign_ * f;
+            emitpoint();
+        }
+    }
+    ptangle_ = refangle_ + ha;  // the space centre line
+    emitpoint();
+}
+
+void tool_path_writer::rootin(double ha, double hb, bool first) {
+    movetype_ = move_kind::circular;
+    const double r = gear_.root_diameter / 2;
+    ptradius_ = r;
+    const double ar = gear_.start_roll_angle;
+    if (arcmode_) {
+        ptangle_ = first ? refangle_ + dirsign_ * ar : refangle_ + ha + dirsign_ * ar;
+        emitpoint();
+        return;
+    }
+    // Down to, not onto, the root corner: the flank writes that.
+    const double limit = std::abs(ha);
+    const std::int32_t m = checked::to_int32(checked::div(r * std::sin(limit), increment_));
+    std::int64_t points = 0;
+    for (std::int64_t k = std::int64_t(m) - 1;; --k) {
+        const double f = phi(k, r);
+        if (!(f >= limit - ar)) break;
+        count_land_point(points);
+        ptangle_ = refangle_ + hb - dirsign_ * f;
+        emitpoint();
+    }
+}
+
+void tool_path_writer::textplot() {
+    lastx_ = 0;
+    lasty_ = 0;
+    const double q = checked::div(pi, gear_.tooth_count);
+    const double half = dirsign_ * q;
+    const double pitch = dirsign_ * 2 * q;
+    const bool whole = plottype_ == path_plot::whole_od || plottype_ == path_plot::whole_rd;
+    const std::int32_t repeats = whole ? checked::to_int32(gear_.tooth_count) : 1;
+    const bool has_tip_land = gear_.tip_half_angle != 0;
+    const bool has_root_land = gear_.start_roll_angle != 0;
+
+    if (plottype_ == path_plot::space || plottype_ == path_plot::whole_od) {
+        // From the centre of a tip land: the reference line is a tooth centre line.
+        for (std::int32_t t = 1; t <= repeats; ++t) {
+            refangle_ = startangle_ + (t - 1) * pitch;
+            const double ha = half;
+            const double hb = pitch;
+            if (has_tip_land) tipout();
+            flankdown(ha);
+            if (has_root_land) rootout(ha);
+            if (has_root_land) rootin(ha, hb, false);
+            flankup(hb);
+            if (has_tip_land) tipin(hb);
+        }
+    } else {
+        // From the centre of a root land: the reference line is a space centre line.
+        for (std::int32_t t = 1; t <= repeats; ++t) {
+            refangle_ = startangle_ + (t - 1) * pitch;
+            const double ha = half;
+            const double hb = half;
+            if (has_root_land) rootin(ha, hb, true);
+            flankup(hb);
+            if (has_tip_land) tipin(hb);
+            refangle_ = refangle_ + half;
+            if (has_tip_land) tipout();
+            flankdown(ha);
+            if (has_root_land) rootout(ha);
+        }
+    }
+}
+
+void textplot(const path_choices& choices, double resolution, const gear_record& gear,
+              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out) {
+    plot_text text(out);
+    tool_path_writer writer(choices, resolution, gear, form, prevmove, text);
+    writer.textplot();
+    text.finish();
+}
+
+}  // namespace pinaxel

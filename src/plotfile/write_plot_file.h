@@ -1,0 +1,39 @@
+#pragma once
+// Writing a plot file as the Plot button of the file plot dialog does it: the DXF drawing
+// (or, for a name ending in ".svg" in any case, the SVG outline) or the tool path of one
+// generated gear, through a temporary file that replaces the target only when all of it
+// was written. Every failure is shown through the interaction and nothing is replaced:
+//   - a name that is empty or holds '*' or '?' (the dialog starts with "*.txt"):
+//     " 64 Bad file name";
+//   - a tool-path resolution that does not read as a positive number:
+//     "Output resolution must be a positive number";
+//   - a run-time error while computing or writing: its number and description, such as
+//     " 76 Path not found" or " 61 Disk full".
+//
+//   move_kind prevmove = move_kind::none;
+//   write_tool_path(local_files(), "gear.nc", choices, set.records[0], set.forms[0],
+//                   prevmove, io);
+
+#include <string_view>
+
+#include "geometry/gear_record.h"
+#include "platform/interaction.h"
+#include "platform/text_file.h"
+#include "plotfile/plot_choices.h"
+
+namespace pinaxel {
+
+// Whether a DXF-format name asks for the SVG outline: it ends in ".svg", in any case.
+bool names_svg_file(std::string_view name);
+
+// Each returns whether the file was written.
+bool write_dxf_file(file_system& files, std::string_view name, const dxf_choices& choices,
+                    const gear_record& gear, const tooth_form& form, interaction& io);
+bool write_svg_file(file_system& files, std::string_view name, const dxf_choices& choices,
+                    const gear_record& gear, const tooth_form& form, interaction& io);
+// `prevmove` goes on from the last tool path of the run (move_kind::none after start-up).
+bool write_tool_path(file_system& files, std::string_view name, const path_choices& choices,
+                     const gear_record& gear, const tooth_form& form, move_kind& prevmove,
+                     interaction& io);
+
+}  // namespace pinaxel

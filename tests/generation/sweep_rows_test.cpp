@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "generation/sweep_rows.h"
+#include "platform/run_time_error.h"
+
+namespace pinaxel {
+namespace {
+
+// The row loops of one rack position done one row at a time: the behaviour the blocked
+// loops must give on any table.
+struct reference_rack {
+    bool arc;
+    double a, b, c;  // centre_x, centre_y, radius_squared / flank_tan, contact_x, contact_y
+    std::int64_t k_t;
+};
+
+form_point rack_point(const reference_rack& r, const std::vector<double>& offsets, double base,
+                      std::int64_t j) {
+    if (r.arc) {
+        const double y = offsets[j] + base;
+        const double q = r.c - (r.b - y) * (r.b - y);
+        return {q > 0 ? r.a - std::sqrt(q) : r.a, y};
+    }
+    const double v = offsets[j - r.k_t];
+    return {v / r.a + r.b, v + r.c};
+}
+
+row_pass reference_scan(const reference_rack& r, std::vector<form_point>& rows,
+                        const std::vector<double>& offsets, double base, std::int64_t first,
+                        std::int64_t last, bool cut_before, std::int32_t& top) {
+    row_pass pass;
+    for (std::int64_t j = first; j <= last; ++j) {
+        ++pass.visited;
+        const auto [x, y] = rack_point(r, offsets, base, j);
+        if (!r.arc && !std::isfinite(x))
+            throw run_time_error(error::overflow);
+        if (rows[j].x > x) {
+            rows[j] = {x, y};
+            pass.cut = true;
+            top = static_cast<std::int32_t>(j);
+        } else if (pass.cut || cut_before) {
+            pass.left_early = true;
+            break;
+        }
+    }
+    return pass;
+}
+
+// Random tables around a rack: runs of rows the rack cuts (table x above the rack), rows it
+// just misses or meets exactly, rows far inside it (whole blocks that need no evaluation),
+// and NaN rows; then several positions of nearby racks over the same table.
+TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
+    constexpr std::int64_t row_count = 700;
+    const double base = 0.8;
+    std::vector<double> offsets(row_count + 1);
+    for (std::int64_t j = 0; j <= row_count; ++j) offsets[j] = static_cast<double>(j) / 10000;
+
+    std::mt19937_64 random(20261224);
+    const auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+
+    int overflows = 0;
+    for (const row_loop_build build : {row_loop_build::best, row_loop_build::baseline}) {
+        select_row_loops(build);
+        for (int trial = 0; trial < 300; ++trial) {
+            SCOPED_TRACE(::testing::Message() << "trial " << trial << " baseline "
+                                              << (build == row_loop_build::baseline));
+            const bool overflowing = pick(8) == 0;
+            const auto make_rack = [&](bool arc) {
+                if (arc)
+                    return reference_rack{true, uniform(0.2, 0.4), base + uniform(0, 0.07),
+                                          0.03 * 0.03, 0};
+                // A flank so steep (tan of about 3e-310) that v / tan overflows part-way up.
+                const double tan = overflowing ? -3e-310 : -uniform(0.5, 3);
+                return reference_rack{false, tan, uniform(0.2, 0.4), base, pick(40) - 1};
+            };
+            const reference_rack first_rack = make_rack(pick(2) == 0);
+
+            std::vector<form_point> table(row_count);
+            for (std::int64_t j = 0; j < row_count;) {
+                const std::int64_t run = 1 + pick(pick(4) == 0 ? 80 : 9);
+                const int kind = pick(6);
+                for (std::int64_t k = 0; k < run && j < row_count; ++k, ++j) {
+                    // Rows below the flank's contact row it never reaches.
+                    const bool below = !first_rack.arc && j <= first_rack.k_t;
+                    double x = below ? 0.5 : rack_point(first_rack, offsets, base, j).x;
+                    if (!std::isfinite(x))
+                        x = -1e308;  // beyond the flank's overflow
+                    // Differences in proportion to x, which is huge on the steepest flanks.
+                    const double unit = 1 + std::fabs(x);
+                    const double y = offsets[j] + base;
+                    const double table_x[] = {x + uniform(1e-9, 1e-3) * unit,  // cut
+                                              x - uniform(1e-9, 1e-3) * unit,  // missed
+                                              x,                               // met
+                                              x - unit,                        // far inside
+                                              std::nan(""),
+                                              x + (pick(2) ? 1e-12 : -1e-12) * unit};
+                    table[j] = {table_x[kind], y};
+                }
+            }
+
+            tooth_form form;
+            form.rows = table;
+            std::vector<form_point> expected = table;
+            block_bounds bounds(form);
+            std::int32_t top = -7;
+            std::int32_t expected_top = -7;
+            for (int position = 0; position < 4; ++position) {
+                reference_rack r = position == 0 ? first_rack : make_rack(first_rack.arc);
+                if (position > 0 && r.arc) {
+                    r.a = first_rack.a + uniform(-2e-4, 2e-4);
+                    r.b = first_rack.b + uniform(-2e-4, 2e-4);
+                }
+                const std::int64_t lowest = r.arc ? 0 : r.k_t + 1;
+                const std::int64_t from = lowest + pick(60);
+                const std::int64_t to = row_count - 1 - pick(60);
+                const bool cut_before = !r.arc && pick(2) == 0;
+
+                std::optional<row_pass> want;
+                try {
+                    want = reference_scan(r, expected, offsets, base, from, to, cut_before,
+                                          expected_top);
+                } catch (const run_time_error&) {
+                }
+                std::optional<row_pass> got;
+                try {
+                    got = r.arc ? scan_edge_arc({r.a, r.b, r.c, base}, form.rows.data(),
+                                                offsets.data(), from, to, bounds, top)
+                                : scan_rack_flank({r.a, r.b, r.c}, form.rows.data(), offsets.data(),
+                                                  r.k_t, from, to, cut_before, bounds, top);
+                } catch (const run_time_error& e) {
+                    EXPECT_EQ(e.number(), error::overflow);
+                }
+                ASSERT_EQ(got.has_value(), want.has_value()) << "position " << position;
+                for (std::int64_t j = 0; j < row_count; ++j) {
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(form.rows[j].x),
+                              std::bit_cast<std::uint64_t>(expected[j].x))
+                        << "position " << position << " row " << j;
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(form.rows[j].y),
+                              std::bit_cast<std::uint64_t>(expected[j].y))
+                        << "position " << position << " row " << j;
+                }
+                EXPECT_EQ(top, expected_top) << "position " << position;
+                if (!want) {
+                    ++overflows;
+                    break;
+                }
+                EXPECT_EQ(got->cut, want->cut);
+                EXPECT_EQ(got->left_early, want->left_early);
+                EXPECT_EQ(got->visited, want->visited);
+            }
+        }
+    }
+    select_row_loops(row_loop_build::best);
+    EXPECT_GT(overflows, 0);  // some passes reached a flank x that overflows
+}
+
+}  // namespace
+}  // namespace pinaxel

@@ -1,0 +1,244 @@
+#include "plotfile/file_plot_form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/toolkit/memory_back_end.h"
+#include "plotfile/plot_fixture.h"
+
+namespace pinaxel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every control of a container with its frames' contents.
+void collect(const toolkit::container& c, std::vector<const toolkit::control*>& out) {
+    for (const toolkit::control* child : c.children()) {
+        out.push_back(child);
+        if (auto* inner = dynamic_cast<const toolkit::frame*>(child)) collect(*inner, out);
+    }
+}
+
+std::string element_name(const toolkit::control& c) {
+    return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
+}
+
+// The real files, noting the mouse pointer each time a file is created.
+struct pointer_watching_files final : file_system {
+    toolkit::application* app = nullptr;
+    std::vector<toolkit::mouse_pointer> pointers;
+    std::string read(const std::string& path) override { return local_files().read(path); }
+    bool exists(const std::string& path) override { return local_files().exists(path); }
+    std::unique_ptr<output_file> create_new(const std::string& path) override {
+        pointers.push_back(app->pointer());
+        return local_files().create_new(path);
+    }
+    void rename(const std::string& from, const std::string& to) override { local_files().rename(from, to); }
+    void remove(const std::string& path) noexcept override { local_files().remove(path); }
+};
+
+class FileplotDialog : public testing::scratch_directory {
+protected:
+    toolkit::memory_back_end screen;
+    toolkit::application app{screen};
+    gear_set gears;
+    testing::scripted_interaction io;
+    pointer_watching_files files;
+    file_plot_form dialog{app, gears, io, files};
+
+    void SetUp() override {
+        scratch_directory::SetUp();
+        files.app = &app;
+        dialog.show();
+        app.run_until_idle();
+    }
+    std::vector<int> selected(const file_plot_form::option_array& group) const {
+        std::vector<int> v;
+        for (int k = 0; k < group.size(); ++k) v.push_back(group(k).value());
+        return v;
+    }
+    bool screen_shows(const std::string& text) {
+        app.run_until_idle();
+        for (int r = 0; r < toolkit::screen_rows; ++r)
+            if (screen.row(r).find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
+    EXPECT_EQ(dialog.caption(), "File Plot");
+    EXPECT_EQ(dialog.position(), (toolkit::place{0, 0, 24, 80}));
+    EXPECT_EQ(dialog.Text1.text(), "*.txt");
+    EXPECT_EQ(dialog.Text2.text(), ".00005");
+    EXPECT_EQ(dialog.Frmstart.caption(), "Start Point");
+    for (const toolkit::control* c : {(toolkit::control*)&dialog.Frame2, (toolkit::control*)&dialog.Frmplot,
+                                      (toolkit::control*)&dialog.Frmdir, (toolkit::control*)&dialog.Frmcir})
+        EXPECT_TRUE(c->visible()) << c->name();
+    EXPECT_FALSE(dialog.Frame1.visible());
+    for (int k = 0; k < gear_count; ++k) {
+        EXPECT_FALSE(dialog.Optgear(k).visible()) << k;
+        EXPECT_FALSE(dialog.Optgear(k).enabled()) << k;
+    }
+    EXPECT_EQ(selected(dialog.Optgear), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(selected(dialog.Optplot), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(selected(dialog.Option1), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(selected(dialog.Optdir), (std::vector<int>{1, 0}));
+    EXPECT_EQ(selected(dialog.Optstart), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(selected(dialog.Optrmat), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(selected(dialog.Optcir), (std::vector<int>{1, 0}));
+    EXPECT_TRUE(dialog.Cmdcancel.is_cancel());
+    EXPECT_FALSE(dialog.Cmdplot.is_default());
+
+    std::vector<const toolkit::control*> controls;
+    collect(dialog, controls);
+    std::map<int, std::string> tab_order;
+    for (const toolkit::control* c : controls)
+        if (c->tab_index() != toolkit::no_tab) tab_order[c->tab_index()] = element_name(*c);
+    const std::map<int, std::string> expected{
+        {1, "Text1"}, {3, "Text2"}, {5, "Optgear(0)"}, {6, "Optgear(1)"}, {7, "Optgear(2)"},
+        {9, "Optplot(0)"}, {10, "Optplot(1)"}, {11, "Optplot(2)"}, {12, "Optplot(3)"},
+        {14, "Option1(0)"}, {15, "Option1(1)"}, {16, "Option1(2)"}, {17, "Option1(3)"},
+        {19, "Optdir(0)"}, {20, "Optdir(1)"}, {22, "Optstart(0)"}, {23, "Optstart(1)"},
+        {24, "Optstart(2)"}, {25, "Optstart(3)"}, {27, "Optrmat(0)"}, {28, "Optrmat(1)"},
+        {29, "Optrmat(2)"}, {30, "Optrmat(3)"}, {32, "Optcir(0)"}, {33, "Optcir(1)"},
+        {34, "Cmdplot"}, {35, "Cmdcancel"}};
+    EXPECT_EQ(tab_order, expected);
+    for (const char* caption : {"(Path and)Output File Name", "Output Resolution", "Gear to Plot",
+                                "Plot Type", "Direction", "Start Point", "Plot Format", "(X)   (Y)",
+                                "G01X#####Y#####(Model)", "Arc Options", "Linear Incr.", "Plot",
+                                "Cancel(Done)"})
+        EXPECT_TRUE(screen_shows(caption)) << caption;
+    EXPECT_FALSE(screen_shows(".DXF File Plot"));
+}
+
+// The format buttons switch the frames, the arc option and the file name pattern; a name
+// the person typed is never touched.
+TEST_F(FileplotDialog, FormatSwitch) {
+    struct switch_case {
+        std::string name_before;
+        int format;
+        std::string name_after;
+        bool arc_frame;
+        int arc_option;  // the selected Optcir button
+    };
+    const switch_case cases[] = {
+        {"*.txt", 3, "*.dxf", false, 1},
+        {"*.dxf", 0, "*.txt", false, 1},
+        {"*.dxf", 1, "*.txt", true, 0},
+        {"*.txt", 2, "*.txt", true, 0},
+        {"gear.txt", 3, "gear.txt", false, 1},
+        {"*.TXT", 3, "*.TXT", false, 1},
+        {"gear.dxf", 0, "gear.dxf", false, 1},
+        {"*.txt", 1, "*.txt", true, 0},
+    };
+    for (const switch_case& c : cases) {
+        // Start from another format, so the click below is a change.
+        dialog.Optrmat(c.format == 0 ? 1 : 0).set_value(true);
+        dialog.Text1.set_text(c.name_before);
+        dialog.Optrmat(c.format).set_value(true);
+        const bool dxf = c.format == 3;
+        const std::string what = c.name_before + " -> " + std::to_string(c.format);
+        EXPECT_EQ(dialog.Text1.text(), c.name_after) << what;
+        EXPECT_EQ(dialog.Frmcir.visible(), c.arc_frame) << what;
+        EXPECT_TRUE(dialog.Optcir(c.arc_option).value()) << what;
+        EXPECT_EQ(dialog.Frame1.visible(), dxf) << what;
+        EXPECT_EQ(dialog.Frame2.visible(), !dxf) << what;
+        EXPECT_EQ(dialog.Frmplot.visible(), !dxf) << what;
+        EXPECT_EQ(dialog.Frmdir.visible(), !dxf) << what;
+        EXPECT_EQ(dialog.Frmstart.caption(), dxf ? "Choose Axis" : "Start Point") << what;
+    }
+    // The person clicks ".DXF File" on the screen.
+    dialog.Optrmat(0).set_value(true);
+    dialog.Text1.set_text("*.txt");
+    const toolkit::cell_position at = dialog.Frmrmat.client_origin();
+    screen.click(at.row + 4, at.column + 1);
+    EXPECT_TRUE(screen_shows(".DXF File Plot"));
+    EXPECT_TRUE(screen_shows("Choose Axis"));
+    EXPECT_EQ(dialog.Text1.text(), "*.dxf");
+}
+
+// The first visible selected gear button decides; with no visible one selected it is
+// Gear 1 when all are visible and no gear otherwise.
+TEST_F(FileplotDialog, GearChoice) {
+    struct gear_case {
+        std::vector<int> visible, selected;
+        int gear;
+    };
+    const gear_case cases[] = {
+        {{0, 0, 0}, {1, 0, 0}, 3},
+        {{1, 0, 0}, {1, 0, 0}, 0},
+        {{1, 1, 1}, {0, 0, 1}, 2},
+        {{1, 1, 1}, {0, 0, 0}, 0},  // all visible, none selected: gear 1
+        {{1, 1, 0}, {0, 0, 0}, 3},
+        {{0, 1, 1}, {0, 1, 0}, 1},
+        {{1, 0, 1}, {0, 0, 1}, 2},
+        {{0, 1, 1}, {1, 0, 0}, 3},  // only the hidden Gear 1 is selected
+        {{1, 0, 1}, {1, 0, 0}, 0},
+    };
+    for (const gear_case& c : cases) {
+        for (int k = 0; k < gear_count; ++k) {
+            dialog.Optgear(k).set_visible(c.visible[k]);
+            dialog.Optgear(k).set_value(false);
+        }
+        for (int k = 0; k < gear_count; ++k)
+            if (c.selected[k]) dialog.Optgear(k).set_value(true);
+        EXPECT_EQ(dialog.chosen_gear(), c.gear);
+    }
+    // Generating shows, enables and selects the gear's button; voiding takes it back.
+    for (int k = 0; k < gear_count; ++k) dialog.gear_voided(k);
+    dialog.gear_generated(1);
+    dialog.gear_generated(2);
+    EXPECT_EQ(selected(dialog.Optgear), (std::vector<int>{0, 0, 1}));
+    EXPECT_TRUE(dialog.Optgear(2).visible() && dialog.Optgear(2).enabled());
+    EXPECT_EQ(dialog.chosen_gear(), 2);
+    dialog.gear_voided(2);
+    EXPECT_FALSE(dialog.Optgear(2).visible() || dialog.Optgear(2).enabled() || dialog.Optgear(2).value());
+}
+
+// Plot writes the chosen gear's file under the hourglass and leaves the dialog open with
+// the focus on Cancel(Done), which hides it; with no generated gear it writes nothing.
+TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
+    dialog.Text1.set_text(at("gear.txt"));
+    dialog.Cmdplot.press();
+    EXPECT_TRUE(files.pointers.empty());
+    EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    const testing::generated_gear g = testing::small_gear();
+    gears.records[1] = g.record;
+    gears.forms[1] = g.form;
+    dialog.gear_generated(1);
+    dialog.Text1.set_focus();
+    dialog.Cmdplot.press();
+    EXPECT_EQ(testing::content_of(dir / "gear.txt").substr(0, 5), "2,0\r\n");
+    EXPECT_EQ(files.pointers, std::vector<toolkit::mouse_pointer>{toolkit::mouse_pointer::hourglass});
+    EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
+    EXPECT_EQ(dialog.active_control(), &dialog.Cmdcancel);
+    EXPECT_EQ(dialog.prevmove(), move_kind::circular);  // G02 lands are still selected
+
+    dialog.Optrmat(3).set_value(true);
+    for (const char* name : {"gear.dxf", "gear.SVG"}) {
+        dialog.Text1.set_text(at(name));
+        dialog.Cmdplot.press();
+    }
+    EXPECT_EQ(testing::content_of(dir / "gear.dxf").substr(0, 17), "  0\r\nSECTION\r\n  2");
+    EXPECT_EQ(testing::content_of(dir / "gear.SVG").substr(0, 5), "<?xml");
+
+    // A failure is the writer's message; the pointer is back to normal.
+    dialog.Text1.set_text("*.dxf");
+    dialog.Text1.set_focus();
+    dialog.Cmdplot.press();
+    EXPECT_EQ(io.messages, std::vector<std::string>{" 64 Bad file name"});
+    EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
+    EXPECT_EQ(dialog.active_control(), &dialog.Text1);
+    EXPECT_TRUE(dialog.visible());
+
+    dialog.Cmdcancel.press();
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_EQ(dialog.active_control(), &dialog.Text1);
+}
+
+}  // namespace
+}  // namespace pinaxel

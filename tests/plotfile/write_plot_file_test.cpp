@@ -1,0 +1,134 @@
+#include "plotfile/write_plot_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/run_time_error.h"
+#include "plotfile/plot_fixture.h"
+#include "plotfile/textplot.h"
+
+namespace pinaxel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::generated_gear;
+
+std::size_t entries(const fs::path& dir) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+}
+
+// The real files, except that the disk fills up after `pieces_allowed` pieces.
+class filling_disk final : public file_system {
+public:
+    explicit filling_disk(int pieces_allowed) : pieces_left_(pieces_allowed) {}
+    std::string read(const std::string& path) override { return local_files().read(path); }
+    bool exists(const std::string& path) override { return local_files().exists(path); }
+    std::unique_ptr<output_file> create_new(const std::string& path) override {
+        return std::make_unique<file>(local_files().create_new(path), pieces_left_);
+    }
+    void rename(const std::string& from, const std::string& to) override { local_files().rename(from, to); }
+    void remove(const std::string& path) noexcept override { local_files().remove(path); }
+
+private:
+    struct file final : output_file {
+        file(std::unique_ptr<output_file> real, int& pieces_left) : real(std::move(real)), pieces_left(pieces_left) {}
+        void write(std::string_view bytes) override {
+            if (pieces_left-- <= 0) throw run_time_error(error::disk_full);
+            real->write(bytes);
+        }
+        void commit() override { real->commit(); }
+        std::unique_ptr<output_file> real;
+        int& pieces_left;
+    };
+    int pieces_left_;
+};
+
+class WritePlotFile : public testing::scratch_directory {
+protected:
+    testing::scripted_interaction io;
+    move_kind prevmove = move_kind::none;
+};
+
+// Wildcard and empty names, resolutions that are not positive numbers and missing folders
+// are reported and create nothing.
+TEST_F(WritePlotFile, RefusedNamesAndResolutionsWriteNothing) {
+    const generated_gear g = testing::small_gear();
+    struct refusal {
+        std::string name;
+        const char* resolution;
+        std::string message;
+    };
+    const refusal cases[] = {
+        {"", ".00005", " 64 Bad file name"},
+        {"*.txt", ".00005", " 64 Bad file name"},
+        {at("gear?.nc"), ".00005", " 64 Bad file name"},
+        {at("no-dir/gear.nc"), ".00005", " 76 Path not found"},
+        {at("gear.nc"), "", bad_resolution_message},
+        {at("gear.nc"), "0", bad_resolution_message},
+        {at("gear.nc"), "-.0001", bad_resolution_message},
+        {at("gear.nc"), "abc", bad_resolution_message},
+        {at("gear.nc"), "1e999", " 6 Overflow"},
+        // A grid so fine that the coordinates overflow 32 bits.
+        {at("gear.nc"), "1e-12", " 6 Overflow"},
+    };
+    for (const refusal& c : cases) {
+        io.messages.clear();
+        path_choices choices;
+        choices.resolution = c.resolution;
+        EXPECT_FALSE(write_tool_path(local_files(), c.name, choices, g.record, g.form, prevmove, io))
+            << c.name << " " << c.resolution;
+        EXPECT_EQ(io.messages, std::vector<std::string>{c.message}) << c.name << " " << c.resolution;
+        EXPECT_EQ(prevmove, move_kind::none);
+    }
+    // An increment of a billionth of an inch would step the tip land in 40 million points.
+    generated_gear fine = g;
+    fine.record.increment_exponent = 9;
+    io.messages.clear();
+    EXPECT_FALSE(write_tool_path(local_files(), at("gear.nc"), {.arcs = arc_option::linear},
+                                 fine.record, fine.form, prevmove, io));
+    EXPECT_EQ(io.messages, std::vector<std::string>{" 6 Overflow"});
+    for (const char* name : {"", "*.dxf"}) {
+        io.messages.clear();
+        EXPECT_FALSE(write_dxf_file(local_files(), name, {}, g.record, g.form, io));
+        EXPECT_FALSE(write_svg_file(local_files(), name, {}, g.record, g.form, io));
+        EXPECT_EQ(io.messages, (std::vector<std::string>{" 64 Bad file name", " 64 Bad file name"}));
+    }
+    EXPECT_EQ(entries(dir), 0u);
+}
+
+// A disk that fills up in the middle of a whole-gear file leaves the old file byte for
+// byte, and no temporary file beside it.
+TEST_F(WritePlotFile, FailedWriteLeavesTheOldFile) {
+    const generated_gear g = testing::generate_standard_gear(".0001");
+    const std::string old = "old content\r\n";
+    write_text_file(local_files(), at("gear.dxf"), old);
+    write_text_file(local_files(), at("gear.nc"), old);
+    filling_disk disk(2);
+    EXPECT_FALSE(write_dxf_file(disk, at("gear.dxf"), {.plottype = dxf_plot::whole_tooth}, g.record, g.form, io));
+    filling_disk disk2(2);
+    EXPECT_FALSE(write_tool_path(disk2, at("gear.nc"),
+                                 {.plottype = path_plot::whole_od, .arcs = arc_option::linear,
+                                  .textformat = plot_format::g01_model},
+                                 g.record, g.form, prevmove, io));
+    EXPECT_EQ(io.messages, (std::vector<std::string>{" 61 Disk full", " 61 Disk full"}));
+    EXPECT_EQ(testing::content_of(dir / "gear.dxf"), old);
+    EXPECT_EQ(testing::content_of(dir / "gear.nc"), old);
+    EXPECT_EQ(prevmove, move_kind::none);  // as the file: the failed path never happened
+    EXPECT_EQ(entries(dir), 2u);
+
+    // With room enough the same calls replace both files.
+    EXPECT_TRUE(write_dxf_file(local_files(), at("gear.dxf"), {}, g.record, g.form, io));
+    EXPECT_TRUE(write_tool_path(local_files(), at("gear.nc"), {.textformat = plot_format::g01_model},
+                                g.record, g.form, prevmove, io));
+    EXPECT_NE(testing::content_of(dir / "gear.dxf"), old);
+    EXPECT_EQ(testing::content_of(dir / "gear.nc").substr(0, 6), "G01X1.");
+    EXPECT_EQ(prevmove, move_kind::circular);
+    EXPECT_EQ(entries(dir), 2u);
+}
+
+TEST(NamesSvgFile, EndsInSvgInAnyCase) {
+    for (const char* name : {"gear.svg", "GEAR.SVG", "a/b.Svg", ".svg"}) EXPECT_TRUE(names_svg_file(name)) << name;
+    for (const char* name : {"gear.dxf", "svg", "gear.svg.dxf", "gear.svgz", ""}) EXPECT_FALSE(names_svg_file(name)) << name;
+}
+
+}  // namespace
+}  // namespace pinaxel
