@@ -3,19 +3,30 @@
 # directory, in a detached tmux session of 80x25: start-up with the About form; Gear 1 of
 # pressure angle "20" picked from its list, pitch 10 and 20 teeth, Calc. Values; a cavity
 # expansion and an electrode overburn typed, Mold, Generate All; the wire list of Gear 2
-# and a line of it selected; File, Save Data; a field edited; File, Load Data, which brings
+# and a line of it selected; Plot, To File as a DXF drawing and as a G-code tool path of
+# Gear 1 (each the batch tool's file for the same gear, read back by ezdxf and by LinuxCNC's
+# interpreter); File, Save Data; a field edited; File, Load Data, which brings
 # the field, the generated gears and the selected wire line back; the Video mode and the
 # plot screen prompt changed and File, Save Configuration; a restart with those settings
 # back; Help and back; File, Exit. The data and configuration files are checked on disk.
 #
-#   pinaxel_road_tmux_test.sh <path of pinaxel>
+#   pinaxel_road_tmux_test.sh <path of pinaxel> <path of pinaxel-batch>
 # Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing).
 set -uo pipefail
 
+batch=$(readlink -f "$2")
+readers=$(readlink -f "$(dirname "$0")/../plotfile")  # check_dxf.py, the DXF reader's checks
 source "$(dirname "$0")/tmux_driver.sh"
 
 # Line n of a file written with CR LF line ends, without its CR.
 line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
+
+# Puts a text into the text box that shows the given text, as retype does.
+retype_text() {
+  click_text "$1" "$3"
+  keys $(printf 'Right %.0s' $(seq 16)) $(printf 'BSpace %.0s' $(seq 16))
+  keys -l "$2"
+}
 
 # Puts a text into the text box whose text starts at the given place: a click there, the
 # caret moved past the old text (up to 16 characters), that deleted, the new text typed.
@@ -76,6 +87,46 @@ fourth_wire=$(shown_line 3)
 sleep 0.3
 click 40 $((heading - 1 - 3))
 sleep 0.3
+
+# --- Plot, To File: Gear 1 as a DXF drawing of the whole gear with a tooth on Y+, then as
+# a G-code tool path of the whole gear from the outside diameter. Each file is the one the
+# batch tool writes for the same gear and choices, and is read by a real reader: ezdxf for
+# the drawing, LinuxCNC's G-code interpreter for the tool path.
+keys M-p f
+wait_for 'File Plot' "the file plot dialog"
+click_text '.DXF File' "the DXF format"
+wait_for '\.DXF File Plot' "the DXF plot types"
+wait_for '\*\.dxf' "the file name follows the format"
+click_text 'Whole gear, tooth on axis' "the whole-gear DXF plot type"
+click_text 'Y+ Axis' "the Y+ axis"
+click_text 'Gear 1' "Gear 1 to plot"
+retype_text '*.dxf' road.dxf "the file name box"
+click_text '     Plot     ' "the Plot button"
+for _ in $(seq 100); do [ -s "$work/road.dxf" ] && break; sleep 0.1; done
+click_text 'G01X#####Y#####' "the G01 format"
+wait_for 'Plot Type' "the tool-path plot types"
+click_text 'Whole Gear (OD Start)' "the whole-gear tool path from the outside diameter"
+click_text 'X+ Axis' "the X+ axis"
+retype_text 'road.dxf' road.ngc "the file name box"
+click_text '     Plot     ' "the Plot button"
+for _ in $(seq 100); do [ -s "$work/road.ngc" ] && break; sleep 0.1; done
+keys Escape
+wait_gone 'File Plot' "Esc closes the file plot dialog"
+
+"$batch" -n 20 -p 10 -a 20 -c --dxf "$work/batch.dxf" --dxf-plot whole-tooth --axis Y+ \
+  > "$work/gear1.json" || fail "the batch tool did not write Gear 1's drawing"
+"$batch" -n 20 -p 10 -a 20 -c --tool-path "$work/batch.ngc" --path-plot whole-od --axis X+ \
+  --format g01 > /dev/null || fail "the batch tool did not write Gear 1's tool path"
+cmp -s "$work/road.dxf" "$work/batch.dxf" || fail "road.dxf is not the batch tool's drawing of Gear 1"
+cmp -s "$work/road.ngc" "$work/batch.ngc" || fail "road.ngc is not the batch tool's tool path of Gear 1"
+# A whole gear of 20 teeth: two half-arcs of each land and two flanks per tooth.
+/usr/bin/python3 -c 'import json, sys; json.dump({"arcs": 80, "polylines": 40,
+  "form": json.load(sys.stdin)["tooth_form"]}, sys.stdout)' < "$work/gear1.json" > "$work/expected.json"
+read_back=$(/usr/bin/python3 "$readers/check_dxf.py" "$work/road.dxf" "$work/expected.json" 2>&1) ||
+  fail "ezdxf on road.dxf: $read_back"
+{ printf 'G20 G90 G17 F10\r\n'; cat "$work/road.ngc"; printf 'M2\r\n'; } > "$work/road-program.ngc"
+read_back=$(rs274 -g "$work/road-program.ngc" "$work/road.canon" </dev/null 2>&1) ||
+  fail "rs274 on road.ngc: $read_back"
 
 # --- File, Save Data as road.dat.
 keys M-f s
