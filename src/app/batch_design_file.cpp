@@ -1,7 +1,9 @@
 #include "app/batch_design_file.h"
 
 #include <ostream>
+#include <string>
 
+#include "app/batch_messages.h"
 #include "persistence/data_file_commands.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
@@ -128,6 +130,18 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
     if (d.generated[gear]) out.document["tooth_form"] = form_json(d.forms[gear]);
     if (d.wire_listed[gear]) out.document["wire_list"] = d.wire_lists[gear].lines;
     out.completed = !q.save_file || save_batch_design(*q.save_file, d, messages);
+    const plot_file_request& plots = q.plot_files;
+    if (plots.dxf || plots.svg || plots.tool_path) {
+        // The file plot dialog offers only generated gears; asked for another, nothing is
+        // written and the run says so.
+        batch_messages io(messages, false);
+        if (!d.generated[gear]) {
+            io.message("Gear " + std::to_string(q.gear) + " is not generated: no plot file written");
+            out.completed = false;
+        } else if (!write_plot_files(plots, d.records[gear], d.forms[gear], io)) {
+            out.completed = false;
+        }
+    }
     return out;
 }
 

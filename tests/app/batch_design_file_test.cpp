@@ -72,6 +72,35 @@ TEST_F(BatchDesignFile, ALoadedDesignPrintsTheDocumentItWasMadeWith) {
               read_text_file(local_files(), at("gear.dat")));
 }
 
+// The plot files of a loaded design are those of its stored tooth form: the tool path,
+// rounded to the output resolution, is the one the run that made the design wrote.
+TEST_F(BatchDesignFile, ALoadedDesignWritesThePlotFilesOfItsGear) {
+    batch_request q = standard_request();
+    q.save_file = at("gear.dat");
+    q.plot_files.tool_path = at("made.nc");
+    q.plot_files.format = plot_format::g01;
+    std::ostringstream messages;
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+
+    batch_request l;
+    l.load_file = at("gear.dat");
+    l.plot_files.format = plot_format::g01;
+    l.plot_files.tool_path = at("loaded.nc");
+    l.plot_files.dxf = at("loaded.dxf");
+    ASSERT_TRUE(run_loaded_design(l, messages).completed) << messages.str();
+    EXPECT_EQ(read_text_file(local_files(), at("loaded.nc")),
+              read_text_file(local_files(), at("made.nc")));
+    EXPECT_EQ(read_text_file(local_files(), at("loaded.dxf")).substr(0, 9), "  0\r\nSECT");
+
+    // Gear 2 of the design was never generated: no file, and the run fails saying why.
+    l.gear = 2;
+    l.plot_files = {};
+    l.plot_files.dxf = at("gear2.dxf");
+    EXPECT_FALSE(run_loaded_design(l, messages).completed);
+    EXPECT_EQ(messages.str(), "Gear 2 is not generated: no plot file written\n");
+    EXPECT_FALSE(fs::exists(dir / "gear2.dxf"));
+}
+
 TEST_F(BatchDesignFile, SavesTheTextsTheGearFormWouldShow) {
     batch_request q = standard_request();
     q.save_file = at("gear.dat");
