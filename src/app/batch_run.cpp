@@ -4,6 +4,7 @@
 
 #include "app/batch_design_file.h"
 #include "app/silent_end.h"
+#include "app/stream_interaction.h"
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
@@ -12,32 +13,6 @@
 #include "platform/run_time_error.h"
 
 namespace pinaxel {
-
-namespace {
-
-// Messages to a stream; the sharp-tooth question answered as the request says.
-class scripted_interaction : public interaction {
-public:
-    scripted_interaction(std::ostream& out, bool answer) : out_(out), answer_(answer) {}
-    void message(std::string_view text) override {
-        out_ << text << '\n';
-        ++said_;
-    }
-    bool ask_yes_no(std::string_view text) override {
-        out_ << text << (answer_ ? " Yes" : " No") << '\n';
-        ++said_;
-        return answer_;
-    }
-    void progress(std::string_view) override {}
-    int said() const { return said_; }  // messages and questions so far
-
-private:
-    std::ostream& out_;
-    bool answer_;
-    int said_ = 0;
-};
-
-}  // namespace
 
 nlohmann::ordered_json record_json(const gear_record& r) {
     return {
@@ -86,7 +61,7 @@ void type_explicit_values(gear_record& r, const batch_request& q) {
 }  // namespace
 
 batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
-    scripted_interaction io(messages, q.truncate_sharp_tooth);
+    stream_interaction io(messages, q.truncate_sharp_tooth);
     gear_set set;
     const int g = q.gear - 1;
     const int typed = q.mold ? 0 : g;
