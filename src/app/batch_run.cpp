@@ -112,11 +112,12 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     }
     if (generated.completed) {
         out.document["tooth_form"] = form_json(set.forms[0]);
+        wire_table table;
         if (q.wire_list) {
-            wire_table table;
             out.completed = generate_wire_list(record, ctx, table, io);
             if (out.completed) out.document["wire_list"] = wire_lines_json(table);
         }
+        if (out.completed) out.completed = write_batch_png(q.png, set, table, io);
     }
     out.document["gear"] = record_json(record);
     return out;

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/batch_png.h"
+
 namespace pinaxel {
 
 struct batch_request {
@@ -28,6 +30,7 @@ struct batch_request {
     bool max_fillet = false;        // replace the fillet radius by the largest the rack carries
     bool truncate_sharp_tooth = false;  // the answer to "Tooth form is sharp..." (default No)
     bool wire_list = false;
+    batch_png_request png;  // the screen plot as a PNG file, when a file is named
 };
 
 struct batch_outcome {
