@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "platform/checked_math.h"
 #include "platform/run_time_error.h"
@@ -14,6 +15,29 @@ std::int32_t further_copies(double tooth_count, bool whole) {
     return whole ? checked::to_int32(std::floor(tooth_count)) - 1 : 0;
 }
 
+// The turn of each copy of a whole gear, e * step for e = 0..copies, as cosine and sine:
+// a point's copies are its turns, four products each instead of a cosine and a sine.
+struct turn {
+    double c, s;
+};
+std::vector<turn> copy_turns(std::int32_t copies, double step) {
+    std::vector<turn> turns;
+    turns.reserve(static_cast<std::size_t>(copies) + 1);
+    for (std::int32_t e = 0; e <= copies; ++e) turns.push_back({std::cos(e * step), std::sin(e * step)});
+    return turns;
+}
+
+// Sets a point and its mirror image across the y axis in every copy.
+void set_copies(graphics::framebuffer& screen, const std::vector<turn>& turns, double x, double y,
+                int colour) {
+    for (const turn& t : turns) {
+        const auto px = static_cast<float>(x * t.c - y * t.s);
+        const auto py = static_cast<float>(x * t.s + y * t.c);
+        screen.pset(px, py, colour);
+        screen.pset(-px, py, colour);
+    }
+}
+
 // Points of one land: a land of 1000 inches at .0001, far beyond any gear.
 constexpr std::int64_t max_land_points = 10000000;
 
@@ -25,20 +49,14 @@ void flnkscrn(screen_plot& plot, int gear, const tooth_form& form, bool space, b
         plot.curcolor = r.plot_colour;
         const double q = pi / r.tooth_count;
         const std::int32_t copies = further_copies(r.tooth_count, whole);
-        const double step = whole ? -2 * q : 0;
-        const double turn = space ? q : 0;  // half a pitch puts the space on +y
+        const std::vector<turn> turns = copy_turns(copies, whole ? -2 * q : 0);
+        const double half_pitch = space ? q : 0;  // half a pitch puts the space on +y
         graphics::framebuffer& screen = plot.screen();
         for (const form_point& p : form.rows) {
             if (!(p.x > 0)) continue;
-            const double phi0 = std::atan(p.y / p.x);
+            const double phi = std::atan(p.y / p.x) + half_pitch;
             const double rho = std::sqrt(p.x * p.x + p.y * p.y);
-            for (std::int32_t e = 0; e <= copies; ++e) {
-                const double phi = e * step + phi0 + turn;
-                const auto x = static_cast<float>(rho * std::cos(phi));
-                const auto y = static_cast<float>(rho * std::sin(phi));
-                screen.pset(x, y, plot.curcolor);
-                screen.pset(-x, y, plot.curcolor);
-            }
+            set_copies(screen, turns, rho * std::cos(phi), rho * std::sin(phi), plot.curcolor);
         }
     } catch (const run_time_error& e) {
         report_plot_error(plot, e.number(), "flnkscrn");
@@ -57,7 +75,7 @@ void oscreen(screen_plot& plot, int gear, bool space, bool whole, land which) {
         // A tip land on +y in the tooth views, a root land there in the space views.
         const double base = pi / 2 - q + (space != tip ? q : 0);
         const std::int32_t copies = further_copies(r.tooth_count, whole);
-        const double step = whole ? -2 * q : 0;
+        const std::vector<turn> turns = copy_turns(copies, whole ? -2 * q : 0);
         const double increment = checked::power_of_ten(-r.increment_exponent);
         graphics::framebuffer& screen = plot.screen();
         // The land point at chord distance s from the land's centre line lies at angle
@@ -70,13 +88,8 @@ void oscreen(screen_plot& plot, int gear, bool space, bool whole, land which) {
             if (!(s < radius)) break;
             const double theta = std::atan(s / std::sqrt(radius * radius - s * s));
             if (theta > alpha) break;
-            for (std::int32_t e = 0; e <= copies; ++e) {
-                const double phi = e * step + theta + base;
-                const auto x = static_cast<float>(radius * std::cos(phi));
-                const auto y = static_cast<float>(radius * std::sin(phi));
-                screen.pset(x, y, plot.curcolor);
-                screen.pset(-x, y, plot.curcolor);
-            }
+            const double phi = theta + base;
+            set_copies(screen, turns, radius * std::cos(phi), radius * std::sin(phi), plot.curcolor);
         }
     } catch (const run_time_error& e) {
         report_plot_error(plot, e.number(), "oscreen");
