@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string_view>
 
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
@@ -16,13 +15,6 @@ namespace {
 
 using namespace pinaxel;
 
-class silent_interaction : public interaction {
-public:
-    void message(std::string_view) override {}
-    bool ask_yes_no(std::string_view) override { return true; }
-    void progress(std::string_view) override {}
-};
-
 void whole_gear_plot(benchmark::State& state) {
     gear_set set;
     gear_record& r = set.records[0];
@@ -30,7 +22,7 @@ void whole_gear_plot(benchmark::State& state) {
     r.diametral_pitch = 1;
     r.pressure_angle = 20;
     r.plot_colour = 12;
-    silent_interaction io;
+    silent_interaction io{true};
     apply_as_displayed(set, calculate_values(r, 0, "20", io));
     generation_context ctx;
     generate_gear(r, set.forms[0], ".0001", ctx, io);

@@ -13,14 +13,6 @@ namespace pinaxel {
 
 namespace {
 
-// The generation of the intro's gear speaks to nobody: it is a fixed, valid gear.
-class silent_interaction final : public interaction {
-public:
-    void message(std::string_view) override {}
-    bool ask_yes_no(std::string_view) override { return false; }
-    void progress(std::string_view) override {}
-};
-
 std::array<std::int16_t, intro_table_size> generate_intro_table() {
     // 8 teeth at P = 8 / 2000: pitch diameter 2000 drawing units, the "20" preset's
     // full-depth proportions, generated one unit per row.
@@ -29,7 +21,7 @@ std::array<std::int16_t, intro_table_size> generate_intro_table() {
     r.tooth_count = 8;
     r.diametral_pitch = 0.004;
     r.pressure_angle = 20;
-    silent_interaction io;
+    silent_interaction io;  // a fixed, valid gear: nothing to say or ask
     apply_as_displayed(set, calculate_values(r, 0, "20", io));
     generation_context ctx;
     generate_gear(r, set.forms[0], "1", ctx, io);
