@@ -13,8 +13,8 @@ namespace pinaxel {
 
 namespace {
 
-// The colour of gear 1 when no configuration sets it.
-constexpr std::int16_t default_gear_colour = 12;
+// The gears' colours when no configuration sets them.
+constexpr std::int16_t default_gear_colours[gear_count] = {12, 9, 14};
 
 // Counts the messages of the plot, so a plot that reported an error writes no file.
 class counting_interaction final : public interaction {
@@ -42,12 +42,12 @@ std::optional<plot_type> plot_type_named(const std::string& name) {
     return std::nullopt;
 }
 
-bool write_batch_png(const batch_png_request& q, const gear_set& gears, const wire_table& wires,
-                     interaction& io) {
+bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
+                     const wire_table& wires, interaction& io) {
     if (!q.file) return true;
     plot_choices choices;
     choices.type = q.type;
-    choices.gear[0] = true;
+    choices.gear[g] = true;
     choices.prompt = false;
     if (q.wire_line) {
         // The list shows every recorded wire but the first: line n is entry n.
@@ -56,11 +56,11 @@ bool write_batch_png(const batch_png_request& q, const gear_set& gears, const wi
             io.message("wire line " + std::to_string(n) + " is not in the wire list");
             return false;
         }
-        choices.wire_ticked[0] = choices.wire_enabled[0] = true;
-        choices.wire_line[0] = wire_line(wires.diameter[n], wires.centre_distance[n]);
+        choices.wire_ticked[g] = choices.wire_enabled[g] = true;
+        choices.wire_line[g] = wire_line(wires.diameter[n], wires.centre_distance[n]);
     }
     gear_set drawn = gears;
-    drawn.records[0].plot_colour = default_gear_colour;
+    drawn.records[g].plot_colour = default_gear_colours[g];
 
     graphics::memory_display display;
     counting_interaction counted(io);

@@ -1,7 +1,7 @@
 #pragma once
 // The batch tool's picture: the screen plot of the generated gear rendered exactly as the
-// interactive program draws it (gear 1 in its default colour 12, no reference lines, no
-// prompt line) and written as a PNG file instead of being shown.
+// interactive program draws it (in the gear's default colour: 12, 9, 14 for Gears 1, 2,
+// 3; no reference lines, no prompt line) and written as a PNG file instead of being shown.
 //
 //   pinaxel-batch -n 20 -p 10 -c --png space.png --screen-plot space --wire-line 3
 
@@ -27,10 +27,10 @@ struct batch_png_request {
 // The plot type of its option text: "tooth", "space", "whole-tooth", "whole-space".
 std::optional<plot_type> plot_type_named(const std::string& name);
 
-// Renders the plot of generated gear 1 of `gears` with the wire lines of `wires` and
-// writes the file. False, with a message, when the wire line is not in the list, the plot
-// reported an error or the file could not be written.
-bool write_batch_png(const batch_png_request& request, const gear_set& gears,
+// Renders the plot of generated gear g (0..2) of `gears` with the wire lines of `wires`
+// and writes the file. False, with a message, when the wire line is not in the list, the
+// plot reported an error or the file could not be written.
+bool write_batch_png(const batch_png_request& request, const gear_set& gears, int g,
                      const wire_table& wires, interaction& io);
 
 }  // namespace pinaxel
