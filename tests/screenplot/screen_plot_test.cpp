@@ -166,7 +166,9 @@ TEST(ScreenPlot, DashesAreEightPixelsEverySixteen) {
         r.erase(r.begin() + static_cast<long>(last));
         for (std::size_t i = 0; i < r.size(); ++i) {
             EXPECT_EQ(r[i].second, 9) << line.y << " dash " << i;  // 8 pixels between its ends
-            if (i > 0) EXPECT_EQ(r[i].first - r[i - 1].first, 16) << line.y << " dash " << i;
+            if (i > 0) {
+                EXPECT_EQ(r[i].first - r[i - 1].first, 16) << line.y << " dash " << i;
+            }
         }
     }
     // A line shorter than a dash is one dash to its end.
