@@ -4,6 +4,7 @@ include(GNUInstallDirs)
 
 install(TARGETS pinaxel pinaxel-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/man/pinaxel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/data/help.pxh DESTINATION ${CMAKE_INSTALL_DATADIR}/pinaxel)
 
 find_program(HELP2MAN help2man REQUIRED)
 set(batch_manual ${PROJECT_BINARY_DIR}/man/pinaxel-batch.1)

@@ -25,7 +25,8 @@ program::program(toolkit::application& application, video_probe& video, interact
       screne(app, [this](int k) { return Gear2.lstwire(k).visible(); }),
       Plotcols(app, state.gears),
       display(shown_on),
-      plots(state, {Gearmdi, Gear2, Lineopts, Incremen, screne, Plotcols}, display, io) {
+      plots(state, {Gearmdi, Gear2, Lineopts, Incremen, screne, Plotcols}, display, io),
+      Help(app) {
     Gear2.store.add_mirror(screne);
     bind_menus();
 }
@@ -54,6 +55,7 @@ void program::bind_menus() {
         About.move_to({.row = 6, .column = 9});
         About.show();
     };
+    m.mnuhelp.click = [this] { Help.ShowHelpContents(); };
 }
 
 void program::start_up() {

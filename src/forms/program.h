@@ -18,6 +18,7 @@
 #include "forms/line_options_form.h"
 #include "forms/plot_commands.h"
 #include "forms/video_probe.h"
+#include "help/help_engine.h"
 #include "platform/graphics/graphics_display.h"
 #include "platform/graphics/memory_display.h"
 #include "platform/toolkit/toolkit.h"
@@ -63,6 +64,7 @@ public:
     graphics::memory_display headless_display;
     graphics::graphics_display& display;  // headless_display unless another was given
     plot_commands plots;
+    help::help_engine Help;  // the Help menu's help window and its file
 
 private:
     void bind_menus();

@@ -1,7 +1,9 @@
 #include "platform/decimal_digits.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/run_time_error.h"
 
@@ -51,9 +53,55 @@ decimal_digits round_with(double v, std::chars_format format, int precision) {
     return d;
 }
 
+using wide = unsigned __int128;
+
+constexpr wide power_of_ten(int n) { return n == 0 ? 1 : 10 * power_of_ten(n - 1); }
+
+// The same rounding as std::to_chars(v, fixed, decimals), in integers, for the values the
+// program writes most (wire lines, the gear fields): |v| = m / 2^shift exactly, with m
+// below 2^53, so |v| * 10^decimals = m * 10^decimals / 2^shift, whose nearest integer (exact
+// ties to the even one) holds the digits. False when the value lies outside what this
+// covers (2^53 and above, below about 2^-67, more than 19 digits); the caller then takes
+// the general way.
+bool round_in_integers(double v, int decimals, decimal_digits& d) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const int biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    d.negative = std::signbit(v);
+    if (biased_exponent == 0 && m == 0) {  // zero, either sign
+        d.count = 0;
+        d.point = 0;
+        return true;
+    }
+    if (biased_exponent == 0) return false;  // subnormal: far below every shortcut
+    m |= std::uint64_t{1} << 52;
+    const int shift = 1075 - biased_exponent;  // |v| = m / 2^shift
+    if (shift <= 0 || shift > 120) return false;
+    const wide scaled = wide{m} * power_of_ten(decimals);  // below 2^53 * 10^20 < 2^120
+    wide q = scaled >> shift;
+    const wide rest = scaled - (q << shift);
+    const wide half = wide{1} << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    if (q > UINT64_MAX) return false;
+
+    char reversed[20];
+    int length = 0;
+    for (std::uint64_t n = static_cast<std::uint64_t>(q); n != 0; n /= 10)
+        reversed[length++] = char('0' + n % 10);
+    int trailing = 0;
+    while (trailing < length && reversed[trailing] == '0') ++trailing;
+    d.count = length - trailing;
+    for (int i = 0; i < d.count; ++i) d.digits[i] = reversed[length - 1 - i];
+    d.point = d.count == 0 ? 0 : length - decimals;
+    return true;
+}
+
 }  // namespace
 
 decimal_digits round_to_decimals(double v, int decimals) {
+    if (!std::isfinite(v)) throw run_time_error(error::overflow);
+    decimal_digits d;
+    if (decimals >= 0 && decimals <= 20 && round_in_integers(v, decimals, d)) return d;
     return round_with(v, std::chars_format::fixed, decimals);
 }
 

@@ -51,8 +51,8 @@ public:
     void genall();
     void genwire(int k);
 
-    // The generation context and wire table of the last command (program-wide values).
-    const generation_context& context() const { return ctx_; }
+    // The wire table of the last Wire List: given back (two zero entries) once its lines
+    // are in the list.
     const wire_table& table() const { return table_; }
 
 private:

@@ -16,6 +16,7 @@ dpkg -x "$deb" "$scratch/root"
 test -x "$scratch/root/usr/bin/pinaxel"
 test -f "$scratch/root/usr/share/man/man1/pinaxel.1"
 test -f "$scratch/root/usr/share/man/man1/pinaxel-batch.1"
+cmp "$scratch/root/usr/share/pinaxel/help.pxh" "$(dirname "$0")/../../data/help.pxh"
 "$scratch/root/usr/bin/pinaxel-batch" --teeth 20 --diametral-pitch 10 --pressure-angle 20 \
   --calculate-values >"$scratch/gear.json"
 grep -q '"outside_diameter":2.2' "$scratch/gear.json"

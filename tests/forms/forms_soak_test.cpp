@@ -178,7 +178,7 @@ struct world {
     world() {
         mdi.mnusavcfg.click = [this] { dialog.show(); };
         mdi.mnufileplot.click = [this] { dialog.show(show_mode::modal); };
-        mdi.mnuhelp.click = [this] { message_box(app, "No help yet."); };
+        mdi.mnuhelp.click = [this] { p.Help.ShowHelpContents(PINAXEL_HELP_FILE); };
         p.start_up();
         // Gear 1 complete, so that random clicks on the generate buttons generate it.
         p.Gear2.cbo1arr(0).set_text("20");
@@ -345,6 +345,15 @@ std::vector<std::string> faults_of(const world& w) {
             fault(s->name() + " Value " + std::to_string(s->value()));
     for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
+
+    // The help window's page and selection stay inside the topic on display.
+    const help::help_state& h = w.p.Help.state();
+    const int lines = int(h.topic_lines.size());
+    if (h.top_line < 1 || h.top_line > std::max(lines, 1) || h.left_column < 1)
+        fault("help page at line " + std::to_string(h.top_line) + " column " +
+              std::to_string(h.left_column) + " of " + std::to_string(lines) + " lines");
+    if (h.link_line < 0 || h.link_line > lines) fault("help link on line " + std::to_string(h.link_line));
+    if (h.history_count < 0 || h.history_count > help::history_capacity) fault("help history count");
 
     const menu_bar& bar = w.mdi.menu;
     if (bar.is_open()) {

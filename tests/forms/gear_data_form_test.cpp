@@ -8,6 +8,7 @@
 #include "forms/program_fixture.h"
 #include "platform/number_text.h"
 #include "platform/toolkit/memory_back_end.h"
+#include "platform/toolkit/screen_text.h"
 
 namespace pinaxel::forms {
 namespace {
@@ -46,6 +47,47 @@ TEST_F(gear_form, StartUpShowsTheAllowancesAndEnablesGearOnesButton) {
     EXPECT_EQ(rows[8].substr(0, 12), "        NCTT");
 }
 
+// The form as a person sees it below the menu bar: Gear 1 calculated, generated at .030 and
+// listed over wires (its list over the rows of Generate All, Mold and Max. Fillet).
+TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
+    screen.key(toolkit::key::escape);
+    app.run_until_idle();
+    calculated_gear(0, "20", "10", "20");
+    p.Incremen.load();
+    p.Incremen.Cboincre.set_text(".030");
+    g.commands.gengear(0);
+    g.commands.genwire(0);
+    app.run_until_idle();
+    const std::vector<std::string> expected = {
+        "  File  Run  Plot  Options                                   About  Help        ",
+        "                                                                                ",
+        "                   20                                                           ",
+        "     Press. Ang.   14.5                14.5                14.5                 ",
+        "                   20                  20                  20                   ",
+        "                   25                  25                  25                   ",
+        "                   20 Stub             20 Stub             20 Stub              ",
+        "    Diam. Pitch    10                                                           ",
+        "   No. of Teeth    20                                                           ",
+        "   Calc. Values     <  Gear 1   >       <  Gear 2   >       <  Gear 3   >       ",
+        "                                                                                ",
+        "      Pitch Dia.   2.                                                           ",
+        "    Outside Dia.   2.2                                                          ",
+        "       Root Dia.   1.75                                                         ",
+        "     Fillet Rad.   .030000001192093                                             ",
+        "           NCTT    .15707963267949                                              ",
+        "                 .1747  1.0357         Cavity Expansion    Electrode Overburn   ",
+        "  <Generate All> .2089  1.0736         1.                  .                    ",
+        "                 .2570  1.1203                                                  ",
+        "  <    Mold    > .2956  1.1543                                                  ",
+        "                 .3226  1.1771                                                  ",
+        "  <Max. Fillet > .3528  1.2017                                                  ",
+        "                                                                                ",
+        "                   Wire  Wire Cen.to                                            ",
+        "                   Size   Gear Cen.                                             ",
+    };
+    EXPECT_EQ(toolkit::testing::text_rows(screen, 0, 25), expected);
+}
+
 TEST_F(gear_form, EachFieldStoresTheNumberItsWholeTextReads) {
     g.cbo1arr(1).set_list_index(3);  // "20 Stub"
     g.Text1(1).set_text("1 2");
@@ -62,6 +104,23 @@ TEST_F(gear_form, EachFieldStoresTheNumberItsWholeTextReads) {
     g.Text3(1).set_text("1E999");
     EXPECT_EQ(io.messages, std::vector<std::string>{" 6 Overflow"});
     EXPECT_EQ(record(1).pitch_diameter, 2);
+}
+
+// The keyboard order of the table: the buttons and allowances first, then a gear column
+// from its pressure angle down to its wire list (hidden ones passed over), gear by gear.
+TEST_F(gear_form, TabRunsInTheOrderOfTheTable) {
+    screen.key(toolkit::key::escape);
+    app.run_until_idle();
+    ASSERT_TRUE(g.Cmdgenall.has_focus());
+    const std::vector<const toolkit::control*> order = {
+        &g.Cmdmold, &g.Txtexp, &g.Txtoburn, &g.Cmdmaxfill, &g.cbo1arr(0), &g.Text1(0),
+        &g.Text2(0), &g.cmdcalcarr(0), &g.Text3(0), &g.Text4(0), &g.Text5(0), &g.Text6(0),
+        &g.Text7(0), &g.cbo1arr(1), &g.Text1(1), &g.Text2(1), &g.cmdcalcarr(1), &g.Text3(1)};
+    for (const toolkit::control* next : order) {
+        screen.key(toolkit::key::tab);
+        app.run_until_idle();
+        EXPECT_EQ(g.active_control(), next) << next->name() << "(" << next->index() << ")";
+    }
 }
 
 TEST_F(gear_form, TypedKeysReachTheFields) {

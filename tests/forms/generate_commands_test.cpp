@@ -6,6 +6,7 @@
 #include "forms/program_fixture.h"
 #include "generation/generate_gear.h"
 #include "platform/checked_math.h"
+#include "platform/number_text.h"
 #include "wirelist/wire_line.h"
 
 namespace pinaxel::forms {
@@ -22,6 +23,11 @@ struct generate : ::testing::Test, program_fixture {
     // 20 teeth, P 10, "20" in every gear.
     void three_standard_gears() {
         for (int k = 0; k < gear_count; ++k) calculated_gear(k, "20", "10", "20");
+    }
+    // Gear 1 as the standard gear, generated at .001.
+    void generated_standard_gear() {
+        calculated_gear(0, "20", "10", "20");
+        g.commands.gengear(0);
     }
     bool generated(int k) { return g.store.generated(k); }
     void expect_idle() {
@@ -134,8 +140,7 @@ TEST_F(generate, TooFewTeethShowOnlyTheTeethMessage) {
 }
 
 TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {
-    calculated_gear(0, "20", "10", "20");
-    g.commands.gengear(0);
+    generated_standard_gear();
     p.Incremen.Cboincre.set_text(".0001");
     g.commands.genwire(0);
     EXPECT_EQ(record(0).increment_exponent, 3);
@@ -146,8 +151,7 @@ TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {
 }
 
 TEST_F(generate, GeneratingAGearWithAListRemovesTheListFirst) {
-    calculated_gear(0, "20", "10", "20");
-    g.commands.gengear(0);
+    generated_standard_gear();
     g.commands.genwire(0);
     screen.meter_lines.clear();
     g.commands.gengear(0);
@@ -158,8 +162,7 @@ TEST_F(generate, GeneratingAGearWithAListRemovesTheListFirst) {
 }
 
 TEST_F(generate, AStoppedGenerationLeavesTheGearUngenerated) {
-    calculated_gear(0, "20", "10", "20");
-    g.commands.gengear(0);
+    generated_standard_gear();
     g.commands.genwire(0);
     ASSERT_TRUE(generated(0));
     g.Text6(0).set_text(".2");  // no rack edge of that radius fits
@@ -177,8 +180,7 @@ TEST_F(generate, AStoppedGenerationLeavesTheGearUngenerated) {
 }
 
 TEST_F(generate, AnIncrementThatIsNoPositiveNumberIsRefused) {
-    calculated_gear(0, "20", "10", "20");
-    g.commands.gengear(0);
+    generated_standard_gear();
     for (const char* text : {"abc", "0", "-.001", ""}) {
         SCOPED_TRACE(text);
         io.messages.clear();
@@ -214,8 +216,7 @@ TEST_F(generate, ASecondClickDuringAGenerationDoesNothing) {
 }
 
 TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
-    calculated_gear(0, "20", "10", "20");
-    g.commands.gengear(0);
+    generated_standard_gear();
     g.store.set_line_limit(5);
     screen.meter_lines.clear();
     g.commands.genwire(0);
@@ -230,8 +231,7 @@ TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
 }
 
 TEST_F(generate, AWireListWithoutContactPointsShowsNoList) {
-    calculated_gear(0, "20", "10", "20");
-    g.commands.gengear(0);
+    generated_standard_gear();
     p.state.gears.records[0].fillet_top_row = 1000000;  // every contact point below it
     g.commands.genwire(0);
     ASSERT_EQ(io.messages.size(), 1u);
@@ -272,6 +272,25 @@ TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
     EXPECT_NE(shown.find("Must generate at least 3 teeth"), std::string::npos);
     EXPECT_FALSE(screen.pending());
     EXPECT_FALSE(app.modal_open());
+}
+
+// A pointed tooth: accepted, its outside diameter is cut down to the crossing of the flanks
+// and written into its box; declined, the gear stays ungenerated.
+TEST_F(generate, SharpToothTruncationWritesTheOutsideDiameter) {
+    calculated_gear(0, "20", "10", "20");
+    g.Text4(0).set_text("2.6");
+    io.answers = {false};
+    g.commands.gengear(0);
+    ASSERT_EQ(io.questions.size(), 1u);
+    EXPECT_FALSE(generated(0));
+    EXPECT_EQ(g.Text4(0).text(), "2.6");
+    io.answers = {true};
+    g.commands.gengear(0);
+    EXPECT_TRUE(generated(0));
+    EXPECT_LT(record(0).outside_diameter, 2.6);
+    EXPECT_EQ(g.Text4(0).text(), format_display(record(0).outside_diameter));
+    EXPECT_EQ(record(0).tip_half_angle, 0);
+    expect_idle();
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ public:
     virtual void access() {}
     // The caret position relative to the control while it has the focus.
     virtual bool caret_at(cell_position&) const { return false; }
+    // Whether it lies on its form's border rather than in the client area (a scroll bar
+    // along a window's edge): its place then counts from the form's outer corner.
+    virtual bool on_frame() const { return false; }
     // Back to the design state (after an unload).
     virtual void reset();
 

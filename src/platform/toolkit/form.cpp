@@ -28,9 +28,13 @@ std::vector<control*> all_controls(const container& c) {
     return out;
 }
 
+// A control on its form's border counts from the form's outer corner.
+bool on_border(const control& c) { return c.on_frame() && &c.parent() == &c.owner(); }
+
 cell_position screen_origin_of(const control& c) {
-    const cell_position client = c.parent().client_origin();
-    return {client.row + c.row(), client.column + c.column()};
+    const cell_position origin =
+        on_border(c) ? c.owner().screen_origin() : c.parent().client_origin();
+    return {origin.row + c.row(), origin.column + c.column()};
 }
 
 bool inside(const control& c, int row, int column) {
@@ -49,7 +53,7 @@ control* control_at(const container& c, int row, int column) {
     const auto& children = c.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         control* child = *it;
-        if (!child->visible() || !inside(*child, row, column)) continue;
+        if (on_border(*child) || !child->visible() || !inside(*child, row, column)) continue;
         if (auto* inner = dynamic_cast<frame*>(child))
             if (control* found = control_at(*inner, row, column)) return found;
         return child;
@@ -79,6 +83,14 @@ bool passed_over_option(const control& c) {
         if (auto* other = dynamic_cast<option_button*>(sibling))
             if (other->value() && other->usable()) return true;
     return false;
+}
+
+// The visible control on a form's border at a screen cell (they lie outside the client area).
+control* border_control_at(const form& f, int row, int column) {
+    const auto& children = f.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (on_border(**it) && (*it)->visible() && inside(**it, row, column)) return *it;
+    return nullptr;
 }
 
 }  // namespace
@@ -202,7 +214,7 @@ bool form::contains(int screen_row, int screen_column) const {
 
 void form::draw_controls(const container& c, painter& client) {
     for (control* child : c.children()) {
-        if (!child->visible()) continue;
+        if (!child->visible() || on_border(*child)) continue;
         painter area = client.inside(child->row(), child->column(), child->height(), child->width());
         child->draw(area);
         if (auto* inner = dynamic_cast<frame*>(child)) {
@@ -230,6 +242,11 @@ void form::draw(painter& screen) const {
     if (bordered()) draw_frame(p);
     painter client = bordered() ? p.inside(1, 1, at_.height - 2, at_.width - 2) : p;
     draw_controls(*this, client);
+    for (control* child : children())
+        if (child->visible() && on_border(*child)) {
+            painter area = p.inside(child->row(), child->column(), child->height(), child->width());
+            child->draw(area);
+        }
 }
 
 namespace {
@@ -383,7 +400,8 @@ bool form::handle_key(const key_event& e) {
 }
 
 bool form::handle_mouse(const mouse_event& e) {
-    control* c = control_at(*this, e.row, e.column);
+    control* c = border_control_at(*this, e.row, e.column);
+    if (!c) c = control_at(*this, e.row, e.column);
     if (!c || !c->usable()) return true;
     const cell_position at = screen_origin_of(*c);
     mouse_event local = e;

@@ -2,6 +2,7 @@
 // Horizontal and vertical scroll bars: Value between Min and Max; the arrow cells move
 // it by SmallChange, a click on the track by LargeChange, arrow and page keys likewise
 // while it has the focus. Every change of Value, by the user or by code, fires Change.
+// A bar of a form (not of a frame) may lie on the form's border instead of its client area.
 
 #include "platform/toolkit/control.h"
 
@@ -19,6 +20,9 @@ struct scroll_bar_declaration {
     int value = 0;
     int small_change = 1;
     int large_change = 1;
+    // On the form's border: `at` counts from the form's outer top left corner, so a bar
+    // can run along the bottom row or the right column of a bordered window.
+    bool on_frame = false;
     bool visible = true;
     bool enabled = true;
     bool tab_stop = true;
@@ -49,6 +53,7 @@ public:
     bool handle_key(const key_event& e) override;
     bool handle_mouse(const mouse_event& e) override;
     bool focusable() const override { return true; }
+    bool on_frame() const override { return design_.on_frame; }
     void reset() override;
 
 private:

@@ -319,6 +319,34 @@ TEST(ScrollBar, KeysMoveItWhileFocused) {
     EXPECT_EQ(f.log, (event_log{"hscpan 2", "hscpan 7", "hscpan 10", "hscpan 9", "hscpan 1"}));
 }
 
+// A window whose scroll bars run along its bottom border row and its right border column.
+struct bordered_window : form {
+    explicit bordered_window(application& app)
+        : form(app, {.name = "window", .caption = "W", .at = {1, 2, 6, 12}}) {}
+    scroll_bar across{*this, {.name = "across", .at = {5, 1, 1, 10},
+                              .direction = orientation::horizontal, .min = 1, .max = 5,
+                              .value = 1, .on_frame = true, .tab_stop = false}};
+    scroll_bar down{*this, {.name = "down", .at = {1, 11, 4, 1}, .min = 1, .max = 3,
+                            .value = 1, .on_frame = true, .tab_stop = false}};
+    label inside{*this, {.name = "inside", .at = {0, 0, 1, 10}, .caption = "client"}};
+};
+
+TEST(ScrollBar, OnTheBorderDrawsOverTheFrameAndTakesClicksThere) {
+    memory_back_end screen;
+    application app{screen};
+    bordered_window w{app};
+    w.show();
+    app.run_until_idle();
+    EXPECT_EQ(text_rows(screen, 1, 6, 2, 12),
+              (std::vector<std::string>{"+--- W ----+", "|client    ^", "|          =",
+                                        "|          #", "|          v", "+<=#######>+"}));
+    screen.click(6, 12);  // the bottom bar's right arrow, on the border row
+    screen.click(5, 13);  // the side bar's down arrow, on the border column
+    app.run_until_idle();
+    EXPECT_EQ(w.across.value(), 2);
+    EXPECT_EQ(w.down.value(), 2);
+}
+
 TEST(Label, ClickRunsItsHandler) {
     dialog_fixture f;
     f.dialog.Text1(0).set_focus();

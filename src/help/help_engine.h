@@ -1,0 +1,106 @@
+#pragma once
+// The help viewer's engine: it indexes a help file once (help_file.h), keeps the file open,
+// loads one topic at a time into the help window's text pane, highlights the selected
+// link and remembers the last 20 topics shown.
+//
+// Glossary: the *pane* is the window's text area (21 rows of 78 cells); `top_line` and
+// `left_column` are the topic line and the text column in its top left cell; the
+// *selected link* is the one Tab moved to, drawn in yellow; the *history* lists the names
+// of the topics shown, oldest first, as the file spells them.
+//
+//   help_engine help{app};
+//   help.ShowHelpContents();          // the Help menu: "Contents" in the help window
+//   if (help.HelpRegister("gears.pxh")) help.HelpShowTopic("undercut");
+//
+// Every message is a message box with an OK button and the title "Help". A registration
+// lasts while the window is only hidden; unloading the window for good (HelpClose, after a
+// failure) closes the file, and the next HelpShowTopic or HelpSearch registers the same
+// file again by itself.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "help/frm_help_main.h"
+#include "help/help_file.h"
+#include "platform/text_input.h"
+#include "platform/toolkit/application.h"
+
+namespace pinaxel::help {
+
+struct help_state {
+    std::string help_file_path;  // of the registered file; empty until a registration
+    std::vector<topic_entry> topic_index;  // names, start positions and line counts
+    std::vector<std::string> topic_lines;  // the topic on display, tabs expanded
+    int longest_line = 0;
+    int top_line = 1;
+    int left_column = 1;
+    int link_line = 0;  // 0: no link selected
+    int link_column = 0;
+    std::string link_text;
+    std::vector<std::string> help_history;  // help_history[k - 1] is entry k
+    int history_count = 0;
+    int highlight_colour = 14;  // yellow
+    int pane_top = 2;           // client row of the pane, below the button bar
+    bool close_for_good = false;
+};
+
+inline constexpr int history_capacity = 20;
+
+class help_engine {
+public:
+    // How the engine opens a help file; tests give one whose reads fail.
+    using opener = std::function<std::unique_ptr<text_input>(const std::string& name)>;
+
+    explicit help_engine(toolkit::application& app, opener open = open_text_input);
+    help_engine(const help_engine&) = delete;
+    help_engine& operator=(const help_engine&) = delete;
+
+    // The Help menu command: registers the program's help file (help_location.h), shows
+    // "Contents" and runs the help window modally until it is closed.
+    void ShowHelpContents();
+    // The same with a help file of the caller's.
+    void ShowHelpContents(const std::string& file);
+
+    // Indexes the file and keeps it open; false (after a message) when it cannot be opened,
+    // holds no topic or does not fit in memory.
+    bool HelpRegister(const std::string& name);
+    // Loads and shows the first topic whose name matches regardless of case, and records it
+    // in the history; a name no topic has is reported and changes nothing.
+    void HelpShowTopic(const std::string& name);
+    // Draws the pane from topic line `top` and text column `left` (both 1-based), with the
+    // selected link highlighted.
+    void HelpDrawPage(int top, int left);
+    // Unloads the help window for good, which closes the help file.
+    void HelpClose();
+    // The Search dialog: all topic names sorted; shows the one chosen.
+    void HelpSearch();
+
+    help_state& state() { return state_; }
+    const help_state& state() const { return state_; }
+    bool registered() const { return bool(help_channel_); }
+    frmHelpMain& window() { return window_; }
+    toolkit::application& app() const { return *app_; }
+
+    // ---- what the window calls ----
+    // Closes the help file (the window is being unloaded for good).
+    void close_file() { help_channel_.reset(); }
+    void message(const std::string& text) const;
+
+private:
+    // Re-registers a file whose registration ended; false after showing `failure`.
+    bool registration_check(const std::string& failure);
+    void out_of_memory();
+    void show_loaded_topic(const std::string& requested, const topic_entry& topic,
+                           std::vector<std::string> lines);
+
+    toolkit::application* app_;
+    opener open_;
+    std::unique_ptr<text_input> help_channel_;  // the open help file; empty when none
+    help_state state_;
+    frmHelpMain window_;
+};
+
+}  // namespace pinaxel::help
