@@ -21,6 +21,10 @@ void plot_commands::to_screen() {
     forms_.options.setup_wire_boxes();
     forms_.options.move_to({.row = 3, .column = 1});
     forms_.options.show(toolkit::show_mode::modal);
+    // After a plot the focus is on the cover of the gear column, so the gear form takes
+    // the keys once the dialog's loop has ended.
+    if (gears_take_keys_) forms_.main.app().activate(forms_.gears);
+    gears_take_keys_ = false;
 }
 
 plot_choices plot_commands::gather_choices() const {
@@ -48,6 +52,7 @@ void plot_commands::screen_plot() {
     pinaxel::screen_plot plot{display_, io_, state_.gears, choices, state_.vidmode};
     plotscreen2(plot);
     show_forms();
+    gears_take_keys_ = true;
     forms_.gears.Timer1(column).set_interval(covering_interval);
     forms_.gears.Timer1(column).set_enabled(true);
 }
@@ -64,8 +69,16 @@ void plot_commands::plot_colors() {
     forms_.colours.show(toolkit::show_mode::modal);
 }
 
-void plot_commands::hide_forms() { forms_.main.hide(); }
+// The form that had the keys gets them back: showing the main window activates it.
+void plot_commands::hide_forms() {
+    keys_to_ = forms_.main.app().active_form();
+    forms_.main.hide();
+}
 
-void plot_commands::show_forms() { forms_.main.show(); }
+void plot_commands::show_forms() {
+    forms_.main.show();
+    if (keys_to_ && keys_to_ != &forms_.main && keys_to_->visible()) forms_.main.app().activate(*keys_to_);
+    keys_to_ = nullptr;
+}
 
 }  // namespace pinaxel::forms

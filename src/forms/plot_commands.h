@@ -59,6 +59,8 @@ private:
     graphics::graphics_display& display_;
     interaction& io_;
     generation_context ctx_;
+    toolkit::form* keys_to_ = nullptr;  // the active form while a plot has the screen
+    bool gears_take_keys_ = false;      // a screen plot ran from the options dialog
 };
 
 }  // namespace pinaxel::forms

@@ -66,6 +66,8 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     EXPECT_TRUE(io.messages.empty());
     let_timers_run();
     EXPECT_FALSE(g.cmddummy(1).visible());
+    // The keys go to the gear form again, where the plot was started.
+    EXPECT_EQ(app.active_form(), &g);
     // Changing the gear's values takes it off the dialog.
     g.Text1(1).set_text("12");
     EXPECT_FALSE(p.screne.chkgear(1).visible());
@@ -96,10 +98,12 @@ TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
 
 TEST_F(plots, CutPlotDrawsTheDotsAndReturnsToTheForms) {
     calculated_gear(0, "20", "10", "20");
+    app.activate(g);
     p.Gearmdi.mnucut(0).click.fire();
     ASSERT_EQ(display.shown().size(), 2u);
     EXPECT_GT(pixels_of(display.shown()[1], 15), 50);
     EXPECT_TRUE(p.Gearmdi.visible());
+    EXPECT_EQ(app.active_form(), &g);
     // Too few teeth: the message and no plot.
     g.Text2(0).set_text("3");
     p.Gearmdi.mnucut(0).click.fire();
