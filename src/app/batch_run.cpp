@@ -113,6 +113,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
             listed = out.completed;
         }
         if (!write_plot_files(q.plot_files, record, form, io)) out.completed = false;
+        if (out.completed) out.completed = write_batch_png(q.png, set, g, table, io);
     }
     out.document["gear"] = record_json(record);
     if (q.save_file &&
