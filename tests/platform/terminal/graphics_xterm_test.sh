@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# A plot in a real sixel terminal: xterm started as a VT340 on an X server of our own
+# (Xvfb), screenshots of the X display taken with xwd. Before the plot the window shows the
+# light grey character screen; during it the gear outline's yellow (colour 14) pixels fill
+# the middle of the window; after a key they are gone, the character screen is back and
+# still takes keys (q ends the program with status 0).
+#
+#   graphics_xterm_test.sh <program>
+# The program shows "FORMS READY", plots on p, shows the screen again after the plot and
+# ends on q. Exit status 0 passed, 1 failed, 77 skipped (a tool is missing; scripts/deps.sh
+# installs xvfb, xterm, x11-apps, xdotool and fonts-dejavu-core).
+set -uo pipefail
+
+for tool in Xvfb xterm xwd xdotool python3; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: $tool is not installed"
+    exit 77
+  fi
+done
+
+program=$(readlink -f "$1")
+pixels="$(dirname "$(readlink -f "$0")")/xwd_pixels.py"
+work=$(mktemp -d)
+x_pid=""
+xterm_pid=""
+cleanup() {
+  [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null
+  [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+shot() { xwd -root -silent -display "$display" > "$work/shot.xwd" && python3 "$pixels" "$work/shot.xwd" "$@"; }
+fail() {
+  echo "FAIL: $*"
+  shot 000000 --png "$work/failed.png" >/dev/null 2>&1 && cp "$work/failed.png" "${TMPDIR:-/tmp}/graphics_xterm_failed.png" \
+    && echo "screenshot: ${TMPDIR:-/tmp}/graphics_xterm_failed.png"
+  exit 1
+}
+# Waits (at most 15 s) until the count of pixels of a colour passes a test, e.g. "-gt 1000".
+wait_pixels() {
+  local colour=$1 test=$2 what=$3 count=0
+  for _ in $(seq 30); do
+    read -r count _ < <(shot "$colour")
+    [ "$count" $test ] && return 0
+    sleep 0.5
+  done
+  fail "$what: $count pixels of $colour"
+}
+
+# An X server on a display number it finds free itself (and tells on descriptor 3).
+Xvfb -displayfd 3 -nolisten tcp -screen 0 700x500x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+x_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+display=":$(head -1 "$work/display")"
+
+cd "$work"
+DISPLAY=$display LANG=C.UTF-8 LC_ALL=C.UTF-8 xterm -ti vt340 -fa 'DejaVu Sans Mono' -fs 10 \
+  -geometry 80x25+0+0 -e sh -c '"$0"; echo $? > "$1"' "$program" "$work/status" \
+  >"$work/xterm.log" 2>&1 &
+xterm_pid=$!
+window=$(DISPLAY=$display timeout 15 xdotool search --sync --class xterm | head -1)
+[ -n "$window" ] || fail "no xterm window: $(cat "$work/xterm.log")"
+DISPLAY=$display xdotool windowfocus "$window"
+key() { DISPLAY=$display xdotool key "$1"; }
+
+# xterm shows palette colour 7 (the screen's background) as e5e5e5, a VT340 sixel
+# register of 100, 100, 33 percent as ffff54.
+light_grey=E5E5E5
+yellow=FFFF55
+wait_pixels $light_grey "-gt 100000" "the character screen"
+
+key p
+wait_pixels $yellow "-gt 1000" "the gear outline"
+read -r _ x1 y1 x2 y2 < <(shot $yellow)
+# A gear about as tall as the picture, in the middle of the 80 x 25 window.
+[ $((x2 - x1)) -gt 200 ] && [ $((y2 - y1)) -gt 200 ] && [ "$x2" -lt 660 ] && [ "$y2" -lt 440 ] ||
+  fail "the gear's pixels lie at $x1,$y1 - $x2,$y2"
+read -r grey _ < <(shot $light_grey)
+[ "$grey" -lt 50000 ] || fail "the character screen should be hidden by the plot ($grey grey pixels)"
+
+key x
+wait_pixels $yellow "-eq 0" "the picture should be gone after a key"
+wait_pixels $light_grey "-gt 100000" "the character screen after the plot"
+
+key q
+for _ in $(seq 100); do
+  [ -s "$work/status" ] && break
+  sleep 0.1
+done
+[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "the program should end with status 0 on q"
+echo "sixel plot end-to-end checks passed"
