@@ -31,10 +31,13 @@ void check(SIXELSTATUS status) {
 
 }  // namespace
 
-picture_size sixel_size(const terminal_pixels& terminal) {
-    if (terminal.width <= 0 || terminal.height <= 0 || terminal.rows <= 1) return {640, 480};
-    const int usable_height = terminal.height - terminal.height / terminal.rows;
-    const int width = std::max(4, std::min(terminal.width, usable_height * 4 / 3));
+picture_size sixel_size(const terminal_pixels& terminal, picture_size largest) {
+    int width = 640;
+    if (terminal.width > 0 && terminal.height > 0 && terminal.rows > 1) {
+        const int usable_height = terminal.height - terminal.height / terminal.rows;
+        width = std::min(terminal.width, usable_height * 4 / 3);
+    }
+    width = std::max(4, std::min({width, largest.width, largest.height * 4 / 3}));
     return {width, width * 3 / 4};
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/graphics/braille.h"
-#include "platform/graphics/sixel.h"
 #include "platform/terminal/colour_mapping.h"
 #include "platform/terminal/cp437.h"
 
@@ -26,9 +25,10 @@ int foreground_sgr(const graphics::framebuffer& fb, std::uint8_t colour) {
 
 }  // namespace
 
-std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_extent& extent) {
+std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_extent& extent,
+                               graphics::picture_size largest) {
     const graphics::picture_size size =
-        graphics::sixel_size({extent.pixel_width, extent.pixel_height, extent.rows});
+        graphics::sixel_size({extent.pixel_width, extent.pixel_height, extent.rows}, largest);
     std::string out(clear_screen);
     // Centred on whole columns when the cell width is known.
     int column = 0;

@@ -8,12 +8,15 @@
 #include <string_view>
 
 #include "platform/graphics/framebuffer.h"
+#include "platform/graphics/sixel.h"
 #include "platform/terminal/terminal_port.h"
 
 namespace pinaxel::terminal {
 
-// The picture as large as fits at 4:3, centred on the columns, the last row left free.
-std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_extent& extent);
+// The picture as large as fits at 4:3 (and no larger than `largest`), centred on the
+// columns, the last row left free.
+std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_extent& extent,
+                               graphics::picture_size largest);
 
 // The picture stretched over all rows and columns, each cell in the terminal colour of
 // the palette colour that dominates it, on black.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/run_time_error.h"
-#include "platform/terminal/device_attributes.h"
 #include "platform/terminal/escape_sequence.h"
 #include "platform/terminal/graphics_presenters.h"
 #include "platform/terminal/plot_snapshot.h"
@@ -50,7 +49,7 @@ bool terminal_graphics_display::uses_sixel() {
         sixel_ = query_sixel_support(port_, answer_limit);
         if (!held) give_back_terminal();
     }
-    return *sixel_;
+    return sixel_->sixel;
 }
 
 void terminal_graphics_display::take_terminal() {
@@ -79,7 +78,7 @@ void terminal_graphics_display::show() {
     if (!screen_.graphics())
         shown_ = text_page_presentation(screen_);
     else if (uses_sixel())
-        shown_ = sixel_presentation(screen_, extent);
+        shown_ = sixel_presentation(screen_, extent, sixel_->largest);
     else
         shown_ = braille_presentation(screen_, extent);
     port_.write(shown_);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "platform/graphics/graphics_display.h"
+#include "platform/terminal/device_attributes.h"
 #include "platform/terminal/terminal_port.h"
 #include "platform/text_file.h"
 #include "platform/toolkit/back_end.h"
@@ -59,7 +60,7 @@ private:
     terminal_port& port_;
     file_system& files_;
     graphics::framebuffer screen_;
-    std::optional<bool> sixel_;  // asked once, on first need
+    std::optional<sixel_support> sixel_;  // asked once, on first need
     std::string shown_;  // what was sent for the picture, sent again after a notice
     bool holding_terminal_ = false;
     bool showing_ = false;  // on the alternate screen with the cursor hidden

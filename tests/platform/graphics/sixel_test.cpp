@@ -160,12 +160,18 @@ TEST(Sixel, UsesThePaletteAsSet) {
 TEST(Sixel, ShownSizeIsFourToThreeAndFitsAboveTheLastRow) {
     struct case_ {
         terminal_pixels terminal;
+        picture_size largest;
         picture_size size;
     };
-    for (const case_& c : {case_{{0, 0, 0}, {640, 480}}, case_{{1280, 800, 50}, {1045, 783}},
-                           case_{{480, 325, 25}, {416, 312}}, case_{{400, 1000, 40}, {400, 300}},
-                           case_{{984, 0, 25}, {640, 480}}}) {
-        EXPECT_EQ(sixel_size(c.terminal), c.size) << c.terminal.width << "x" << c.terminal.height;
+    constexpr picture_size big{4000, 4000};
+    for (const case_& c : {case_{{0, 0, 0}, big, {640, 480}}, case_{{1280, 800, 50}, big, {1045, 783}},
+                           case_{{480, 325, 25}, big, {416, 312}}, case_{{400, 1000, 40}, big, {400, 300}},
+                           case_{{984, 0, 25}, big, {640, 480}},
+                           // The largest picture the terminal takes bounds both ways.
+                           case_{{1604, 1194, 70}, {1000, 1000}, {1000, 750}},
+                           case_{{1604, 1194, 70}, {2000, 600}, {800, 600}},
+                           case_{{0, 0, 0}, {320, 1000}, {320, 240}}}) {
+        EXPECT_EQ(sixel_size(c.terminal, c.largest), c.size) << c.terminal.width << "x" << c.terminal.height;
     }
 }
 

@@ -61,7 +61,7 @@ public:
     }
     void write(std::string_view bytes) override {
         output += bytes;
-        if (bytes == "\x1b[c") {
+        if (bytes.ends_with("\x1b[c")) {
             ++attribute_requests;
             if (attributes_answer) {
                 std::deque<timed_byte> answer;

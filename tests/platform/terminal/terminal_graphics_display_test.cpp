@@ -51,24 +51,37 @@ TEST(DeviceAttributes, AQueryEndsByItsTimeLimitWhateverComes) {
     strings log;
     {
         scripted_port silent{log};
-        EXPECT_FALSE(query_sixel_support(silent, 400ms));
+        EXPECT_EQ(query_sixel_support(silent, 400ms), sixel_support{});
         EXPECT_EQ(silent.now(), 400ms);
     }
     {
         scripted_port typing{log};
         typing.at(10ms, "abc").attributes_answer = "\x1b[?62;4c";
-        EXPECT_TRUE(query_sixel_support(typing, 400ms));  // the answer comes first
+        EXPECT_TRUE(query_sixel_support(typing, 400ms).sixel);  // the answer comes first
         EXPECT_EQ(typing.unread(), "abc");
     }
     {
+        // The largest picture comes first when the terminal knows the request.
+        scripted_port sized{log};
+        sized.attributes_answer = "\x1b[?2;0;2048;1536S\x1b[?62;4c";
+        EXPECT_EQ(query_sixel_support(sized, 400ms), (sixel_support{true, {2048, 1536}}));
+        scripted_port refused{log};
+        refused.attributes_answer = "\x1b[?2;3;0S\x1b[?62;4c";
+        EXPECT_EQ(query_sixel_support(refused, 400ms), (sixel_support{true, default_largest_sixel}));
+    }
+    {
         scripted_port garbled{log};
-        garbled.at(0ms, "\x1b[?62;4x").at(50ms, "\x1b[?62;4c");
-        EXPECT_FALSE(query_sixel_support(garbled, 400ms));
+        garbled.at(0ms, "x\x1b[?62;4x\x1b[?62;4").at(50ms, "\x1b[?1;2c");
+        EXPECT_EQ(query_sixel_support(garbled, 400ms), sixel_support{});
+        EXPECT_EQ(garbled.now(), 50ms);
+        scripted_port endless{log};
+        endless.at(0ms, "\x1b[?" + std::string(200, '1') + "c");
+        EXPECT_FALSE(query_sixel_support(endless, 400ms).sixel);
     }
     {
         scripted_port closed{log};
         closed.closes_at(20ms);
-        EXPECT_FALSE(query_sixel_support(closed, 400ms));
+        EXPECT_FALSE(query_sixel_support(closed, 400ms).sixel);
     }
 }
 
