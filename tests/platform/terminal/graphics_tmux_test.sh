@@ -8,6 +8,7 @@
 # The program shows "FORMS READY", plots on p, shows "FORMS AGAIN ..." after the plot and
 # ends on q. Exit status 0 passed, 1 failed, 77 skipped (tmux is missing).
 set -uo pipefail
+source "$(dirname "$(readlink -f "$0")")/exit_status.sh"
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIPPED: tmux is not installed (scripts/deps.sh installs it)"
@@ -69,9 +70,5 @@ wait_for 'FORMS AGAIN \(braille\)' "the character screen after the key"
 [ "$(braille_cells)" -eq 0 ] || fail "no braille should be left on the character screen"
 
 tm send-keys -t "$session" q
-for _ in $(seq 100); do
-  [ -s "$work/status" ] && break
-  sleep 0.1
-done
-[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "the program should end with status 0 on q"
+expect_exit_status "$work/status" 0 "the program should end with status 0 on q"
 echo "braille plot end-to-end checks passed"

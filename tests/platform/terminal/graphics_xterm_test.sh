@@ -10,6 +10,7 @@
 # ends on q. Exit status 0 passed, 1 failed, 77 skipped (a tool is missing; scripts/deps.sh
 # installs xvfb, xterm, x11-apps, xdotool and fonts-dejavu-core).
 set -uo pipefail
+source "$(dirname "$(readlink -f "$0")")/exit_status.sh"
 
 for tool in Xvfb xterm xwd xdotool python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -89,9 +90,5 @@ wait_pixels $yellow "-eq 0" "the picture should be gone after a key"
 wait_pixels $light_grey "-gt 100000" "the character screen after the plot"
 
 key q
-for _ in $(seq 100); do
-  [ -s "$work/status" ] && break
-  sleep 0.1
-done
-[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "the program should end with status 0 on q"
+expect_exit_status "$work/status" 0 "the program should end with status 0 on q"
 echo "sixel plot end-to-end checks passed"
