@@ -1,8 +1,8 @@
 // A stand-in for a plot in the real terminal, for the end-to-end tests: a character screen
 // that says "FORMS READY", and on the key p a screen plot through the terminal graphics
 // display: a 20-tooth gear outline in yellow (colour 14) with a red (12) pitch circle in
-// mode 12, and the prompt line at the top. Any key ends the plot (Ctrl+S saves it first),
-// the character screen comes back and says "FORMS AGAIN"; q ends the program with status 0.
+// mode 12, and the prompt line at the top. Any key ends the plot (Ctrl+S saves it first)
+// and the character screen comes back as it was; q ends the program with status 0.
 
 #include <cmath>
 #include <cstdio>
@@ -60,8 +60,8 @@ int main() {
                 draw_gear(display.screen());
                 display.wait_for_key(std::nullopt);
             }
+            // The character screen comes back as it was, drawn again by the terminal.
             display.text_mode();
-            show_text(screen, display.uses_sixel() ? "FORMS AGAIN (sixel)" : "FORMS AGAIN (braille)");
         }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "graphics_display_demo: %s\n", failure.what());

@@ -5,7 +5,7 @@
 # screen back, which still takes keys.
 #
 #   graphics_tmux_test.sh <program>
-# The program shows "FORMS READY", plots on p, shows "FORMS AGAIN ..." after the plot and
+# The program shows "FORMS READY", plots on p, has the same screen back after the plot and
 # ends on q. Exit status 0 passed, 1 failed, 77 skipped (tmux is missing).
 set -uo pipefail
 source "$(dirname "$(readlink -f "$0")")/exit_status.sh"
@@ -48,6 +48,7 @@ tm -u new-session -d -s "$session" -x 80 -y 25 \
   sh -c 'TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$0"; echo $? > "$1"' "$program" "$work/status"
 
 wait_for 'FORMS READY' "the character screen"
+before=$(screen)
 tm send-keys -t "$session" p
 # The gear outline: braille cells with dots on, in many rows, and the screen text gone.
 for _ in $(seq 100); do
@@ -66,7 +67,8 @@ wait_for 'plot-001\.png' "the name of the saved picture"
 screen | grep -q 'FORMS' && fail "the plot should still wait after Ctrl+S"
 
 tm send-keys -t "$session" x
-wait_for 'FORMS AGAIN \(braille\)' "the character screen after the key"
+wait_for 'FORMS READY' "the character screen as it was, after the key"
+[ "$(screen)" = "$before" ] || fail "the character screen should come back exactly as it was"
 [ "$(braille_cells)" -eq 0 ] || fail "no braille should be left on the character screen"
 
 tm send-keys -t "$session" q

@@ -6,7 +6,7 @@
 # still takes keys (q ends the program with status 0).
 #
 #   graphics_xterm_test.sh <program>
-# The program shows "FORMS READY", plots on p, shows the screen again after the plot and
+# The program shows "FORMS READY", plots on p, has the same screen back after the plot and
 # ends on q. Exit status 0 passed, 1 failed, 77 skipped (a tool is missing; scripts/deps.sh
 # installs xvfb, xterm, x11-apps, xdotool and fonts-dejavu-core).
 set -uo pipefail
