@@ -152,7 +152,7 @@ TEST(PlotSnapshot, NamesAreNumberedToNineHundredNinetyNine) {
     EXPECT_EQ(plot_snapshot_name(42), "plot-042.png");
     EXPECT_EQ(plot_snapshot_name(999), "plot-999.png");
     memory_files full;
-    for (int n = 1; n <= 999; ++n) full.files[plot_snapshot_name(n)] = "x";
+    for (int n = 1; n <= 999; ++n) full.files.try_emplace(plot_snapshot_name(n), "x");
     graphics::framebuffer fb;
     fb.set_mode(12);
     try {
