@@ -2,6 +2,7 @@
 // request of the tty driver.
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <poll.h>
@@ -18,6 +19,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The modes to put back should the program die while it holds the terminal in raw mode.
+termios modes_before_raw{};
+volatile std::sig_atomic_t raw_mode_on = 0;
+
 // The codeset of a locale name such as "en_GB.UTF-8" or "de_DE.utf8".
 bool names_utf8(std::string_view locale) {
     std::string lower;
@@ -31,6 +36,8 @@ public:
         termios current{};
         if (tcgetattr(STDIN_FILENO, &current) != 0) return;  // not a terminal: nothing to set
         saved_ = current;
+        modes_before_raw = current;
+        raw_mode_on = 1;
         current.c_iflag &= ~tcflag_t(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
         current.c_lflag &= ~tcflag_t(ICANON | ECHO | ISIG | IEXTEN);
         current.c_cc[VMIN] = 1;
@@ -40,6 +47,7 @@ public:
 
     void restore_mode() override {
         if (!saved_) return;
+        raw_mode_on = 0;
         tcsetattr(STDIN_FILENO, TCSADRAIN, &*saved_);
         saved_.reset();
     }
@@ -118,6 +126,15 @@ private:
 terminal_port& standard_terminal() {
     static standard_port port;
     return port;
+}
+
+void release_standard_terminal() noexcept {
+    if (!raw_mode_on) return;
+    raw_mode_on = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes_before_raw);
+    static constexpr char ordinary_screen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+    [[maybe_unused]] const ssize_t written =
+        ::write(STDOUT_FILENO, ordinary_screen, sizeof ordinary_screen - 1);
 }
 
 }  // namespace pinaxel::terminal
