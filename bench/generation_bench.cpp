@@ -13,26 +13,19 @@ namespace {
 
 using namespace pinaxel;
 
-class silent_interaction : public interaction {
-public:
-    void message(std::string_view) override {}
-    bool ask_yes_no(std::string_view) override { return true; }
-    void progress(std::string_view) override {}
-};
-
 gear_record preset_gear(double teeth, double pitch) {
     gear_set set;
     set.records[0].tooth_count = teeth;
     set.records[0].diametral_pitch = pitch;
     set.records[0].pressure_angle = 20;
-    silent_interaction io;
+    silent_interaction io{true};
     apply_as_displayed(set, calculate_values(set.records[0], 0, "20", io));
     return set.records[0];
 }
 
 void generate_and_list(benchmark::State& state, double teeth, double pitch) {
     const gear_record gear = preset_gear(teeth, pitch);
-    silent_interaction io;
+    silent_interaction io{true};
     generation_context ctx;
     tooth_form form;
     wire_table wires;

@@ -1,11 +1,15 @@
 // The forms toolkit against a frame of 16 ms: a full redraw of the 80x25 screen with the
 // menu bar and a form of about forty controls, presented through the memory back end,
-// and the dispatch of one key event with the redraw it causes.
+// and the dispatch of one key event with the redraw it causes. Then the program's own gear
+// data form: a key typed into a gear field while three generated gears show full wire
+// lists, and filling a wire list of 15 000 lines beside computing it.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "forms/program.h"
+#include "generation/generate_gear.h"
 #include "platform/toolkit/memory_back_end.h"
 #include "platform/toolkit/toolkit.h"
 
@@ -107,5 +111,96 @@ void BM_KeyDispatchAndPresent(benchmark::State& state) {
     benchmark::DoNotOptimize(s.gears.changes);
 }
 BENCHMARK(BM_KeyDispatchAndPresent)->Unit(benchmark::kMicrosecond);
+
+class silent_interaction : public pinaxel::interaction {
+public:
+    void message(std::string_view) override {}
+    bool ask_yes_no(std::string_view) override { return true; }
+    void progress(std::string_view) override {}
+};
+
+// The program with three standard gears (20 teeth, P 10, "20") generated at .0001 and
+// their wire lists of some two thousand lines shown.
+struct gear_screen {
+    memory_back_end screen;
+    application app{screen};
+    pinaxel::forms::every_mode_available video;
+    silent_interaction io;
+    pinaxel::forms::program p{app, video, io};
+    pinaxel::forms::gear_data_form& g = p.Gear2;
+
+    gear_screen() {
+        p.start_up();
+        p.About.hide();
+        for (int k = 0; k < 3; ++k) {
+            g.cbo1arr(k).set_text("20");
+            g.Text1(k).set_text("10");
+            g.Text2(k).set_text("20");
+            g.calculate(k);
+            g.commands.gengear(k);
+            g.commands.genwire(k);
+        }
+        g.Text2(0).set_focus();
+        g.Text2(0).set_cursor(2);
+        screen.advance(std::chrono::milliseconds(200));  // the covering buttons go
+        app.run_until_idle();
+    }
+};
+
+// A digit typed into Gear 1's teeth, handled (the gear's list is unloaded, with the meter
+// shown while it goes) and the screen presented. Between the timed keys the gear gets its
+// text, its list and its generated state back.
+void BM_GearFieldKeyWithThreeWireLists(benchmark::State& state) {
+    gear_screen s;
+    pinaxel::wire_table table;
+    pinaxel::generation_context ctx;
+    pinaxel::generate_wire_list(s.p.state.gears.records[0], ctx, table, s.io);
+    for (auto _ : state) {
+        s.app.dispatch(key_event::of_char('7'));
+        s.app.present();
+        state.PauseTiming();
+        s.g.Text2(0).set_text("20");
+        s.g.Text2(0).set_cursor(2);
+        s.g.store.set_generated(0);
+        s.g.store.loadwire(0, table);
+        s.g.Text2(0).set_focus();
+        s.app.present();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = double(s.g.lstwire(1).list_count());
+}
+BENCHMARK(BM_GearFieldKeyWithThreeWireLists)->Unit(benchmark::kMicrosecond);
+
+// The wire list of 100 teeth at P 1 and .0001 inch (some 15 000 lines): computing it, and
+// filling the gear's list box with its lines. Filling must not take longer than computing.
+struct large_gear {
+    gear_screen s;
+    pinaxel::wire_table table;
+    pinaxel::generation_context ctx;
+    large_gear() {
+        s.g.Text1(0).set_text("1");
+        s.g.Text2(0).set_text("100");
+        s.g.calculate(0);
+        s.g.commands.gengear(0);
+    }
+};
+
+void BM_WireListCompute100TeethP1(benchmark::State& state) {
+    large_gear l;
+    for (auto _ : state) {
+        pinaxel::generate_wire_list(l.s.p.state.gears.records[0], l.ctx, l.table, l.s.io);
+        benchmark::DoNotOptimize(l.table.diameter.data());
+    }
+    state.counters["lines"] = double(l.table.diameter.size() - 1);
+}
+BENCHMARK(BM_WireListCompute100TeethP1)->Unit(benchmark::kMillisecond);
+
+void BM_WireListFill100TeethP1(benchmark::State& state) {
+    large_gear l;
+    pinaxel::generate_wire_list(l.s.p.state.gears.records[0], l.ctx, l.table, l.s.io);
+    for (auto _ : state) l.s.g.store.loadwire(0, l.table);
+    state.counters["lines"] = double(l.s.g.lstwire(0).list_count());
+}
+BENCHMARK(BM_WireListFill100TeethP1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

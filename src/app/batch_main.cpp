@@ -40,11 +40,37 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"yes", "no"}, CLI::ignore_case))
         ->capture_default_str();
     app.add_flag("-w,--wire-list", q.wire_list, "compute the measurement-over-wires list");
+    app.add_option("-g,--gear", q.gear,
+                   "the gear of the set (1, 2 or 3) the values describe, generated and printed")
+        ->check(CLI::Range(1, 3))
+        ->capture_default_str();
+    app.add_flag("--mold", q.mold,
+                 "the values describe Gear 1; Mold derives Gear 2 (the mould cavity) and Gear 3\n"
+                 "(its electrode) from it; --gear chooses the one generated and printed");
+    app.add_option("--cavity-expansion", q.cavity_expansion,
+                   "cavity expansion factor of Mold, read as the gear form reads it")
+        ->capture_default_str();
+    app.add_option("--electrode-overburn", q.electrode_overburn,
+                   "electrode overburn of Mold (a diametral allowance, inches)")
+        ->capture_default_str();
+    app.add_option("--png", q.png.file, "write the screen plot of the gear as a PNG file");
+    std::string screen_plot = "tooth";
+    app.add_option("--screen-plot", screen_plot, "plot type of the PNG file")
+        ->check(CLI::IsMember({"tooth", "space", "whole-tooth", "whole-space"}))
+        ->capture_default_str();
+    app.add_option("--video-mode", q.png.video_mode, "screen mode the PNG is drawn in")
+        ->check(CLI::IsMember({12, 11, 9, 2}))
+        ->capture_default_str();
+    app.add_option("--wire-line", q.png.wire_line,
+                   "wire line (1 = the first) whose measuring wire the space plot shows;\n"
+                   "computes the wire list");
     int indent = -1;
     app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)");
 
     CLI11_PARSE(app, argc, argv);
     q.truncate_sharp_tooth = sharp == "yes";  // IsMember with ignore_case stores the member
+    q.png.type = *pinaxel::plot_type_named(screen_plot);
+    if (q.png.wire_line) q.wire_list = true;
 
     const pinaxel::batch_outcome out = pinaxel::run_batch(q, std::cerr);
     std::cout << out.document.dump(indent) << '\n';

@@ -2,8 +2,10 @@
 
 #include <ostream>
 
+#include "app/silent_end.h"
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
+#include "geometry/mold.h"
 #include "platform/interaction.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
@@ -17,16 +19,22 @@ namespace {
 class scripted_interaction : public interaction {
 public:
     scripted_interaction(std::ostream& out, bool answer) : out_(out), answer_(answer) {}
-    void message(std::string_view text) override { out_ << text << '\n'; }
+    void message(std::string_view text) override {
+        out_ << text << '\n';
+        ++said_;
+    }
     bool ask_yes_no(std::string_view text) override {
         out_ << text << (answer_ ? " Yes" : " No") << '\n';
+        ++said_;
         return answer_;
     }
     void progress(std::string_view) override {}
+    int said() const { return said_; }  // messages and questions so far
 
 private:
     std::ostream& out_;
     bool answer_;
+    int said_ = 0;
 };
 
 nlohmann::ordered_json record_json(const gear_record& r) {
@@ -85,18 +93,31 @@ void type_explicit_values(gear_record& r, const batch_request& q) {
 batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     scripted_interaction io(messages, q.truncate_sharp_tooth);
     gear_set set;
-    gear_record& record = set.records[0];
+    const int g = q.gear - 1;
+    const int typed = q.mold ? 0 : g;
+    gear_record& typed_record = set.records.at(std::size_t(typed));
+    gear_record& record = set.records.at(std::size_t(g));
     batch_outcome out;
     out.document["gear"] = nullptr;  // first in the document, filled in at the end
     out.document["generated"] = false;
 
     try {
-        type_fields(record, q);
+        type_fields(typed_record, q);
         if (q.calculate_values) {
-            apply_as_displayed(set, calculate_values(record, 0, q.pressure_angle, io));
+            apply_as_displayed(set, calculate_values(typed_record, typed, q.pressure_angle, io));
         }
-        type_explicit_values(record, q);
-        if (q.max_fillet) apply_as_displayed(set, max_fillet(record, 0, io));
+        type_explicit_values(typed_record, q);
+        if (q.max_fillet) apply_as_displayed(set, max_fillet(typed_record, typed, io));
+        if (q.mold) {
+            set.cavity_expansion = text_to_number(q.cavity_expansion);
+            set.electrode_overburn = text_to_number(q.electrode_overburn);
+            const field_writes writes = derive_mold(set, io);
+            if (writes.empty()) {  // the message was shown; Gears 2 and 3 stay empty
+                out.document["gear"] = record_json(record);
+                return out;
+            }
+            apply_as_displayed(set, writes);
+        }
     } catch (const run_time_error& e) {
         io.message(error_message(e.number()));
         out.document["gear"] = record_json(record);
@@ -104,19 +125,22 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     }
 
     generation_context ctx;
-    const ucut_result generated = generate_gear(record, set.forms[0], q.increment, ctx, io);
+    tooth_form& form = set.forms.at(std::size_t(g));
+    const ucut_result generated = generate_gear(record, form, q.increment, ctx, io);
+    if (!generated.completed && io.said() == 0) io.message(silent_end_message(record));
     out.completed = generated.completed;
     out.document["generated"] = generated.completed;
     if (generated.truncated) {
         out.document["truncated_outside_diameter"] = generated.truncated_outside_diameter;
     }
     if (generated.completed) {
-        out.document["tooth_form"] = form_json(set.forms[0]);
+        out.document["tooth_form"] = form_json(form);
+        wire_table table;
         if (q.wire_list) {
-            wire_table table;
             out.completed = generate_wire_list(record, ctx, table, io);
             if (out.completed) out.document["wire_list"] = wire_lines_json(table);
         }
+        if (out.completed) out.completed = write_batch_png(q.png, set, g, table, io);
     }
     out.document["gear"] = record_json(record);
     return out;

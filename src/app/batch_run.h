@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/batch_png.h"
+
 namespace pinaxel {
 
 struct batch_request {
@@ -28,6 +30,15 @@ struct batch_request {
     bool max_fillet = false;        // replace the fillet radius by the largest the rack carries
     bool truncate_sharp_tooth = false;  // the answer to "Tooth form is sharp..." (default No)
     bool wire_list = false;
+
+    // The gear of the set, 1..3, that the typed values describe, that is generated and that
+    // the document reports. With `mold`, the typed values describe Gear 1 and Mold derives
+    // Gears 2 and 3 from it with the two allowance texts, as the gear form does.
+    int gear = 1;
+    bool mold = false;
+    std::string cavity_expansion = "1";
+    std::string electrode_overburn = "0";
+    batch_png_request png;  // the screen plot as a PNG file, when a file is named
 };
 
 struct batch_outcome {

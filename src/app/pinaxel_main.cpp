@@ -1,11 +1,11 @@
-// pinaxel: the interactive program. The main window on the terminal; its Load is the
-// start-up, and the event loop runs until File, Exit or until the terminal goes away.
+// pinaxel: the interactive program. The program's forms on the terminal; its start-up
+// shows the main window, the About form and the gear data form, and the event loop runs
+// until File, Exit or until the terminal goes away.
 
 #include <cstdio>
 #include <exception>
 
-#include "forms/application_state.h"
-#include "forms/gearmdi.h"
+#include "forms/program.h"
 #include "forms/video_probe.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/toolkit/application.h"
@@ -15,10 +15,9 @@ int main() {
     try {
         terminal::terminal_screen screen;
         toolkit::application app{screen};
-        forms::application_state state;
         forms::every_mode_available video;
-        forms::gearmdi main_window{app, state, video};
-        main_window.show();
+        forms::program pinaxel{app, video};
+        pinaxel.start_up();
         app.run();
     } catch (const std::exception& failure) {
         // The terminal is back in its ordinary state here: the screen was unwound first.

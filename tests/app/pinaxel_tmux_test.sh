@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real pinaxel in a detached tmux session of 80x25 and checks what a person would
-# see: the menu bar, a menu opened with Alt+letter, the Video check mark moved, a mouse
-# click, the notice on a terminal that is too small, and File, Exit ending the program.
+# see: the menu bar, the About form and the gear data form, a gear typed, calculated,
+# generated and listed over wires once with the keys (Gear 1) and once with the mouse
+# (Gear 2), a menu opened with Alt+letter, the Video check mark moved, a mouse click, the
+# notice on a terminal that is too small, and File, Exit ending the program.
 #
 #   pinaxel_tmux_test.sh <path of pinaxel>
 # Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing;
@@ -65,7 +67,23 @@ click() { mouse 0 "$1" "$2"; mouse 3 "$1" "$2"; }
 # The row of the Video submenu that holds a caption, with its check mark column.
 video_row() { screen | grep -E -- "$1" | head -1; }
 
+# Clicks the first place on the screen that shows the text (counted in characters, so the
+# box-drawing characters before it count one column each).
+click_text() {
+  local text=$1 what=$2 row=0 line prefix
+  while IFS= read -r line; do
+    if [[ "$line" == *"$text"* ]]; then
+      prefix=${line%%"$text"*}
+      click "${#prefix}" "$row"
+      return 0
+    fi
+    row=$((row + 1))
+  done < <(screen)
+  fail "$what: '$text' is not on the screen"
+}
+
 cd "$work"
+export LC_ALL=C.UTF-8  # character counts of screen lines, for click_text
 # The pane's shell writes the program's exit status once it ended (tmux itself may miss
 # the end of a pane's process for a while, so its pane_dead_status cannot be relied on).
 tm -u new-session -d -s "$session" -x 80 -y 25 \
@@ -74,6 +92,67 @@ tm -u new-session -d -s "$session" -x 80 -y 25 \
 
 # The menu bar, with About pushed to the right.
 wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar"
+
+# Start-up shows the About form over the gear data form; Enter puts it away.
+wait_for 'Pinaxel 1\.12' "About form at start-up"
+wait_for 'Press\. Ang\. +14\.5 +14\.5 +14\.5' "gear data form at start-up"
+tm send-keys -t "$session" Enter
+wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
+wait_for 'Cavity Expansion +Electrode Overburn' "gear data form without the About form"
+
+# Gear 1 by the keys: Tab from Generate All to Gear 1's pressure angle, teeth and pitch,
+# its Calc. Values button; then Run, Generate Gear, Gear 1 and Run, Wire List, Gear 1.
+tm send-keys -t "$session" Tab Tab Tab Tab Tab
+tm send-keys -t "$session" -l 20
+tm send-keys -t "$session" Tab
+tm send-keys -t "$session" -l 10
+tm send-keys -t "$session" Tab
+tm send-keys -t "$session" -l 20
+tm send-keys -t "$session" Tab Enter
+wait_for '^ +Outside Dia\. +2\.2 *$' "Calc. Values of Gear 1 by the keys"
+wait_for '^ +Fillet Rad\. +\.030000001192093 *$' "fillet radius of Gear 1"
+wait_for '^ +NCTT +\.15707963267949 *$' "NCTT of Gear 1"
+tm send-keys -t "$session" M-r g
+wait_for 'Gear 1  │' "Run, Generate Gear submenu"
+tm send-keys -t "$session" Enter
+wait_gone 'Generate Gear' "Generate Gear, Gear 1 chosen"
+tm send-keys -t "$session" M-r w
+wait_for 'Gear 1  │' "Run, Wire List submenu"
+tm send-keys -t "$session" Enter
+wait_for '^ +\.1508  1\.0046 ' "first wire line of Gear 1"
+wait_for '^ +Wire  Wire Cen\.to' "wire list heading of Gear 1"
+wait_for '^ +Size   Gear Cen\.' "second wire list heading of Gear 1"
+
+# Gear 2 by the mouse: the "20" item of its combo, its two fields (the numbers typed),
+# its Calc. Values button, then Run, Generate Gear and Run, Wire List clicked through.
+# After a Generate the gear form takes no clicks for 100 ms (they would have been made
+# while it ran); a person is never that quick, a script is.
+sleep 0.3
+click 40 4
+click 40 7
+tm send-keys -t "$session" -l 10
+click 40 8
+tm send-keys -t "$session" -l 16
+click 45 9
+wait_for 'Pitch Dia\. +2\. +1\.6 *$' "Calc. Values of Gear 2 by the mouse"
+wait_for 'Outside Dia\. +2\.2 +1\.8 *$' "outside diameters of Gears 1 and 2"
+click_text 'Run' "Run title"
+click_text 'Generate Gear...' "Generate Gear item"
+click_text 'Gear 2  │' "Gear 2 of Generate Gear"
+wait_gone 'Generate Gear' "Generate Gear, Gear 2 clicked"
+sleep 0.3
+click_text 'Run' "Run title"
+click_text 'Wire List' "Wire List item"
+click_text 'Gear 2  │' "Gear 2 of Wire List"
+wait_for '\.1508  1\.0046 .*Cavity Expansion' "Gear 1's list beside Gear 2's"
+wait_for 'Wire  Wire Cen\.to +Wire  Wire Cen\.to' "wire list headings of Gears 1 and 2"
+wait_for '^ +Size   Gear Cen\. +Size   Gear Cen\.' "second headings of Gears 1 and 2"
+# An edit of Gear 2 takes its list away; Gear 1 keeps its own.
+sleep 0.3
+click 40 8
+tm send-keys -t "$session" -l 0
+wait_gone 'Wire  Wire Cen\.to +Wire  Wire Cen\.to' "an edit of Gear 2 removes its list"
+wait_for '^ +Wire  Wire Cen\.to' "Gear 1's list after the edit of Gear 2"
 
 # Alt+F opens File.
 tm send-keys -t "$session" M-f

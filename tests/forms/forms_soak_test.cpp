@@ -1,6 +1,7 @@
-// Randomized soak of the forms toolkit: the main window with its menus and a dialog with
-// every kind of control take a few thousand random keys, mouse events, resizes and clock
-// moves per seed, and after each one the screen and the controls must still make sense.
+// Randomized soak of the forms: the whole program (main window, gear data form, option
+// dialogs, About, file name form, meter) and a dialog with every kind of control take a
+// few thousand random keys, mouse events, resizes and clock moves per seed, and after each
+// one the screen, the controls and the gears' state must still make sense.
 // The seeds are fixed, so a failure repeats; the test owns the clock, so nothing waits.
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/gearmdi.h"
+#include "forms/program.h"
 #include "platform/toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {
@@ -165,21 +166,40 @@ private:
     confirm_form confirm_;
 };
 
-// The program's main window, with the dialog behind menu items that have no command yet.
+// The program, with the dialog behind menu items that have no command yet.
 struct world {
     memory_back_end screen;
     application app{screen};
-    application_state state;
     every_mode_available video;
-    gearmdi mdi{app, state, video};
+    program p{app, video};
+    gearmdi& mdi = p.Gearmdi;
     soak_dialog dialog{app};
 
     world() {
-        mdi.mnuabout.click = [this] { dialog.show(); };
+        mdi.mnuplotcolors.click = [this] { dialog.show(); };
         mdi.mnuplotscrn.click = [this] { dialog.show(show_mode::modal); };
         mdi.mnuhelp.click = [this] { message_box(app, "No help yet."); };
-        mdi.show();
+        p.start_up();
+        // Gear 1 complete, so that random clicks on the generate buttons generate it.
+        p.Gear2.cbo1arr(0).set_text("20");
+        p.Gear2.Text1(0).set_text("10");
+        p.Gear2.Text2(0).set_text("20");
+        p.Gear2.calculate(0);
         dialog.show();
+    }
+
+    // Random typing makes gears of any size; a person soon types a sensible one again.
+    // Kept small, every generation the random clicks start takes milliseconds.
+    void keep_gears_small() {
+        p.Incremen.load();
+        if (p.Incremen.Cboincre.text() != ".030") p.Incremen.Cboincre.set_text(".030");
+        gear_data_form& g = p.Gear2;
+        for (int k = 0; k < gear_count; ++k) {
+            const gear_record& r = p.state.gears.records[std::size_t(k)];
+            if (!(r.tooth_count <= 100)) g.Text2(k).set_text("20");
+            if (!(r.pitch_diameter <= 5)) g.Text3(k).set_text("2.");
+            if (!(r.outside_diameter <= 5)) g.Text4(k).set_text("2.2");
+        }
     }
 };
 
@@ -295,6 +315,21 @@ std::vector<std::string> faults_of(const world& w) {
         if (!keys || !keys->visible() || keys != top) fault("modal form not on top");
         if (w.mdi.menu.is_open()) fault("menu open over a modal form");
     }
+    // Between commands the meter is hidden and the pointer is the default one; a list on
+    // screen belongs to a generated gear and shows with its headings.
+    if (!w.app.modal_open()) {
+        if (w.p.Meter.visible()) fault("meter shown after a command");
+        if (w.app.pointer() != mouse_pointer::default_pointer) fault("hourglass after a command");
+    }
+    for (int k = 0; k < gear_count; ++k) {
+        const gear_data_form& g = w.p.Gear2;
+        const std::string gear = " of gear " + std::to_string(k + 1);
+        if (g.store.generated(k) != w.mdi.mnuwire(k).enabled()) fault("Wire List item" + gear);
+        if (g.lstwire(k).visible() && !g.store.generated(k)) fault("wire list" + gear);
+        if (g.Lblwl(k).visible() != g.lstwire(k).visible() ||
+            g.Lblwl2(k).visible() != g.lstwire(k).visible())
+            fault("wire list headings" + gear);
+    }
     const soak_dialog& d = w.dialog;
     // The selection is an item or none; the rows are full unless the whole list fits.
     auto list_in_range = [&](const std::string& name, int index, int count, int top, int rows) {
@@ -343,6 +378,10 @@ soak_result soak(unsigned seed, int events) {
         const world layout;
         add_control_cells(layout.dialog, targets);
         add_control_cells(layout.dialog.confirm(), targets);
+        const program& p = layout.p;
+        for (const form* f : std::initializer_list<const form*>{&p.Gear2, &p.Incremen, &p.Lineopts,
+                                                                &p.About, &p.frmfiles})
+            add_control_cells(*f, targets);
     }
     input_source source(seed, std::move(targets));
     std::minstd_rand reopen(seed);
@@ -363,6 +402,7 @@ soak_result soak(unsigned seed, int events) {
                 // Esc and Enter hide the dialog often; a person would open it again soon.
                 if (!w->dialog.visible() && !w->app.modal_open() && reopen() % 8 == 0)
                     w->dialog.show();
+                w->keep_gears_small();
             });
         }
         result.events += count;

@@ -132,11 +132,13 @@ void framebuffer::clear_viewport(int colour) {
         for (int x = viewport_.x1; x <= viewport_.x2; ++x) store(x, y, c);
 }
 
-// The pixel nearest to (px, py) when it lies in the viewport. The comparisons also reject
-// NaN, so no value that cannot be converted reaches the integer cast.
+// The pixel nearest to (px, py) when it lies in the viewport: floor(p + 0.5). The
+// viewport starts at 0 or right of it, so inside it the integer cast of p + 0.5 is that
+// floor; the comparisons also reject NaN, so no value that cannot be converted reaches
+// the cast.
 void framebuffer::plot_pixel(double px, double py, std::uint8_t c) {
-    const double x = std::floor(px + 0.5), y = std::floor(py + 0.5);
-    if (x >= viewport_.x1 && x <= viewport_.x2 && y >= viewport_.y1 && y <= viewport_.y2)
+    const double x = px + 0.5, y = py + 0.5;
+    if (x >= viewport_.x1 && x < viewport_.x2 + 1 && y >= viewport_.y1 && y < viewport_.y2 + 1)
         store(static_cast<int>(x), static_cast<int>(y), c);
 }
 

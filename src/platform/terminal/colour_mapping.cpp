@@ -1,5 +1,9 @@
 #include "platform/terminal/colour_mapping.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 namespace pinaxel::terminal {
 namespace {
 
@@ -16,11 +20,75 @@ short ansi_of(std::uint8_t palette) {
 // Rough brightness for a monochrome terminal: bright colours and light grey count as light.
 bool is_light(std::uint8_t palette) { return palette >= 7; }
 
+struct rgb {
+    int red, green, blue;  // 0..255
+};
+
+int eight_bit(std::uint32_t level) { return int((level * 255 + 31) / 63); }
+
+rgb rgb_of_vga(std::uint32_t vga) {
+    return {eight_bit(vga & 63), eight_bit((vga >> 8) & 63), eight_bit((vga >> 16) & 63)};
+}
+
+// Entries 16..231 of the cube are 16 + 36 r + 6 g + b; 232..255 the greys.
+rgb rgb_of_entry(int entry) {
+    static constexpr int cube_level[6] = {0, 95, 135, 175, 215, 255};
+    if (entry >= 232) {
+        const int grey = 8 + 10 * (entry - 232);
+        return {grey, grey, grey};
+    }
+    const int n = entry - 16;
+    return {cube_level[n / 36], cube_level[n / 6 % 6], cube_level[n % 6]};
+}
+
+int squared_distance(rgb a, rgb b) {
+    const int r = a.red - b.red, g = a.green - b.green, bl = a.blue - b.blue;
+    return r * r + g * g + bl * bl;
+}
+
+// The sixteen colours' entries, worked out once: every cell drawn looks two of them up.
+const std::array<short, 16>& vga_entries() {
+    static const std::array<short, 16> entries = [] {
+        std::array<short, 16> e{};
+        for (int c = 0; c < 16; ++c)
+            e[std::size_t(c)] = nearest_256_colour(default_vga_value(std::uint8_t(c)));
+        return e;
+    }();
+    return entries;
+}
+
 }  // namespace
+
+std::uint32_t default_vga_value(std::uint8_t colour) {
+    colour &= 15;
+    const int low = (colour & 8) ? 21 : 0;  // bright colours add a third of full scale
+    const int red = low + ((colour & 4) ? 42 : 0);
+    int green = low + ((colour & 2) ? 42 : 0);
+    const int blue = low + ((colour & 1) ? 42 : 0);
+    if (colour == 6) green = 21;  // brown, not dark yellow
+    return vga_value(red, green, blue);
+}
+
+short nearest_256_colour(std::uint32_t vga) {
+    const rgb wanted = rgb_of_vga(vga);
+    short best = 16;
+    int best_distance = std::numeric_limits<int>::max();
+    for (int entry = 16; entry < 256; ++entry) {
+        const int d = squared_distance(wanted, rgb_of_entry(entry));
+        if (d < best_distance) {
+            best_distance = d;
+            best = short(entry);
+        }
+    }
+    return best;
+}
 
 terminal_colours map_colours(std::uint8_t foreground, std::uint8_t background, int available) {
     foreground &= 15;
     background &= 15;
+    if (available >= 256) {
+        return {vga_entries()[foreground], vga_entries()[background], false, false};
+    }
     if (available >= 16) return {ansi_of(foreground), ansi_of(background), false, false};
     if (available >= 8) {
         return {short(ansi_of(foreground) & 7), short(ansi_of(background) & 7),
@@ -28,6 +96,13 @@ terminal_colours map_colours(std::uint8_t foreground, std::uint8_t background, i
     }
     return {-1, -1, false, is_light(background) && !is_light(foreground)};
 }
+
+// The screen library numbers pairs with a short: no more than 32767 whatever the terminal
+// says (a 256-colour terminfo entry may claim 65536).
+colour_pairs::colour_pairs(int pair_limit)
+    : limit_(pair_limit < std::numeric_limits<short>::max() ? pair_limit
+                                                            : std::numeric_limits<short>::max()),
+      pairs_(std::size_t(colour_slots) * colour_slots, 0) {}
 
 colour_pairs::lookup colour_pairs::pair_for(short foreground, short background) {
     // -1, the terminal's default colour, only occurs on a monochrome terminal: pair 0.
@@ -42,7 +117,7 @@ colour_pairs::lookup colour_pairs::pair_for(short foreground, short background) 
 }
 
 void colour_pairs::clear() {
-    pairs_.fill(0);
+    std::fill(pairs_.begin(), pairs_.end(), short(0));
     next_ = 1;
 }
 

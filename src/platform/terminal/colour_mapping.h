@@ -2,11 +2,33 @@
 // From the 16-colour text palette (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
 // 6 brown, 7 light grey, 8..15 their bright forms) to what a terminal offers. The palette
 // orders its colour bits blue-green-red, the terminal's ANSI colours red-green-blue.
+//
+// A terminal's own sixteen colours are whatever its palette makes them (xterm's colour 7 is
+// (229, 229, 229), next to a white of 255 that the menu's access letters then vanish into).
+// A 256-colour terminal also has the fixed entries 16..255: a 6 x 6 x 6 colour cube with the
+// levels 0, 95, 135, 175, 215, 255 and a grey ramp 8, 18, .., 238. There every colour is shown
+// as the entry nearest to its VGA value, so the screen keeps the contrast it was drawn for.
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace pinaxel::terminal {
+
+// A VGA palette value: red + 256 * green + 65536 * blue, each a DAC level 0..63.
+// vga_value(42, 0, 0) is the dark red the intro gives its background.
+constexpr std::uint32_t vga_value(int red, int green, int blue) {
+    return std::uint32_t(red) + 256u * std::uint32_t(green) + 65536u * std::uint32_t(blue);
+}
+
+// The VGA's power-on value of palette colour 0..15: the levels 0, 21, 42 and 63 (0, 85, 170
+// and 255 in eight bits); brown (6) has green 21 rather than 42.
+std::uint32_t default_vga_value(std::uint8_t colour);
+
+// The entry 16..255 of a 256-colour terminal nearest to a VGA value, by distance in eight-bit
+// RGB (level v shows as round(v * 255 / 63)); on a tie the lower entry. Each level keeps its
+// low six bits, as the DAC does. nearest_256_colour(default_vga_value(7)) == 248, the grey
+// (168, 168, 168). Palette entries a plot changes are shown through this.
+short nearest_256_colour(std::uint32_t vga);
 
 // How one foreground/background pair is shown.
 struct terminal_colours {
@@ -17,17 +39,19 @@ struct terminal_colours {
     friend bool operator==(const terminal_colours&, const terminal_colours&) = default;
 };
 
-// `available` is the number of colours the terminal has: 16 or more shows every palette
-// colour; 8 shows a bright foreground as bold and a bright background as its dark form;
+// `available` is the number of colours the terminal has: 256 or more shows each palette
+// colour as the entry nearest its VGA value; 16 or more as the terminal's own colour of that
+// number; 8 shows a bright foreground as bold and a bright background as its dark form;
 // fewer (a monochrome terminal) shows the default colours, reversed where the background
 // is lighter than the foreground.
 terminal_colours map_colours(std::uint8_t foreground, std::uint8_t background, int available);
 
 // Colour pairs are made on demand, one per distinct terminal foreground/background
-// combination, numbered from 1 (pair 0 is the terminal's default and cannot be changed).
+// combination of colours 0..255, numbered from 1 (pair 0 is the terminal's default and
+// cannot be changed).
 class colour_pairs {
 public:
-    explicit colour_pairs(int pair_limit) : limit_(pair_limit) {}
+    explicit colour_pairs(int pair_limit);
 
     struct lookup {
         short pair = 0;
@@ -38,10 +62,10 @@ public:
     void clear();
 
 private:
-    static constexpr int colour_slots = 16;
+    static constexpr int colour_slots = 256;
     int limit_;
     short next_ = 1;
-    std::array<short, colour_slots * colour_slots> pairs_{};
+    std::vector<short> pairs_;  // colour_slots x colour_slots, 0 where not made yet
 };
 
 }  // namespace pinaxel::terminal

@@ -1,6 +1,7 @@
 #include "platform/terminal/graphics_presenters.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/graphics/braille.h"
 #include "platform/terminal/colour_mapping.h"
@@ -15,12 +16,23 @@ void move_to(std::string& out, int row, int column) {
     out += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(column + 1) + 'H';
 }
 
-// The SGR colour number of a palette colour on a terminal's 16 standard colours: a
-// two-colour mode shows every set pixel in its one foreground colour, white.
-int foreground_sgr(const graphics::framebuffer& fb, std::uint8_t colour) {
-    if (fb.geometry().colours == 2 && colour != 0) colour = 15;
-    const short ansi = map_colours(colour, 0, 16).foreground;
-    return ansi < 8 ? 30 + ansi : 90 + (ansi - 8);
+// A palette entry back in the DAC levels the terminal colours are chosen from: the
+// framebuffer keeps it as 8-bit RGB, level v as round(v * 255 / 63).
+std::uint32_t vga_of(std::uint32_t rgb) {
+    auto level = [](std::uint32_t c) { return int((c * 63 + 127) / 255); };
+    return vga_value(level(rgb >> 16 & 255), level(rgb >> 8 & 255), level(rgb & 255));
+}
+
+// The select-graphic-rendition parameters of each palette colour as the foreground ("38")
+// or background ("48"): the 256-colour entry nearest to the palette entry as it is now, so
+// that a changed entry (the intro's dark red) shows too. A two-colour mode's set pixels
+// are white, as its palette says.
+std::array<std::string, 16> palette_sgr(const graphics::framebuffer& fb, std::string_view layer) {
+    std::array<std::string, 16> sgr;
+    for (int i = 0; i < 16; ++i)
+        sgr[std::size_t(i)] = "\x1b[" + std::string(layer) + ";5;" +
+                              std::to_string(nearest_256_colour(vga_of(fb.rgb(i)))) + 'm';
+    return sgr;
 }
 
 }  // namespace
@@ -44,20 +56,20 @@ std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_e
 std::string braille_presentation(const graphics::framebuffer& fb, const terminal_extent& extent) {
     const graphics::braille_picture picture =
         graphics::render_braille(fb, extent.rows, extent.columns);
+    const auto foreground = palette_sgr(fb, "38");
+    // Colour 0 behind every cell, whatever the terminal's own background is.
+    const std::string background = palette_sgr(fb, "48")[0];
     std::string out(clear_screen);
     out.reserve(out.size() + std::size_t(extent.rows) * std::size_t(extent.columns) * 4);
     for (int row = 0; row < picture.rows; ++row) {
         move_to(out, row, 0);
-        out += "\x1b[40m";  // black, whatever the terminal's own background is
+        out += background;
         int shown = -1;
         for (int column = 0; column < picture.columns; ++column) {
             const graphics::braille_cell& cell = picture.at(row, column);
-            if (cell.dots != 0) {
-                const int sgr = foreground_sgr(fb, cell.colour);
-                if (sgr != shown) {
-                    out += "\x1b[" + std::to_string(sgr) + 'm';
-                    shown = sgr;
-                }
+            if (cell.dots != 0 && cell.colour != shown) {
+                out += foreground[cell.colour & 15];
+                shown = cell.colour;
             }
             out += utf8(graphics::braille_character(cell.dots));
         }

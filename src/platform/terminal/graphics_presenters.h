@@ -18,8 +18,8 @@ namespace pinaxel::terminal {
 std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_extent& extent,
                                graphics::picture_size largest);
 
-// The picture stretched over all rows and columns, each cell in the terminal colour of
-// the palette colour that dominates it, on black.
+// The picture stretched over all rows and columns, each cell in the 256-colour entry
+// nearest to the palette colour that dominates it, on the entry nearest to colour 0.
 std::string braille_presentation(const graphics::framebuffer& fb, const terminal_extent& extent);
 
 // The character page, one line per text row with trailing blanks left off, in UTF-8.

@@ -5,6 +5,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -12,8 +13,10 @@
 
 #include "platform/terminal/cp437.h"
 #include "platform/terminal/escape_sequence.h"
+#include "platform/terminal/terminal_choice.h"
 #include "platform/terminal/terminal_port.h"
 #include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminfo_entry.h"
 
 namespace pinaxel::terminal {
 namespace {
@@ -107,10 +110,12 @@ std::optional<key_event> function_key(int code) {
 terminal_screen::terminal_screen() : pairs_(0) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw std::runtime_error("Pinaxel must be started in a terminal.");
+    // Refused before anything is sent, so that the terminal is left as it was.
+    const std::string type = choose_terminal(read_terminal_environment(), describe_terminfo_entry);
     choose_utf8_locale();
     // Before the library's own set-up, which then leaves these signals to us.
     install_terminal_signals(restore_terminal);
-    screen_ = newterm(nullptr, stdout, stdin);
+    screen_ = newterm(type.c_str(), stdout, stdin);
     if (!screen_) {
         terminal_restored();
         throw std::runtime_error("Pinaxel cannot use this terminal (check TERM).");

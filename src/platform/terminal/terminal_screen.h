@@ -18,8 +18,10 @@ namespace pinaxel::terminal {
 
 class terminal_screen final : public toolkit::back_end {
 public:
-    // Takes over the terminal on standard input and output; throws std::runtime_error
-    // with a message for the user when they are not a terminal the library knows.
+    // Takes over the terminal on standard input and output, on the terminfo entry that
+    // choose_terminal() picks; throws std::runtime_error with a one-line message for the
+    // user, the terminal untouched, when they are no terminal or one that cannot show the
+    // screen.
     terminal_screen();
     ~terminal_screen() override;
     terminal_screen(const terminal_screen&) = delete;

@@ -8,11 +8,11 @@
 #   graphics_xterm_test.sh <program>
 # The program shows "FORMS READY", plots on p, has the same screen back after the plot and
 # ends on q. Exit status 0 passed, 1 failed, 77 skipped (a tool is missing; scripts/deps.sh
-# installs xvfb, xterm, x11-apps, xdotool and fonts-dejavu-core).
+# installs xvfb, xterm, x11-apps, netpbm, xdotool and fonts-dejavu-core).
 set -uo pipefail
 source "$(dirname "$(readlink -f "$0")")/exit_status.sh"
 
-for tool in Xvfb xterm xwd xdotool python3; do
+for tool in Xvfb xterm xwd xwdtopnm pnmtoplainpnm pnmtopng xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIPPED: $tool is not installed"
     exit 77
@@ -20,7 +20,6 @@ for tool in Xvfb xterm xwd xdotool python3; do
 done
 
 program=$(readlink -f "$1")
-pixels="$(dirname "$(readlink -f "$0")")/xwd_pixels.py"
 work=$(mktemp -d)
 x_pid=""
 xterm_pid=""
@@ -32,11 +31,34 @@ cleanup() {
 }
 trap cleanup EXIT
 
-shot() { xwd -root -silent -display "$display" > "$work/shot.xwd" && python3 "$pixels" "$work/shot.xwd" "$@"; }
+# A screenshot of the whole X display: the number of pixels within 8 of the colour RRGGBB in
+# every channel, and their bounding box x1 y1 x2 y2.
+shot() {
+  { xwd -root -silent -display "$display" | xwdtopnm | pnmtoplainpnm; } 2>/dev/null |
+    awk -v r0=$((16#${1:0:2})) -v g0=$((16#${1:2:2})) -v b0=$((16#${1:4:2})) '
+      BEGIN { x1 = y1 = 1e9; x2 = y2 = -1 }
+      function off(a, b) { return a - b > 8 || b - a > 8 }
+      {
+        for (i = 1; i <= NF; ++i) {
+          if (++t == 2) w = $i
+          if (t <= 4) continue
+          c[k++] = $i
+          if (k < 3) continue
+          k = 0
+          if (!(off(c[0], r0) || off(c[1], g0) || off(c[2], b0))) {
+            x = p % w; y = int(p / w); ++count
+            if (x < x1) x1 = x; if (y < y1) y1 = y; if (x > x2) x2 = x; if (y > y2) y2 = y
+          }
+          ++p
+        }
+      }
+      END { print count + 0, x1, y1, x2, y2 }'
+}
 fail() {
   echo "FAIL: $*"
-  shot 000000 --png "$work/failed.png" >/dev/null 2>&1 && cp "$work/failed.png" "${TMPDIR:-/tmp}/graphics_xterm_failed.png" \
-    && echo "screenshot: ${TMPDIR:-/tmp}/graphics_xterm_failed.png"
+  local keep="${TMPDIR:-/tmp}/graphics_xterm_failed.png"
+  { xwd -root -silent -display "$display" | xwdtopnm | pnmtopng > "$keep"; } 2>/dev/null &&
+    echo "screenshot: $keep"
   exit 1
 }
 # Waits (at most 15 s) until the count of pixels of a colour passes a test, e.g. "-gt 1000".
@@ -70,9 +92,9 @@ window=$(DISPLAY=$display timeout 15 xdotool search --sync --class xterm | head 
 DISPLAY=$display xdotool windowfocus "$window"
 key() { DISPLAY=$display xdotool key "$1"; }
 
-# xterm shows palette colour 7 (the screen's background) as e5e5e5, a VT340 sixel
-# register of 100, 100, 33 percent as ffff54.
-light_grey=E5E5E5
+# The screen's background, palette colour 7, is the 256-colour grey (168, 168, 168) nearest
+# to the VGA light grey; the gear's colour 14 a sixel register of 100, 100, 33 percent.
+light_grey=A8A8A8
 yellow=FFFF55
 wait_pixels $light_grey "-gt 100000" "the character screen"
 

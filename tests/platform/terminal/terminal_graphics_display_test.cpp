@@ -208,13 +208,27 @@ TEST_F(GraphicsDisplay, TextModeShowsItsLinesAndCtrlSIsAKeyThere) {
     display.text_mode();
 }
 
-TEST_F(GraphicsDisplay, TwoColourModesShowSetPixelsInWhite) {
-    draw_plot(11);
-    port.at(100ms, "k");
-    display.wait_for_key(std::nullopt);
-    EXPECT_NE(port.output.find("\x1b[97m"), std::string::npos);
-    EXPECT_EQ(port.output.find("\x1b[34m"), std::string::npos);  // not colour 1's blue
-    display.text_mode();
+// Braille cells take the 256-colour entry nearest to the palette entry as it is.
+TEST_F(GraphicsDisplay, BrailleShowsThePaletteAsItIs) {
+    struct case_ {
+        std::int16_t mode;
+        std::optional<graphics::vga_colour> background;
+        std::string shown, not_shown;
+    };
+    for (const case_& c : {
+             case_{12, std::nullopt, "\x1b[48;5;16m\xe2", "\x1b[38;5;20m"},  // black; no blue
+             case_{12, std::nullopt, "\x1b[38;5;227m\xe2", "\x1b[38;5;231m"},  // yellow 14
+             case_{11, std::nullopt, "\x1b[38;5;231m\xe2", "\x1b[38;5;20m"},  // white, not 1's blue
+             case_{12, 42, "\x1b[48;5;124m\xe2", "\x1b[48;5;16m"}}) {           // the intro's dark red
+        port.output.clear();
+        draw_plot(c.mode);
+        if (c.background) display.screen().set_palette(0, *c.background);
+        port.at(port.now() + 100ms, "k");
+        display.wait_for_key(std::nullopt);
+        EXPECT_NE(port.output.find(c.shown), std::string::npos) << c.shown.substr(1);
+        EXPECT_EQ(port.output.find(c.not_shown), std::string::npos) << c.not_shown.substr(1);
+        display.text_mode();
+    }
 }
 
 TEST_F(GraphicsDisplay, GivesTheTerminalBackWhenDestroyedWhileShowing) {

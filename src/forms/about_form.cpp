@@ -1,0 +1,10 @@
+#include "forms/about_form.h"
+
+namespace pinaxel::forms {
+
+about_form::about_form(toolkit::application& app)
+    : form(app, {.name = "About", .caption = "About", .at = {6, 9, 14, 61}}) {
+    on(Command1.click, &about_form::command1_click);
+}
+
+}  // namespace pinaxel::forms

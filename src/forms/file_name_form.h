@@ -1,0 +1,52 @@
+#pragma once
+// The file name form frmfiles: the user types the name of a data file and saves the design
+// into it or loads one from it. File, Save Data and File, Load Data open it through
+// filedialog(); the name typed last stays for the next use, in either mode.
+//
+// What its Save and Load buttons do is replaceable: `savedata` and `loaddata` receive the
+// typed name (the data file reader and writer install theirs); until then each says
+// plainly that designs cannot be saved or loaded yet.
+
+#include <functional>
+#include <string>
+
+#include "platform/interaction.h"
+#include "platform/toolkit/toolkit.h"
+
+namespace pinaxel::forms {
+
+inline constexpr const char* saving_unavailable_message =
+    "Saving designs is not available in this version";
+inline constexpr const char* loading_unavailable_message =
+    "Loading designs is not available in this version";
+
+enum class file_mode { save = 0, load = 1 };
+
+class file_name_form : public toolkit::form {
+public:
+    file_name_form(toolkit::application& app, interaction& io);
+
+    // Mode save: caption "Save File", button "&Save File"; load: "Load File", "&Load File".
+    // Places the form at column 11, row 7, shows it modeless with the cursor in the name.
+    void filedialog(file_mode mode);
+
+    toolkit::frame Frame1{*this, {.name = "Frame1", .at = {1, 2, 3, 49},
+                                  .caption = "(path and) filename"}};
+    toolkit::text_box Text1{Frame1, {.name = "Text1", .at = {0, 1, 1, 44}, .text = "*.*",
+                                     .tab = 0}};
+    toolkit::command_button Command1{*this, {.name = "Command1", .at = {5, 10, 3, 12},
+                                             .tab = 1, .default_button = true}};
+    toolkit::command_button cmdcancel{*this, {.name = "cmdcancel", .at = {5, 29, 3, 12},
+                                              .caption = "&Cancel", .tab = 2,
+                                              .cancel_button = true}};
+
+    // Called with the typed name; each hides the form itself when it succeeded.
+    std::function<void(const std::string& name)> savedata;
+    std::function<void(const std::string& name)> loaddata;
+
+private:
+    void command1_click();
+    void cmdcancel_click() { hide(); }
+};
+
+}  // namespace pinaxel::forms

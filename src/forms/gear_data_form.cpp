@@ -1,0 +1,168 @@
+#include "forms/gear_data_form.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "geometry/gear_values.h"
+#include "geometry/mold.h"
+#include "geometry/pressure_angle_presets.h"
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+
+namespace pinaxel::forms {
+
+namespace {
+
+template <class T, class F>
+std::array<T, gear_count> per_gear(F make) {
+    return {make(0), make(1), make(2)};
+}
+
+}  // namespace
+
+gear_data_form::gear_data_form(toolkit::application& app, application_state& state,
+                               toolkit::control_array<toolkit::menu_item>& mnuwire,
+                               wirelist::meter_form& meter, interaction& io,
+                               std::function<std::string()> increment_text)
+    : form(app, {.name = "Gear2", .at = {0, 0, 25, 80}, .border = toolkit::border_style::none,
+                 .mdi_child = true, .foreground = 0, .background = 7}),
+      store(meter, per_gear<wirelist::wire_list_controls>([&](int k) {
+                return wirelist::wire_list_controls{lstwire(k), Lblwl(k), Lblwl2(k), mnuwire(k)};
+            })),
+      commands(app, state.gears, store, meter, io, std::move(increment_text),
+               per_gear<wirelist::generate_controls>([&](int k) {
+                   return wirelist::generate_controls{cmddummy(k), Timer1(k), Text4(k)};
+               })),
+      state_(state),
+      io_(io) {
+    on(cbo1arr, &toolkit::combo_box::change, &gear_data_form::cbo1arr_change);
+    on(cbo1arr, &toolkit::combo_box::click, &gear_data_form::cbo1arr_change);
+    const std::pair<array<text>*, gear_field> fields[] = {
+        {&Text1, gear_field::diametral_pitch}, {&Text2, gear_field::tooth_count},
+        {&Text3, gear_field::pitch_diameter},  {&Text4, gear_field::outside_diameter},
+        {&Text5, gear_field::root_diameter},   {&Text6, gear_field::fillet_radius},
+        {&Text7, gear_field::nctt}};
+    for (const auto& [boxes, field] : fields)
+        for (int k = 0; k < gear_count; ++k)
+            (*boxes)(k).change = [this, k, field = field] { text_change(k, field); };
+    on(cmdcalcarr, &button::click, &gear_data_form::cmdcalcarr_click);
+    on(Txtexp.change, &gear_data_form::txtexp_change);
+    on(Txtoburn.change, &gear_data_form::txtoburn_change);
+    on(Cmdgenall.click, &gear_data_form::cmdgenall_click);
+    on(Cmdmold.click, &gear_data_form::cmdmold_click);
+    on(Cmdmaxfill.click, &gear_data_form::cmdmaxfill_click);
+    on(Cmdmax, &button::click, &gear_data_form::cmdmax_click);
+    on(lblexp.click, &gear_data_form::lblexp_click);
+    on(lbloburn.click, &gear_data_form::lbloburn_click);
+    on(Timer1, &toolkit::timer::tick, &gear_data_form::timer1_tick);
+}
+
+// The fields start empty: storing them stores 0 and voids every gear, so the plot choices
+// and Wire List items start in step with the records. The allowances show what the
+// configuration gave them ("1." and "." without one).
+void gear_data_form::on_load() {
+    for (int k = 0; k < gear_count; ++k) {
+        for (const pressure_angle_preset& preset : pressure_angle_presets)
+            cbo1arr(k).add_item(std::string(preset.text));
+        field_change(k, gear_field::diametral_pitch);
+        field_change(k, gear_field::tooth_count);
+    }
+    trapped([this] {
+        Txtoburn.set_text(format_display(state_.gears.electrode_overburn));
+        Txtexp.set_text(format_display(state_.gears.cavity_expansion));
+    });
+}
+
+void gear_data_form::trapped(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const run_time_error& e) {
+        io_.message(error_message(e.number()));
+    } catch (const std::bad_alloc&) {
+        io_.message(error_message(error::out_of_memory));
+    }
+}
+
+toolkit::text_box& gear_data_form::field_box(int k, gear_field field) {
+    switch (field) {
+        case gear_field::diametral_pitch: return Text1(k);
+        case gear_field::tooth_count: return Text2(k);
+        case gear_field::pitch_diameter: return Text3(k);
+        case gear_field::outside_diameter: return Text4(k);
+        case gear_field::root_diameter: return Text5(k);
+        case gear_field::fillet_radius: return Text6(k);
+        case gear_field::nctt: return Text7(k);
+        case gear_field::pressure_angle: break;
+    }
+    throw std::invalid_argument("the pressure angle is the combo box cbo1arr");
+}
+
+// A number too large for a double (a typed 1E999) is reported as the overflow it is; the
+// field keeps the value it had.
+void gear_data_form::field_change(int k, gear_field field) {
+    trapped([&] { field_of(record(k), field) = text_to_number(field_box(k, field).text()); });
+    store.unloadwire(k);
+}
+
+void gear_data_form::cbo1arr_change(int k) {
+    trapped([&] { record(k).pressure_angle = text_to_number(cbo1arr(k).text()); });
+    store.unloadwire(k);
+}
+
+void gear_data_form::txtexp_change() {
+    trapped([this] { state_.gears.cavity_expansion = text_to_number(Txtexp.text()); });
+}
+
+void gear_data_form::txtoburn_change() {
+    trapped([this] { state_.gears.electrode_overburn = text_to_number(Txtoburn.text()); });
+}
+
+void gear_data_form::write_fields(const field_writes& writes) {
+    trapped([&] {
+        for (const field_write& w : writes) {
+            if (w.field == gear_field::pressure_angle) cbo1arr(w.gear).set_text(cbo1arr(0).text());
+            else field_box(w.gear, w.field).set_text(format_display(w.value));
+        }
+    });
+}
+
+void gear_data_form::calculate(int k) {
+    write_fields(calculate_values(record(k), k, cbo1arr(k).text(), io_));
+}
+
+void gear_data_form::maximum_fillet(int k) { write_fields(max_fillet(record(k), k, io_)); }
+
+void gear_data_form::mold() {
+    store.unloadwire(1);
+    store.unloadwire(2);
+    write_fields(derive_mold(state_.gears, io_));
+}
+
+void gear_data_form::cmdmax_click(int k) {
+    maximum_fillet(k);
+    Frmmax.set_visible(false);
+}
+
+void gear_data_form::timer1_tick(int k) {
+    cmddummy(k).set_visible(false);
+    Timer1(k).set_enabled(false);
+}
+
+bool gear_data_form::covered() const {
+    for (const auto& dummy : cmddummy)
+        if (dummy->visible()) return true;
+    return false;
+}
+
+bool gear_data_form::handle_key(const toolkit::key_event& e) {
+    // Alt+letter and F10 still reach the menu bar, which is not covered.
+    if (covered()) return !(e.alt || e.code == toolkit::key::f10);
+    return form::handle_key(e);
+}
+
+bool gear_data_form::handle_mouse(const toolkit::mouse_event& e) {
+    if (covered()) return true;
+    return form::handle_mouse(e);
+}
+
+}  // namespace pinaxel::forms

@@ -1,0 +1,170 @@
+#pragma once
+// The gear data form Gear2: the working surface of the program. Three columns of fields,
+// one per gear (columns 19, 39 and 59 for Gear 1, 2 and 3, gear index k = 0, 1, 2), the
+// buttons for Calc. Values, Generate All, Mold and Max. Fillet, the two mould allowances
+// and the three wire lists.
+//
+// Every edit of a gear field stores the number its whole text reads as in the gear's record
+// at once ("20 Stub" stores 20, "1 2" stores 12, an empty box 0) and voids the gear's
+// generated state and wire list. The commands write their results through the same boxes,
+// so what a gear holds is always the number read back from the fifteen-decimal text shown.
+//
+// The form owns the wire list store and the generate commands, which work on its controls.
+
+#include <functional>
+#include <string>
+
+#include "forms/application_state.h"
+#include "geometry/field_write.h"
+#include "platform/interaction.h"
+#include "platform/toolkit/toolkit.h"
+#include "wirelist/generate_commands.h"
+#include "wirelist/meter_form.h"
+#include "wirelist/wire_list_store.h"
+
+namespace pinaxel::forms {
+
+class gear_data_form : public toolkit::form {
+public:
+    // `mnuwire`: the Wire List items of the main window's Run menu. `increment_text`: the
+    // generation increment setting, read when a gear is generated.
+    gear_data_form(toolkit::application& app, application_state& state,
+                   toolkit::control_array<toolkit::menu_item>& mnuwire, wirelist::meter_form& meter,
+                   interaction& io, std::function<std::string()> increment_text);
+
+    // Calculate values for gear k: pitch, outside and root diameter, fillet radius, NCTT.
+    void calculate(int k);
+    // Max. Fillet for gear k: the largest edge radius the generating rack carries.
+    void maximum_fillet(int k);
+    // Mold: Gears 2 and 3 become the mould cavity and the electrode of Gear 1.
+    void mold();
+    // The text box of a gear field (Text1..Text7; not the pressure angle, a combo box).
+    toolkit::text_box& field_box(int k, gear_field field);
+    // Writes computed values into their boxes as "#.###############" texts (the pressure
+    // angle by copying Gear 1's combo text), each write stored by the box's change.
+    void write_fields(const field_writes& writes);
+
+    using button = toolkit::command_button;
+    using text = toolkit::text_box;
+    using caption = toolkit::label;
+    template <class T>
+    using array = toolkit::control_array<T>;
+
+    toolkit::picture_box Picture1{*this, {.name = "Picture1", .at = {0, 0, 1, 80}, .tab = 55,
+                                          .border = true}};
+    caption Label8{*this, {.name = "Label8", .at = {2, 3, 1, 13}, .caption = "  Press. Ang."}};
+    array<toolkit::combo_box> cbo1arr{*this, "cbo1arr", {
+        {.at = {1, 19, 5, 16}, .tab = 7}, {.at = {1, 39, 5, 16}, .tab = 18},
+        {.at = {1, 59, 5, 16}, .tab = 29}}};
+    caption Label1{*this, {.name = "Label1", .at = {6, 3, 1, 13}, .caption = " Diam. Pitch"}};
+    array<text> Text1{*this, "Text1", {
+        {.at = {6, 19, 1, 16}, .tab = 8, .border = true},
+        {.at = {6, 39, 1, 16}, .tab = 19, .border = true},
+        {.at = {6, 59, 1, 16}, .tab = 30, .border = true}}};
+    caption Label2{*this, {.name = "Label2", .at = {7, 3, 1, 13}, .caption = "No. of Teeth"}};
+    array<text> Text2{*this, "Text2", {
+        {.at = {7, 19, 1, 16}, .tab = 9}, {.at = {7, 39, 1, 16}, .tab = 20},
+        {.at = {7, 59, 1, 16}, .tab = 31}}};
+    caption Label9{*this, {.name = "Label9", .at = {8, 3, 1, 13}, .caption = "Calc. Values"}};
+    // Gear 1's button is enabled at the end of start-up.
+    array<button> cmdcalcarr{*this, "cmdcalcarr", {
+        {.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 11, .enabled = false},
+        {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 22},
+        {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 33}}};
+    // Covers the calculate button of its gear while a command runs (declared after it, so
+    // it lies on top).
+    array<button> cmddummy{*this, "cmddummy", {
+        {.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 10, .visible = false},
+        {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 21, .visible = false},
+        {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 32, .visible = false}}};
+    caption Label3{*this, {.name = "Label3", .at = {10, 3, 1, 13}, .caption = "   Pitch Dia."}};
+    array<text> Text3{*this, "Text3", {
+        {.at = {10, 19, 1, 16}, .tab = 12}, {.at = {10, 39, 1, 16}, .tab = 23},
+        {.at = {10, 59, 1, 16}, .tab = 34}}};
+    caption Label4{*this, {.name = "Label4", .at = {11, 3, 1, 13}, .caption = " Outside Dia."}};
+    array<text> Text4{*this, "Text4", {
+        {.at = {11, 19, 1, 16}, .tab = 13}, {.at = {11, 39, 1, 16}, .tab = 24},
+        {.at = {11, 59, 1, 16}, .tab = 35}}};
+    caption Label5{*this, {.name = "Label5", .at = {12, 3, 1, 13}, .caption = "    Root Dia."}};
+    array<text> Text5{*this, "Text5", {
+        {.at = {12, 19, 1, 16}, .tab = 14}, {.at = {12, 39, 1, 16}, .tab = 25},
+        {.at = {12, 59, 1, 16}, .tab = 36}}};
+    caption Label6{*this, {.name = "Label6", .at = {13, 3, 1, 13}, .caption = "  Fillet Rad."}};
+    array<text> Text6{*this, "Text6", {
+        {.at = {13, 19, 1, 16}, .tab = 15}, {.at = {13, 39, 1, 16}, .tab = 26},
+        {.at = {13, 59, 1, 16}, .tab = 37}}};
+    caption Label7{*this, {.name = "Label7", .at = {14, 3, 1, 13}, .caption = "        NCTT"}};
+    array<text> Text7{*this, "Text7", {
+        {.at = {14, 19, 1, 16}, .tab = 16}, {.at = {14, 39, 1, 16}, .tab = 27},
+        {.at = {14, 59, 1, 16}, .tab = 38}}};
+    caption lblexp{*this, {.name = "lblexp", .at = {15, 39, 1, 18}, .caption = "Cavity Expansion"}};
+    text Txtexp{*this, {.name = "Txtexp", .at = {16, 39, 1, 16}, .text = "1.000", .tab = 3}};
+    caption lbloburn{*this, {.name = "lbloburn", .at = {15, 59, 1, 19},
+                             .caption = "Electrode Overburn"}};
+    text Txtoburn{*this, {.name = "Txtoburn", .at = {16, 59, 1, 16}, .text = ".000", .tab = 5}};
+    // The lists of Gears 2 and 3 take the cells of the allowance boxes; declared after
+    // them, a shown list lies on top.
+    array<toolkit::list_box> lstwire{*this, "lstwire", {
+        {.at = {15, 17, 7, 20}, .tab = 17, .visible = false},
+        {.at = {16, 37, 6, 20}, .tab = 28, .visible = false},
+        {.at = {16, 57, 6, 20}, .tab = 39, .visible = false}}};
+    array<caption> Lblwl{*this, "Lblwl", {
+        {.at = {22, 17, 1, 20}, .caption = "  Wire  Wire Cen.to", .visible = false},
+        {.at = {22, 37, 1, 20}, .caption = "  Wire  Wire Cen.to", .visible = false},
+        {.at = {22, 57, 1, 20}, .caption = "  Wire  Wire Cen.to", .visible = false}}};
+    array<caption> Lblwl2{*this, "Lblwl2", {
+        {.at = {23, 17, 1, 20}, .caption = "  Size   Gear Cen.", .visible = false},
+        {.at = {23, 37, 1, 20}, .caption = "  Size   Gear Cen.", .visible = false},
+        {.at = {23, 57, 1, 20}, .caption = "  Size   Gear Cen.", .visible = false}}};
+    button Cmdgenall{*this, {.name = "Cmdgenall", .at = {16, 2, 2, 14}, .caption = "Generate All",
+                             .tab = 0}};
+    button Cmdmold{*this, {.name = "Cmdmold", .at = {18, 2, 2, 14}, .caption = "Mold", .tab = 1}};
+    button Cmdmaxfill{*this, {.name = "Cmdmaxfill", .at = {20, 2, 2, 14},
+                              .caption = "Max. Fillet", .tab = 6}};
+    // Shown between a click on Max. Fillet and the choice of a gear; it has no cancel.
+    toolkit::frame Frmmax{*this, {.name = "Frmmax", .at = {19, 15, 5, 14}, .visible = false}};
+    array<button> Cmdmax{Frmmax, "Cmdmax", {
+        {.at = {0, 0, 1, 12}, .caption = "Gear 1", .tab = 57},
+        {.at = {1, 0, 1, 12}, .caption = "Gear 2", .tab = 58},
+        {.at = {2, 0, 1, 12}, .caption = "Gear 3", .tab = 59}}};
+    array<toolkit::timer> Timer1{*this, "Timer1", {
+        {.interval = 100}, {.interval = 100}, {.interval = 100}}};
+
+    // Declared after the controls they work on.
+    wirelist::wire_list_store store;
+    wirelist::generate_commands commands;
+
+    // While a covering button is shown (a command ran and its 100 ms have not passed),
+    // keys and clicks that were typed during the command reach no control of the form;
+    // the menu bar still takes its keys.
+    bool covered() const;
+    bool handle_key(const toolkit::key_event& e) override;
+    bool handle_mouse(const toolkit::mouse_event& e) override;
+
+protected:
+    void on_load() override;
+
+private:
+    gear_record& record(int k) { return state_.gears.records.at(std::size_t(k)); }
+    // Runs a handler's work, showing a run-time error instead of letting it end the program.
+    void trapped(const std::function<void()>& work);
+    void field_change(int k, gear_field field);
+
+    void cbo1arr_change(int k);
+    void text_change(int k, gear_field field) { field_change(k, field); }
+    void cmdcalcarr_click(int k) { calculate(k); }
+    void txtexp_change();
+    void txtoburn_change();
+    void cmdgenall_click() { commands.genall(); }
+    void cmdmold_click() { mold(); }
+    void cmdmaxfill_click() { Frmmax.set_visible(true); }
+    void cmdmax_click(int k);
+    void lblexp_click() { Txtexp.set_focus(); }
+    void lbloburn_click() { Txtoburn.set_focus(); }
+    void timer1_tick(int k);
+
+    application_state& state_;
+    interaction& io_;
+};
+
+}  // namespace pinaxel::forms

@@ -1,0 +1,56 @@
+#include "forms/program.h"
+
+namespace pinaxel::forms {
+
+program::program(toolkit::application& application, video_probe& video)
+    : program(application, video, screen_io) {}
+
+program::program(toolkit::application& application, video_probe& video, interaction& shown_to)
+    : app(application),
+      Gearmdi(app, state, video),
+      Meter(app),
+      screen_io(app, Meter),
+      io(shown_to),
+      Incremen(app),
+      Lineopts(app),
+      About(app),
+      frmfiles(app, io),
+      Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }) {
+    bind_menus();
+}
+
+void program::bind_menus() {
+    gearmdi& m = Gearmdi;
+    m.mnusavedata.click = [this] { frmfiles.filedialog(file_mode::save); };
+    m.mnuloaddata.click = [this] { frmfiles.filedialog(file_mode::load); };
+    for (int k = 0; k < gear_count; ++k) {
+        m.mnucalc(k).click = [this, k] { Gear2.calculate(k); };
+        m.mnugen(k).click = [this, k] { Gear2.commands.gengear(k); };
+        m.mnuwire(k).click = [this, k] { Gear2.commands.genwire(k); };
+    }
+    m.mnulineopts.click = [this] {
+        Lineopts.move_to({.row = 4, .column = 1});
+        Lineopts.show(toolkit::show_mode::modal);
+    };
+    m.mnugenincr.click = [this] {
+        Incremen.move_to({.row = 5, .column = 26});
+        Incremen.show(toolkit::show_mode::modal);
+    };
+    m.mnuabout.click = [this] {
+        About.move_to({.row = 6, .column = 9});
+        About.show();
+    };
+}
+
+void program::start_up() {
+    Gearmdi.show();
+    About.move_to({.row = 6, .column = 9});
+    About.show();
+    Gear2.show();
+    Gear2.cmdcalcarr(0).set_enabled(true);
+    // The keys go to the About form while it is shown, so Enter or Esc puts it away
+    // before they go to the gear fields.
+    app.activate(About);
+}
+
+}  // namespace pinaxel::forms

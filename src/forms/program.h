@@ -1,0 +1,56 @@
+#pragma once
+// The whole program on one screen: the main window with its menus, every form, and which
+// menu item runs which command. main() makes one program and runs its start-up:
+//
+//   toolkit::application app{terminal};
+//   forms::program pinaxel{app, video};
+//   pinaxel.start_up();
+//   app.run();
+//
+// Members are declared in the order they are built; a form that another needs comes first.
+
+#include "forms/about_form.h"
+#include "forms/application_state.h"
+#include "forms/file_name_form.h"
+#include "forms/gear_data_form.h"
+#include "forms/gearmdi.h"
+#include "forms/increment_form.h"
+#include "forms/line_options_form.h"
+#include "forms/video_probe.h"
+#include "platform/toolkit/toolkit.h"
+#include "wirelist/meter_form.h"
+#include "wirelist/screen_interaction.h"
+
+namespace pinaxel::forms {
+
+class program {
+public:
+    program(toolkit::application& app, video_probe& video);
+    // The same with messages and questions going to `io` instead of message boxes (the
+    // meter still shows on the screen).
+    program(toolkit::application& app, video_probe& video, interaction& io);
+    program(const program&) = delete;
+    program& operator=(const program&) = delete;
+
+    // The main window's Load (desktop, video mode, gear records), then the About form
+    // modeless, the gear data form, and Gear 1's calculate button enabled last. The About
+    // form takes the keys until it is put away.
+    void start_up();
+
+    toolkit::application& app;
+    application_state state;
+    gearmdi Gearmdi;
+    wirelist::meter_form Meter;
+    wirelist::screen_interaction screen_io;
+    interaction& io;  // screen_io unless another was given
+    increment_form Incremen;
+    line_options_form Lineopts;
+    about_form About;
+    file_name_form frmfiles;
+    gear_data_form Gear2;
+
+private:
+    void bind_menus();
+};
+
+}  // namespace pinaxel::forms

@@ -1,0 +1,122 @@
+#include "wirelist/generate_commands.h"
+
+#include <new>
+#include <optional>
+
+#include "generation/generate_gear.h"
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+
+namespace pinaxel::wirelist {
+
+namespace {
+
+// Runs `end` when the command leaves, also when an error unwinds it.
+template <class F>
+struct at_end {
+    F end;
+    ~at_end() { end(); }
+};
+template <class F>
+at_end(F) -> at_end<F>;
+
+}  // namespace
+
+generate_commands::generate_commands(toolkit::application& app, gear_set& gears,
+                                     wire_list_store& store, meter_form& meter, interaction& io,
+                                     std::function<std::string()> increment_text,
+                                     std::array<generate_controls, gear_count> columns)
+    : app_(app),
+      gears_(gears),
+      store_(store),
+      meter_(meter),
+      io_(io),
+      increment_text_(std::move(increment_text)),
+      columns_(columns) {
+    shrink_table();
+}
+
+void generate_commands::gengear(int k) {
+    gear_record& record = gears_.records.at(std::size_t(k));
+    if (!prepare_generation(record, ctx_, io_)) return;
+    const generate_controls& column = columns_.at(std::size_t(k));
+    column.cmddummy.set_visible(true);
+    column.cmddummy.set_focus();
+    at_end done{[&] {
+        meter_.hide_now();
+        column.Timer1.set_interval(covering_interval);
+        column.Timer1.set_enabled(true);
+        app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer);
+    }};
+    try {
+        generate(k);
+    } catch (const run_time_error& e) {
+        io_.message(error_message(e.number()));
+    } catch (const std::bad_alloc&) {
+        io_.message(error_message(error::out_of_memory));
+    }
+}
+
+void generate_commands::generate(int k) {
+    gear_record& record = gears_.records.at(std::size_t(k));
+    const std::optional<double> exponent = read_increment_exponent(increment_text_(), io_);
+    if (!exponent) return;  // refused: the gear keeps its state and its last increment
+    if (store_.wire_list_present(k)) store_.remove_list(k, "       Unloading Wire List ");
+    meter_.set_caption(meter_caption("      Generating Gear ", k) + " Form");
+    app_.set_mouse_pointer(toolkit::mouse_pointer::hourglass);
+    meter_.show_now();
+    const ucut_result result =
+        run_generation(ctx_, record, gears_.forms.at(std::size_t(k)), *exponent, io_);
+    // A pointed tooth cut down to the crossing of its flanks: the new outside diameter
+    // goes into its box, which stores it (and voids the gear until it is generated below).
+    if (result.truncated)
+        columns_.at(std::size_t(k)).Text4.set_text(format_display(result.truncated_outside_diameter));
+    if (result.completed) {
+        store_.set_generated(k);
+    } else {
+        // The engine stopped with its tooth-form table half rebuilt: a gear generated
+        // before must not go on offering that table to the plots and files.
+        store_.unloadwire(k);
+    }
+}
+
+void generate_commands::genall() {
+    for (int k = 0; k < gear_count; ++k) gengear(k);
+}
+
+void generate_commands::genwire(int k) {
+    if (!store_.generated(k)) return;
+    store_.hide_list(k);
+    meter_.set_caption(meter_caption("      Generating Wire List ", k));
+    meter_.show_now();
+    app_.set_mouse_pointer(toolkit::mouse_pointer::hourglass);
+    at_end done{[&] {
+        meter_.hide_now();
+        app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer);
+        shrink_table();
+    }};
+    try {
+        fill_wire_list(k);
+    } catch (const run_time_error& e) {
+        io_.message(e.number() == error::out_of_memory ? std::string(out_of_memory_message)
+                                                       : error_message(e.number()));
+        store_.remove_list(k, "     Unloading Wire List ");
+    } catch (const std::bad_alloc&) {
+        io_.message(out_of_memory_message);
+        store_.remove_list(k, "     Unloading Wire List ");
+    }
+}
+
+void generate_commands::fill_wire_list(int k) {
+    const gear_record& record = gears_.records.at(std::size_t(k));
+    if (!generate_wire_list(record, ctx_, table_, io_)) return;  // message shown, no list
+    store_.loadwire(k, table_);
+}
+
+// The wire table gives its storage back once its lines are in the list.
+void generate_commands::shrink_table() {
+    table_.diameter.assign(2, 0.0);
+    table_.centre_distance.assign(2, 0.0);
+}
+
+}  // namespace pinaxel::wirelist

@@ -1,0 +1,101 @@
+// The option dialogs, the About form and the file name form, opened from the menus of the
+// running program.
+
+#include <gtest/gtest.h>
+
+#include "forms/program_fixture.h"
+
+namespace pinaxel::forms {
+namespace {
+
+using testing::program_fixture;
+using toolkit::key;
+
+struct dialogs : ::testing::Test, program_fixture {
+    dialogs() {
+        screen.key(key::escape);  // the About form of the start-up
+        app.run_until_idle();
+    }
+};
+
+TEST_F(dialogs, IncrementDialogOffersEightIncrementsAndKeepsWhatWasTyped) {
+    screen.alt('O').type("G").then([&] {
+        EXPECT_TRUE(p.Incremen.visible());
+        EXPECT_TRUE(p.Incremen.modal());
+        EXPECT_EQ(p.Incremen.row(), 5);
+        EXPECT_EQ(p.Incremen.column(), 26);
+        EXPECT_EQ(p.Incremen.Cboincre.text(), ".0001");
+        ASSERT_EQ(p.Incremen.Cboincre.list_count(), 8);
+        EXPECT_EQ(p.Incremen.Cboincre.list(0), ".0001");
+        EXPECT_EQ(p.Incremen.Cboincre.list(7), ".030");
+        EXPECT_EQ(screen.row(5).substr(26, 30).find("Generation Increment"), 5u);
+    });
+    screen.key(key::end).key(key::backspace).type("2").key(key::enter);
+    app.run_until_idle();
+    EXPECT_FALSE(p.Incremen.visible());
+    EXPECT_EQ(p.Incremen.Cboincre.text(), ".0002");
+    // Opened again: the same text; a double click on an item takes it and closes.
+    // The list's rows start below the combo's text row: screen row 5 + border + 1 + 1.
+    screen.alt('O').type("G").double_click(8 + 3, 26 + 1 + 7);  // item 3, ".001"
+    app.run_until_idle();
+    EXPECT_FALSE(p.Incremen.visible());
+    EXPECT_EQ(p.Incremen.Cboincre.text(), ".001");
+}
+
+TEST_F(dialogs, LineOptionsKeepTheirTicksPerGear) {
+    screen.alt('O').type("L").then([&] {
+        EXPECT_TRUE(p.Lineopts.modal());
+        EXPECT_EQ(p.Lineopts.row(), 4);
+        EXPECT_EQ(p.Lineopts.column(), 1);
+        EXPECT_TRUE(p.Lineopts.Chktcl(0).has_focus());
+    });
+    // Tab runs down Gear 1's column first: six boxes, then Gear 2's pitch circle.
+    for (int i = 0; i < 8; ++i) screen.key(key::tab);
+    screen.type(" ").key(key::enter);
+    app.run_until_idle();
+    EXPECT_FALSE(p.Lineopts.visible());
+    for (int k = 0; k < gear_count; ++k) EXPECT_EQ(p.Lineopts.Chkpcir(k).value(), k == 1) << k;
+    screen.alt('O').type("L").then([&] { EXPECT_EQ(p.Lineopts.Chkpcir(1).value(), 1); })
+        .key(key::escape);
+    app.run_until_idle();
+}
+
+TEST_F(dialogs, AboutShowsFromItsMenuItem) {
+    EXPECT_FALSE(p.About.visible());
+    screen.alt('A');
+    app.run_until_idle();
+    EXPECT_TRUE(p.About.visible());
+    EXPECT_FALSE(p.About.modal());
+    EXPECT_EQ(p.About.row(), 6);
+    EXPECT_EQ(p.About.column(), 9);
+    EXPECT_NE(screen.row(8).find("Pinaxel"), std::string::npos);
+}
+
+TEST_F(dialogs, FileNameFormSaysSavingIsNotAvailableAndKeepsTheName) {
+    screen.alt('F').type("S");
+    app.run_until_idle();
+    ASSERT_TRUE(p.frmfiles.visible());
+    EXPECT_EQ(p.frmfiles.caption(), "Save File");
+    EXPECT_EQ(p.frmfiles.Command1.caption(), "&Save File");
+    EXPECT_TRUE(p.frmfiles.Text1.has_focus());
+    EXPECT_EQ(p.frmfiles.Text1.text(), "*.*");
+    p.frmfiles.Text1.set_text("gear.dat");
+    screen.key(key::enter);
+    app.run_until_idle();
+    EXPECT_EQ(io.messages, std::vector<std::string>{saving_unavailable_message});
+    EXPECT_TRUE(p.frmfiles.visible());
+    screen.key(key::escape);
+    app.run_until_idle();
+    EXPECT_FALSE(p.frmfiles.visible());
+    // Load mode shows the name used for saving; its action is the load one.
+    std::string loaded;
+    p.frmfiles.loaddata = [&](const std::string& name) { loaded = name; };
+    screen.alt('F').type("L").key(key::enter);
+    app.run_until_idle();
+    EXPECT_EQ(p.frmfiles.caption(), "Load File");
+    EXPECT_EQ(p.frmfiles.Command1.caption(), "&Load File");
+    EXPECT_EQ(loaded, "gear.dat");
+}
+
+}  // namespace
+}  // namespace pinaxel::forms

@@ -1,0 +1,179 @@
+// The gear data form: what its fields store, Calc. Values, Max. Fillet and Mold written
+// back through the boxes, and the edits that void a gear's generated state.
+
+#include "forms/gear_data_form.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/program_fixture.h"
+#include "platform/number_text.h"
+#include "platform/toolkit/memory_back_end.h"
+
+namespace pinaxel::forms {
+namespace {
+
+using testing::program_fixture;
+
+struct gear_form : ::testing::Test, program_fixture {
+    std::vector<std::string> texts(int k) {
+        return {g.Text3(k).text(), g.Text4(k).text(), g.Text5(k).text(), g.Text6(k).text(),
+                g.Text7(k).text()};
+    }
+};
+
+TEST_F(gear_form, StartUpShowsTheAllowancesAndEnablesGearOnesButton) {
+    EXPECT_EQ(g.Txtexp.text(), "1.");
+    EXPECT_EQ(g.Txtoburn.text(), ".");
+    EXPECT_TRUE(g.cmdcalcarr(0).enabled());
+    for (int k = 0; k < gear_count; ++k) {
+        EXPECT_FALSE(p.Gearmdi.mnuwire(k).enabled()) << k;
+        EXPECT_EQ(g.cbo1arr(k).list_count(), 4) << k;
+        EXPECT_EQ(g.cbo1arr(k).list(3), "20 Stub");
+        EXPECT_FALSE(g.lstwire(k).visible());
+        EXPECT_EQ(mirror.voided[std::size_t(k)], 2) << "load stores Text1 and Text2 of gear " << k;
+    }
+    EXPECT_TRUE(p.About.visible());
+    EXPECT_EQ(app.active_form(), &p.About);
+    // Enter puts the About form away; the keys then reach the gear form.
+    screen.key(toolkit::key::enter);
+    app.run_until_idle();
+    EXPECT_FALSE(p.About.visible());
+    EXPECT_EQ(app.active_form(), &g);
+    const auto rows = screen.rows(7, 9, 3, 60);  // form row 6 lies below the menu bar
+    EXPECT_EQ(rows[0].substr(0, 12), " Diam. Pitch");
+    EXPECT_EQ(rows[2].substr(0, 12), "Calc. Values");
+    EXPECT_NE(rows[2].find("Gear 1"), std::string::npos);
+    EXPECT_EQ(rows[8].substr(0, 12), "        NCTT");
+}
+
+TEST_F(gear_form, EachFieldStoresTheNumberItsWholeTextReads) {
+    g.cbo1arr(1).set_list_index(3);  // "20 Stub"
+    g.Text1(1).set_text("1 2");
+    g.Text2(1).set_text("20.5");
+    g.Text6(1).set_text("abc");
+    g.Txtexp.set_text("1.02");
+    EXPECT_EQ(record(1).pressure_angle, 20);
+    EXPECT_EQ(record(1).diametral_pitch, 12);
+    EXPECT_EQ(record(1).tooth_count, 20.5);
+    EXPECT_EQ(record(1).fillet_radius, 0);
+    EXPECT_EQ(p.state.gears.cavity_expansion, 1.02);
+    // A number beyond the double range is reported; the program goes on.
+    g.Text3(1).set_text("2");
+    g.Text3(1).set_text("1E999");
+    EXPECT_EQ(io.messages, std::vector<std::string>{" 6 Overflow"});
+    EXPECT_EQ(record(1).pitch_diameter, 2);
+}
+
+TEST_F(gear_form, TypedKeysReachTheFields) {
+    screen.key(toolkit::key::escape);  // the About form
+    screen.click(8, 20).type("12");    // Text2(0), screen row 7 + 1 of the menu bar
+    app.run_until_idle();
+    EXPECT_EQ(g.Text2(0).text(), "12");
+    EXPECT_EQ(record(0).tooth_count, 12);
+}
+
+struct calc_case {
+    std::string preset, pitch, teeth;
+    std::vector<std::string> shown;  // Text3..Text7
+    std::vector<std::string> messages;
+};
+
+TEST_F(gear_form, CalcValuesWritesTheFifteenDecimalTexts) {
+    const calc_case cases[] = {
+        {"20", "10", "20", {"2.", "2.2", "1.75", ".030000001192093", ".15707963267949"}, {}},
+        {"20 Stub", "10", "20", {"2.", "2.160000002384186", "1.8", ".030000001192093",
+                                 ".15707963267949"}, {}},
+        {"14.5", "10", "20", {"2.", "2.2", "1.768600010871887", ".020900000631809",
+                              ".15707963267949"}, {}},
+        // Lower case is no preset: the proportions are 0, pitch and thickness computed.
+        {"20 stub", "10", "20", {"2.", ".", ".", ".", ".15707963267949"}, {}},
+        {"22.5", "10", "20", {"2.", ".", ".", ".", ".15707963267949"}, {}},
+        {"20", "0", "20", {".", ".", ".", ".", "."}, {" 11 Division by zero"}},
+    };
+    for (const calc_case& c : cases) {
+        SCOPED_TRACE(c.preset + " P " + c.pitch);
+        io.messages.clear();
+        g.Text3(0).set_text("9");  // something to overwrite
+        calculated_gear(0, c.preset, c.pitch, c.teeth);
+        EXPECT_EQ(texts(0), c.shown);
+        EXPECT_EQ(io.messages, c.messages);
+        // What the record holds is the number read back from each text.
+        EXPECT_EQ(record(0).pitch_diameter, text_to_number(c.shown[0]));
+        EXPECT_EQ(record(0).fillet_radius, text_to_number(c.shown[3]));
+        EXPECT_EQ(record(0).nctt, text_to_number(c.shown[4]));
+    }
+}
+
+TEST_F(gear_form, RunMenuCalculatesTheChosenGear) {
+    screen.key(toolkit::key::escape);
+    app.run_until_idle();
+    g.cbo1arr(2).set_text("20");
+    g.Text1(2).set_text("10");
+    g.Text2(2).set_text("20");
+    screen.alt('R').type("C").key(toolkit::key::down).key(toolkit::key::down)
+        .key(toolkit::key::enter);
+    app.run_until_idle();
+    EXPECT_EQ(texts(2)[1], "2.2");
+    EXPECT_EQ(texts(0)[1], "");
+}
+
+TEST_F(gear_form, MaxFilletThroughItsFrame) {
+    calculated_gear(0, "20", "10", "20");
+    g.Cmdmaxfill.press();
+    EXPECT_TRUE(g.Frmmax.visible());
+    g.Cmdmax(0).press();
+    EXPECT_FALSE(g.Frmmax.visible());
+    EXPECT_EQ(g.Text6(0).text(), ".047191061582906");
+    EXPECT_EQ(record(0).fillet_radius, 0.047191061582906);
+    // A pressure angle of 0 leaves the radius as it is.
+    g.cbo1arr(0).set_text("0");
+    g.Cmdmaxfill.press();
+    g.Cmdmax(0).press();
+    EXPECT_EQ(g.Text6(0).text(), ".047191061582906");
+    EXPECT_TRUE(io.messages.empty());
+}
+
+TEST_F(gear_form, MoldDerivesCavityAndElectrodeReadBackFromTheirTexts) {
+    calculated_gear(0, "20", "10", "20");
+    g.Text6(0).set_text(".03");
+    g.Txtexp.set_text("1.02");
+    g.Txtoburn.set_text(".01");
+    g.Cmdmold.press();
+    EXPECT_EQ(g.cbo1arr(1).text(), "20");
+    EXPECT_EQ(g.cbo1arr(2).text(), "20");
+    EXPECT_EQ(texts(1), (std::vector<std::string>{"2.04", "2.244", "1.785", ".0306",
+                                                  g.Text7(1).text()}));
+    EXPECT_EQ(g.Text1(1).text(), format_display(10 / 1.02));
+    EXPECT_EQ(g.Text4(2).text(), "2.234");
+    EXPECT_EQ(g.Text5(2).text(), "1.775");
+    EXPECT_EQ(g.Text6(2).text(), ".0356");
+    const double nctt3 = 1.02 * (pi / 20) - .01 / std::cos(20 * pi / 180);
+    EXPECT_NEAR(record(2).nctt, nctt3, 1e-15);
+    for (int k : {1, 2}) {
+        EXPECT_EQ(record(k).diametral_pitch, text_to_number(g.Text1(k).text()));
+        EXPECT_EQ(record(k).nctt, text_to_number(g.Text7(k).text()));
+        EXPECT_EQ(record(k).tooth_count, 20);
+        EXPECT_EQ(record(k).pressure_angle, 20);
+    }
+}
+
+TEST_F(gear_form, MoldWithNoAllowancesCopiesGearOne) {
+    calculated_gear(0, "20 Stub", "12", "17");
+    g.Cmdmold.press();
+    for (int k : {1, 2}) {
+        EXPECT_EQ(texts(k), texts(0)) << k;
+        EXPECT_EQ(g.cbo1arr(k).text(), "20 Stub");
+    }
+}
+
+TEST_F(gear_form, LabelsOfTheAllowancesFocusTheirBoxes) {
+    screen.key(toolkit::key::escape).click(16, 40);  // "Cavity Expansion", row 15 + 1
+    app.run_until_idle();
+    EXPECT_TRUE(g.Txtexp.has_focus());
+    screen.click(16, 60);
+    app.run_until_idle();
+    EXPECT_TRUE(g.Txtoburn.has_focus());
+}
+
+}  // namespace
+}  // namespace pinaxel::forms

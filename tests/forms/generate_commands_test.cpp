@@ -1,0 +1,278 @@
+// Generate Gear, Generate All and Wire List in the program: the state each leaves, the
+// meter, the covering of the form while they run, and their failures.
+
+#include <gtest/gtest.h>
+
+#include "forms/program_fixture.h"
+#include "generation/generate_gear.h"
+#include "platform/checked_math.h"
+#include "wirelist/wire_line.h"
+
+namespace pinaxel::forms {
+namespace {
+
+using testing::program_fixture;
+using toolkit::mouse_pointer;
+
+struct generate : ::testing::Test, program_fixture {
+    generate() {
+        p.Incremen.load();
+        p.Incremen.Cboincre.set_text(".001");  // coarse rows keep the tests quick
+    }
+    // 20 teeth, P 10, "20" in every gear.
+    void three_standard_gears() {
+        for (int k = 0; k < gear_count; ++k) calculated_gear(k, "20", "10", "20");
+    }
+    bool generated(int k) { return g.store.generated(k); }
+    void expect_idle() {
+        EXPECT_FALSE(p.Meter.visible());
+        EXPECT_EQ(app.pointer(), mouse_pointer::default_pointer);
+    }
+    // The wire lines the list should hold: columns 1..n of the table computed headlessly
+    // at the increment of the gear's last generation.
+    std::vector<std::string> expected_lines(int k) {
+        generation_context ctx;
+        wire_table table;
+        pinaxel::testing::scripted_interaction quiet;
+        EXPECT_TRUE(generate_wire_list(record(k), ctx, table, quiet));
+        std::vector<std::string> lines;
+        for (std::size_t j = 1; j < table.diameter.size(); ++j)
+            lines.push_back(wire_line(table.diameter[j], table.centre_distance[j]));
+        return lines;
+    }
+};
+
+// Sees the pointer at the moment a gear becomes generated, inside the command.
+struct pointer_mirror : generated_state_mirror {
+    const toolkit::application& app;
+    std::vector<mouse_pointer> seen;
+    explicit pointer_mirror(const toolkit::application& a) : app(a) {}
+    void gear_generated(int) override { seen.push_back(app.pointer()); }
+    void gear_voided(int) override {}
+};
+
+TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
+    three_standard_gears();
+    pointer_mirror pointer{app};
+    g.store.add_mirror(pointer);
+    g.Cmdgenall.press();
+    EXPECT_EQ(pointer.seen, std::vector<mouse_pointer>(3, mouse_pointer::hourglass));
+    for (int k = 0; k < gear_count; ++k) {
+        EXPECT_TRUE(generated(k)) << k;
+        EXPECT_TRUE(p.Gearmdi.mnuwire(k).enabled()) << k;
+        EXPECT_EQ(mirror.generated[std::size_t(k)], 1) << k;
+        EXPECT_EQ(record(k).increment_exponent, 3) << k;
+    }
+    expect_idle();
+    EXPECT_TRUE(io.messages.empty());
+    EXPECT_EQ(io.bars.back(), std::string(30, '\xDB'));
+    p.Gearmdi.mnuwire(1).click.fire();
+    expect_idle();
+    EXPECT_TRUE(g.lstwire(1).visible());
+    EXPECT_TRUE(g.Lblwl(1).visible());
+    EXPECT_TRUE(g.Lblwl2(1).visible());
+    EXPECT_TRUE(g.lstwire(1).has_focus());
+    EXPECT_EQ(g.store.wire_lines(1), expected_lines(1));
+    EXPECT_FALSE(g.lstwire(0).visible());
+    EXPECT_EQ(screen.meter_lines,
+              (std::vector<std::string>{"      Generating Gear 1 Form", "      Generating Gear 2 Form",
+                                        "      Generating Gear 3 Form",
+                                        "      Generating Wire List 2"}));
+}
+
+TEST_F(generate, AnEditVoidsOnlyThatGear) {
+    three_standard_gears();
+    g.Cmdgenall.press();
+    for (int k = 0; k < gear_count; ++k) g.commands.genwire(k);
+    screen.meter_lines.clear();
+    const std::array<int, 3> voided = mirror.voided;
+    g.Text5(1).set_text("1.76");
+    EXPECT_FALSE(generated(1));
+    EXPECT_FALSE(g.lstwire(1).visible());
+    EXPECT_FALSE(g.Lblwl(1).visible());
+    EXPECT_EQ(g.lstwire(1).list_count(), 0);
+    EXPECT_FALSE(p.Gearmdi.mnuwire(1).enabled());
+    EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Unloading Wire List 2"});
+    for (int k : {0, 2}) {
+        EXPECT_TRUE(generated(k));
+        EXPECT_TRUE(g.lstwire(k).visible());
+        EXPECT_TRUE(p.Gearmdi.mnuwire(k).enabled());
+    }
+    EXPECT_EQ(mirror.voided, (std::array<int, 3>{voided[0], voided[1] + 1, voided[2]}));
+    // The allowances belong to no gear.
+    g.Txtexp.set_text("1.05");
+    g.Txtoburn.set_text(".002");
+    EXPECT_TRUE(generated(0));
+    EXPECT_TRUE(generated(2));
+    // Mold recalculates Gears 2 and 3: Gear 3 loses its list too.
+    g.Cmdmold.press();
+    EXPECT_TRUE(generated(0));
+    EXPECT_FALSE(generated(2));
+    EXPECT_FALSE(g.lstwire(2).visible());
+    expect_idle();
+}
+
+TEST_F(generate, GenerateAllSkipsAnIncompleteGear) {
+    three_standard_gears();
+    g.Text3(1).set_text("0");
+    g.Cmdgenall.press();
+    EXPECT_EQ((std::array<bool, 3>{generated(0), generated(1), generated(2)}),
+              (std::array<bool, 3>{true, false, true}));
+    EXPECT_TRUE(io.messages.empty());
+    EXPECT_FALSE(g.cmddummy(1).visible());
+}
+
+TEST_F(generate, TooFewTeethShowOnlyTheTeethMessage) {
+    calculated_gear(0, "20", "10", "2");
+    io.bars.clear();
+    p.Gearmdi.mnugen(0).click.fire();
+    EXPECT_EQ(io.messages, std::vector<std::string>{"Must generate at least 3 teeth"});
+    EXPECT_FALSE(generated(0));
+    EXPECT_TRUE(screen.meter_lines.empty());
+    EXPECT_TRUE(io.bars.empty());
+    EXPECT_FALSE(g.cmddummy(0).visible());
+}
+
+TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {
+    calculated_gear(0, "20", "10", "20");
+    g.commands.gengear(0);
+    p.Incremen.Cboincre.set_text(".0001");
+    g.commands.genwire(0);
+    EXPECT_EQ(record(0).increment_exponent, 3);
+    const std::vector<std::string> lines = g.store.wire_lines(0);
+    EXPECT_EQ(lines, expected_lines(0));
+    EXPECT_GT(lines.size(), 50u);
+    EXPECT_LT(lines.size(), 300u) << "rows of .001, not of .0001";
+}
+
+TEST_F(generate, GeneratingAGearWithAListRemovesTheListFirst) {
+    calculated_gear(0, "20", "10", "20");
+    g.commands.gengear(0);
+    g.commands.genwire(0);
+    screen.meter_lines.clear();
+    g.commands.gengear(0);
+    EXPECT_EQ(screen.meter_lines, (std::vector<std::string>{"       Unloading Wire List 1",
+                                                            "      Generating Gear 1 Form"}));
+    EXPECT_FALSE(g.lstwire(0).visible());
+    EXPECT_TRUE(generated(0));
+}
+
+TEST_F(generate, AStoppedGenerationLeavesTheGearUngenerated) {
+    calculated_gear(0, "20", "10", "20");
+    g.commands.gengear(0);
+    g.commands.genwire(0);
+    ASSERT_TRUE(generated(0));
+    g.Text6(0).set_text(".2");  // no rack edge of that radius fits
+    g.commands.gengear(0);
+    ASSERT_EQ(io.messages.size(), 1u);
+    EXPECT_EQ(io.messages[0].substr(0, 24), "fillet radius too large ");
+    EXPECT_FALSE(generated(0));
+    EXPECT_FALSE(p.Gearmdi.mnuwire(0).enabled());
+    EXPECT_EQ(g.lstwire(0).list_count(), 0);
+    expect_idle();
+    // Regenerated with a fitting radius, after a stop that leaves a table half built.
+    g.Text6(0).set_text(".03");
+    g.commands.gengear(0);
+    EXPECT_TRUE(generated(0));
+}
+
+TEST_F(generate, AnIncrementThatIsNoPositiveNumberIsRefused) {
+    calculated_gear(0, "20", "10", "20");
+    g.commands.gengear(0);
+    for (const char* text : {"abc", "0", "-.001", ""}) {
+        SCOPED_TRACE(text);
+        io.messages.clear();
+        p.Incremen.Cboincre.set_text(text);
+        g.commands.gengear(0);
+        EXPECT_EQ(io.messages,
+                  std::vector<std::string>{"Generation increment must be a positive number"});
+        EXPECT_TRUE(generated(0)) << "the gear keeps what its last generation made";
+        EXPECT_EQ(record(0).increment_exponent, 3);
+        expect_idle();
+    }
+    // A typed increment outside the list is taken as it is.
+    p.Incremen.Cboincre.set_text(".002");
+    g.commands.gengear(0);
+    EXPECT_EQ(record(0).increment_exponent, checked::decimal_exponent(.002));
+}
+
+TEST_F(generate, ASecondClickDuringAGenerationDoesNothing) {
+    calculated_gear(0, "20", "10", "20");
+    screen.key(toolkit::key::escape);  // the About form
+    // Three clicks queued while the first generation runs: Generate All, Gear 1's
+    // calculate button (under the covering button), Generate All again.
+    screen.click(17, 5).click(9, 24).click(17, 5);
+    app.run_until_idle();
+    EXPECT_EQ(mirror.generated[0], 1);
+    EXPECT_TRUE(g.cmddummy(0).visible());
+    let_timers_run();
+    EXPECT_FALSE(g.cmddummy(0).visible());
+    EXPECT_FALSE(g.Timer1(0).enabled());
+    screen.click(17, 5);
+    app.run_until_idle();
+    EXPECT_EQ(mirror.generated[0], 2);
+}
+
+TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
+    calculated_gear(0, "20", "10", "20");
+    g.commands.gengear(0);
+    g.store.set_line_limit(5);
+    screen.meter_lines.clear();
+    g.commands.genwire(0);
+    EXPECT_EQ(io.messages, std::vector<std::string>{"Not enough memory for this wirelist"});
+    EXPECT_FALSE(g.lstwire(0).visible());
+    EXPECT_FALSE(g.Lblwl(0).visible());
+    EXPECT_EQ(g.lstwire(0).list_count(), 0);
+    EXPECT_TRUE(p.Gearmdi.mnuwire(0).enabled()) << "it can be tried again";
+    EXPECT_EQ(screen.meter_lines.back(), "     Unloading Wire List 1");
+    expect_idle();
+    EXPECT_EQ(g.commands.table().diameter.size(), 2u);
+}
+
+TEST_F(generate, AWireListWithoutContactPointsShowsNoList) {
+    calculated_gear(0, "20", "10", "20");
+    g.commands.gengear(0);
+    p.state.gears.records[0].fillet_top_row = 1000000;  // every contact point below it
+    g.commands.genwire(0);
+    ASSERT_EQ(io.messages.size(), 1u);
+    EXPECT_EQ(io.messages[0], " 9 Subscript out of range");
+    EXPECT_FALSE(g.lstwire(0).visible());
+    EXPECT_TRUE(generated(0));
+    expect_idle();
+}
+
+// The program's own interaction: the bar fills the meter's 30 cells on the screen, and a
+// message box with the default title takes the keys until it is answered.
+TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
+    testing::meter_recording_screen screen;
+    toolkit::application app{screen};
+    every_mode_available video;
+    program p{app, video};
+    screen.shown = &p;
+    p.start_up();
+    p.Incremen.load();
+    p.Incremen.Cboincre.set_text(".001");
+    gear_data_form& g = p.Gear2;
+    g.cbo1arr(0).set_text("20");
+    g.Text1(0).set_text("10");
+    g.Text2(0).set_text("20");
+    g.calculate(0);
+    g.commands.gengear(0);
+    EXPECT_TRUE(g.store.generated(0));
+    EXPECT_EQ(screen.last_bar, std::string(30, '\xDB'));
+    EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Generating Gear 1 Form"});
+    std::string shown;
+    screen.then([&] {
+        for (int r = 0; r < toolkit::screen_rows; ++r)
+            if (screen.row(r).find("Must generate") != std::string::npos) shown = screen.row(r);
+    }).key(toolkit::key::enter);
+    g.Text2(1).set_text("2");
+    g.Text1(1).set_text("10");
+    p.Gearmdi.mnugen(1).click.fire();
+    EXPECT_NE(shown.find("Must generate at least 3 teeth"), std::string::npos);
+    EXPECT_FALSE(screen.pending());
+    EXPECT_FALSE(app.modal_open());
+}
+
+}  // namespace
+}  // namespace pinaxel::forms

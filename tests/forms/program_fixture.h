@@ -1,0 +1,77 @@
+#pragma once
+// The whole program on the in-memory screen, started up as main() starts it, with its
+// messages and questions going to a scripted interaction, the meter's caption line
+// recorded at every present, and a mirror that counts what the wire list store tells the
+// plot dialogs.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "forms/program.h"
+#include "geometry/scripted_interaction.h"
+#include "platform/toolkit/memory_back_end.h"
+#include "wirelist/generated_state.h"
+
+namespace pinaxel::forms::testing {
+
+// Every caption line the meter showed on the screen, in order, and the last bar it showed
+// (the 30 cells of its second row).
+class meter_recording_screen : public toolkit::memory_back_end {
+public:
+    std::vector<std::string> meter_lines;
+    std::string last_bar;
+    const program* shown = nullptr;
+
+    void present(const toolkit::cell_grid& grid, const toolkit::caret& c) override {
+        memory_back_end::present(grid, c);
+        if (shown && shown->Meter.visible()) {
+            std::string line = row(12).substr(23, 34);  // meter at row 11, column 22, bordered
+            line.erase(line.find_last_not_of(' ') + 1);
+            if (meter_lines.empty() || meter_lines.back() != line) meter_lines.push_back(line);
+            last_bar = row(13).substr(25, 30);
+        }
+    }
+};
+
+struct counting_mirror : generated_state_mirror {
+    std::array<int, gear_count> generated{};
+    std::array<int, gear_count> voided{};
+    void gear_generated(int k) override { ++generated.at(std::size_t(k)); }
+    void gear_voided(int k) override { ++voided.at(std::size_t(k)); }
+};
+
+struct program_fixture {
+    meter_recording_screen screen;
+    toolkit::application app{screen};
+    every_mode_available video;
+    pinaxel::testing::scripted_interaction io;
+    program p{app, video, io};
+    gear_data_form& g = p.Gear2;
+    counting_mirror mirror;
+
+    program_fixture() {
+        screen.shown = &p;
+        g.store.add_mirror(mirror);
+        p.start_up();
+        app.run_until_idle();
+    }
+
+    // A gear typed as a user types it: pressure-angle text, diametral pitch, teeth, and
+    // Calc. Values for it.
+    void calculated_gear(int k, const std::string& preset, const std::string& pitch,
+                         const std::string& teeth) {
+        g.cbo1arr(k).set_text(preset);
+        g.Text1(k).set_text(pitch);
+        g.Text2(k).set_text(teeth);
+        g.cmdcalcarr(k).press();
+    }
+    // Ends the covering of the form after a command, as its timer does 100 ms later.
+    void let_timers_run() {
+        screen.advance(std::chrono::milliseconds(150));
+        app.run_until_idle();
+    }
+    const gear_record& record(int k) const { return p.state.gears.records.at(std::size_t(k)); }
+};
+
+}  // namespace pinaxel::forms::testing
