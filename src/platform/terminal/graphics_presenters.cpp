@@ -41,7 +41,8 @@ std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_e
                                graphics::picture_size largest) {
     const graphics::picture_size size =
         graphics::sixel_size({extent.pixel_width, extent.pixel_height, extent.rows}, largest);
-    std::string out(clear_screen);
+    // The terminal around the picture in colour 0, as a monitor shows it.
+    std::string out = palette_sgr(fb, "48")[0] + "\x1b[H\x1b[2J";
     // Centred on whole columns when the cell width is known.
     int column = 0;
     if (extent.pixel_width > 0 && extent.columns > 0) {
@@ -50,6 +51,7 @@ std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_e
     }
     move_to(out, 0, column);
     out += graphics::encode_sixel(fb, size.width, size.height);
+    out += "\x1b[0m";
     return out;
 }
 

@@ -1,16 +1,20 @@
-// A stand-in for a plot in the real terminal, for the end-to-end tests: a character screen
-// that says "FORMS READY", and on the key p a screen plot through the terminal graphics
-// display: a 20-tooth gear outline in yellow (colour 14) with a red (12) pitch circle in
-// mode 12, and the prompt line at the top. Any key ends the plot (Ctrl+S saves it first)
-// and the character screen comes back as it was; q ends the program with status 0.
+// A stand-in for the program's Plot, To Screen in a real terminal, for the end-to-end
+// tests: a character screen that says "FORMS READY", and on the key p the screen plot of a
+// generated gear (20 teeth, P 10, 20 degrees, at .001) as a whole gear in mode 12 and in
+// gear 1's colour 12, drawn by plotscreen2 through the terminal graphics display. The key
+// that ends the plot (Ctrl+S saves it first) brings the character screen back as it was;
+// q ends the program with status 0.
 
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <string_view>
 
+#include "generation/gear_fixture.h"
+#include "generation/generate_gear.h"
+#include "platform/interaction.h"
 #include "platform/terminal/terminal_graphics_display.h"
 #include "platform/terminal/terminal_screen.h"
+#include "screenplot/screen_plot.h"
 
 namespace {
 
@@ -23,21 +27,6 @@ void show_text(terminal::terminal_screen& screen, std::string_view text) {
     screen.present(grid, {});
 }
 
-void draw_gear(graphics::framebuffer& fb) {
-    fb.set_viewport({32, 24, 608, 456});
-    fb.set_window(-2.8f, -2.1f, 2.8f, 2.1f);
-    constexpr int teeth = 20;
-    constexpr int points = 20000;
-    for (int i = 0; i < points; ++i) {
-        const float a = float(i) * 6.2831853f / float(points);
-        const float r = 1.75f + 0.18f * std::cos(float(teeth) * a);
-        fb.pset(r * std::cos(a), r * std::sin(a), 14);
-    }
-    fb.circle(0.f, 0.f, 1.75f, 12);
-    fb.locate(1, 1);
-    fb.print("press any key to continue", 15);
-}
-
 bool is_key(const std::optional<toolkit::input_event>& event, char c) {
     const auto* k = event ? std::get_if<toolkit::key_event>(&*event) : nullptr;
     return k && k->code == toolkit::key::character && k->character == std::uint8_t(c);
@@ -47,6 +36,19 @@ bool is_key(const std::optional<toolkit::input_event>& event, char c) {
 
 int main() {
     try {
+        silent_interaction io;
+        gear_set gears;
+        gears.records[0] = testing::standard_gear();
+        gears.records[0].plot_colour = 12;
+        generation_context context;
+        if (!generate_gear(gears.records[0], gears.forms[0], ".001", context, io).completed) {
+            std::fprintf(stderr, "graphics_display_demo: the gear did not generate\n");
+            return 1;
+        }
+        plot_choices choices;
+        choices.type = plot_type::whole_tooth;
+        choices.gear[0] = true;
+
         terminal::terminal_screen screen;
         terminal::terminal_graphics_display display{screen, terminal::standard_terminal(),
                                                     local_files()};
@@ -56,12 +58,8 @@ int main() {
             if (!event || std::holds_alternative<toolkit::hangup_event>(*event) || is_key(event, 'q'))
                 break;
             if (!is_key(event, 'p')) continue;
-            if (display.enter_mode(12)) {
-                draw_gear(display.screen());
-                display.wait_for_key(std::nullopt);
-            }
-            // The character screen comes back as it was, drawn again by the terminal.
-            display.text_mode();
+            screen_plot plot{display, io, gears, choices, 12};
+            plotscreen2(plot);  // ends in text mode: the character screen comes back
         }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "graphics_display_demo: %s\n", failure.what());

@@ -5,8 +5,8 @@
 # screen back, which still takes keys.
 #
 #   graphics_tmux_test.sh <program>
-# The program shows "FORMS READY", plots on p, has the same screen back after the plot and
-# ends on q. Exit status 0 passed, 1 failed, 77 skipped (tmux is missing).
+# The program shows "FORMS READY", plots a generated gear on p, has the same screen back
+# after the plot and ends on q. Exit status 0 passed, 1 failed, 77 skipped (tmux is missing).
 set -uo pipefail
 source "$(dirname "$(readlink -f "$0")")/exit_status.sh"
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # A plot in a real sixel terminal: xterm started as a VT340 on an X server of our own
 # (Xvfb), screenshots of the X display taken with xwd. Before the plot the window shows the
-# light grey character screen; during it the gear outline's yellow (colour 14) pixels fill
-# the middle of the window; after a key they are gone, the character screen is back and
-# still takes keys (q ends the program with status 0).
+# light grey character screen; during it the generated gear's pixels in gear 1's colour
+# (12, light red) fill the middle of the window; after a key they are gone, the character
+# screen is back and still takes keys (q ends the program with status 0).
 #
 #   graphics_xterm_test.sh <program>
-# The program shows "FORMS READY", plots on p, has the same screen back after the plot and
-# ends on q. Exit status 0 passed, 1 failed, 77 skipped (a tool is missing; scripts/deps.sh
+# The program shows "FORMS READY", plots a generated gear on p, has the same screen back
+# after the plot and ends on q. Exit status 0 passed, 1 failed, 77 skipped (a tool is missing; scripts/deps.sh
 # installs xvfb, xterm, x11-apps, netpbm, xdotool and fonts-dejavu-core).
 set -uo pipefail
 source "$(dirname "$(readlink -f "$0")")/exit_status.sh"
@@ -93,14 +93,14 @@ DISPLAY=$display xdotool windowfocus "$window"
 key() { DISPLAY=$display xdotool key "$1"; }
 
 # The screen's background, palette colour 7, is the 256-colour grey (168, 168, 168) nearest
-# to the VGA light grey; the gear's colour 14 a sixel register of 100, 100, 33 percent.
+# to the VGA light grey; gear 1's colour 12 a sixel register of 100, 33, 33 percent.
 light_grey=A8A8A8
-yellow=FFFF55
+gear_colour=FF5555
 wait_pixels $light_grey "-gt 100000" "the character screen"
 
 key p
-wait_pixels $yellow "-gt 1000" "the gear outline"
-read -r _ x1 y1 x2 y2 < <(shot $yellow)
+wait_pixels $gear_colour "-gt 1000" "the gear"
+read -r _ x1 y1 x2 y2 < <(shot $gear_colour)
 # A gear about as tall as the picture, in the middle of the 80 x 25 window.
 [ $((x2 - x1)) -gt 200 ] && [ $((y2 - y1)) -gt 200 ] && [ "$x2" -lt 660 ] && [ "$y2" -lt 440 ] ||
   fail "the gear's pixels lie at $x1,$y1 - $x2,$y2"
@@ -108,7 +108,7 @@ read -r grey _ < <(shot $light_grey)
 [ "$grey" -lt 50000 ] || fail "the character screen should be hidden by the plot ($grey grey pixels)"
 
 key x
-wait_pixels $yellow "-eq 0" "the picture should be gone after a key"
+wait_pixels $gear_colour "-eq 0" "the picture should be gone after a key"
 wait_pixels $light_grey "-gt 100000" "the character screen after the plot"
 
 key q
