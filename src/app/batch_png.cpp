@@ -13,9 +13,6 @@ namespace pinaxel {
 
 namespace {
 
-// The gears' colours when no configuration sets them.
-constexpr std::int16_t default_gear_colours[gear_count] = {12, 9, 14};
-
 // Counts the messages of the plot, so a plot that reported an error writes no file.
 class counting_interaction final : public interaction {
 public:
@@ -60,7 +57,7 @@ bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
         choices.wire_line[g] = wire_line(wires.diameter[n], wires.centre_distance[n]);
     }
     gear_set drawn = gears;
-    drawn.records[g].plot_colour = default_gear_colours[g];
+    drawn.records[g].plot_colour = default_plot_colours[g];
 
     graphics::memory_display display;
     counting_interaction counted(io);

@@ -1,5 +1,7 @@
 #include "forms/gearmdi.h"
 
+#include "screenplot/plot_choices.h"
+
 namespace pinaxel::forms {
 
 gearmdi::gearmdi(toolkit::application& app, application_state& state, video_probe& probe)
@@ -22,7 +24,10 @@ gearmdi::gearmdi(toolkit::application& app, application_state& state, video_prob
 void gearmdi::on_load() {
     app().set_desktop_fill(255);
     probemode(no_video_request);
-    for (auto& record : state_.gears.records) record = gear_record{};
+    for (int k = 0; k < gear_count; ++k) {
+        state_.gears.records[k] = gear_record{};
+        state_.gears.records[k].plot_colour = default_plot_colours[k];
+    }
     for (auto& form : state_.gears.forms) form = tooth_form{};
     probe_.text_mode();
 }

@@ -1,11 +1,17 @@
 #include "forms/program.h"
 
+#include "screenplot/intro.h"
+
 namespace pinaxel::forms {
 
 program::program(toolkit::application& application, video_probe& video)
     : program(application, video, screen_io) {}
 
 program::program(toolkit::application& application, video_probe& video, interaction& shown_to)
+    : program(application, video, shown_to, headless_display) {}
+
+program::program(toolkit::application& application, video_probe& video, interaction& shown_to,
+                 graphics::graphics_display& shown_on)
     : app(application),
       Gearmdi(app, state, video),
       Meter(app),
@@ -15,7 +21,12 @@ program::program(toolkit::application& application, video_probe& video, interact
       Lineopts(app),
       About(app),
       frmfiles(app, io),
-      Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }) {
+      Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }),
+      screne(app, [this](int k) { return Gear2.lstwire(k).visible(); }),
+      Plotcols(app, state.gears),
+      display(shown_on),
+      plots(state, {Gearmdi, Gear2, Lineopts, Incremen, screne, Plotcols}, display, io) {
+    Gear2.store.add_mirror(screne);
     bind_menus();
 }
 
@@ -36,6 +47,9 @@ void program::bind_menus() {
         Incremen.move_to({.row = 5, .column = 26});
         Incremen.show(toolkit::show_mode::modal);
     };
+    m.mnuplotscrn.click = [this] { plots.to_screen(); };
+    for (int k = 0; k < gear_count; ++k) m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
+    m.mnuplotcolors.click = [this] { plots.plot_colors(); };
     m.mnuabout.click = [this] {
         About.move_to({.row = 6, .column = 9});
         About.show();
@@ -44,6 +58,10 @@ void program::bind_menus() {
 
 void program::start_up() {
     Gearmdi.show();
+    if (Gearmdi.mnuintro.checked()) {
+        showintro(display, state.vidmode);
+        display.text_mode();
+    }
     About.move_to({.row = 6, .column = 9});
     About.show();
     Gear2.show();

@@ -5,11 +5,16 @@
 // gather them from their controls; the batch tool fills them from its options.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "geometry/gear_record.h"
 
 namespace pinaxel {
+
+// The gears' plot colours when no configuration gives them: light red, light blue and
+// yellow for Gears 1, 2, 3.
+inline constexpr std::array<std::int16_t, gear_count> default_plot_colours{12, 9, 14};
 
 // The four screen plot types, in the order of their option buttons.
 enum class plot_type {

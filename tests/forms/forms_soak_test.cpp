@@ -176,8 +176,8 @@ struct world {
     soak_dialog dialog{app};
 
     world() {
-        mdi.mnuplotcolors.click = [this] { dialog.show(); };
-        mdi.mnuplotscrn.click = [this] { dialog.show(show_mode::modal); };
+        mdi.mnusavcfg.click = [this] { dialog.show(); };
+        mdi.mnufileplot.click = [this] { dialog.show(show_mode::modal); };
         mdi.mnuhelp.click = [this] { message_box(app, "No help yet."); };
         p.start_up();
         // Gear 1 complete, so that random clicks on the generate buttons generate it.

@@ -47,7 +47,9 @@ TEST(CutPlot, NeedsFourTeethAndEveryValue) {
         auto run = c.run(12, ".001");
         cutplot(run, 0);
         EXPECT_EQ(c.io.messages.size(), r.message ? 1u : 0u) << r.name;
-        if (r.message) EXPECT_EQ(c.io.messages[0], r.message) << r.name;
+        if (r.message) {
+            EXPECT_EQ(c.io.messages[0], r.message) << r.name;
+        }
         EXPECT_TRUE(c.display.shown().empty()) << r.name;
         EXPECT_EQ(c.host.hidden, 0) << r.name;
     }

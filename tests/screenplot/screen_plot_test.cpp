@@ -166,7 +166,9 @@ TEST(ScreenPlot, DashesAreEightPixelsEverySixteen) {
         r.erase(r.begin() + static_cast<long>(last));
         for (std::size_t i = 0; i < r.size(); ++i) {
             EXPECT_EQ(r[i].second, 9) << line.y << " dash " << i;  // 8 pixels between its ends
-            if (i > 0) EXPECT_EQ(r[i].first - r[i - 1].first, 16) << line.y << " dash " << i;
+            if (i > 0) {
+                EXPECT_EQ(r[i].first - r[i - 1].first, 16) << line.y << " dash " << i;
+            }
         }
     }
     // A line shorter than a dash is one dash to its end.
@@ -217,15 +219,15 @@ TEST(ScreenPlot, SpaceViewShowsTheSelectedWireAndFramesItsTop) {
     p.choices.wire_ticked[0] = p.choices.wire_enabled[0] = true;
     p.choices.wire_line[0] = ".1728  1.9480";
     EXPECT_FLOAT_EQ(wiretop(p.choices, 0), 1.948f + 0.0864f);
-    // A wire resting far out raises the window top to the top of the wire.
-    p.choices.wire_line[0] = ".1728  1.1000";
+    // The wire sticks out far above the tips: the window top is raised to its top.
     const auto& fb = p.run();
-    const float wire_top = 1.1f + 0.0864f;
-    EXPECT_GT(p.window.top, wire_top);
+    const float wire_top = 1.948f + 0.0864f;
     EXPECT_NEAR(p.window.top, wire_top + (wire_top - 0.875f) / 40, 1e-6);
+    // Its circle: radius 0.0864 about (0, 1.948).
     const pixel_of at{p.window};
     for (double a = 0; a < 2 * pi; a += pi / 8)
-        EXPECT_TRUE(lit_near(fb, at, 0.0864 * std::cos(a), 1.1 + 0.0864 * std::sin(a), 12)) << a;
+        EXPECT_TRUE(lit_near(fb, at, 0.0864 * std::cos(a), 1.948 + 0.0864 * std::sin(a), 12)) << a;
+    EXPECT_FALSE(lit_near(fb, at, 0, 1.948, 12, 3));
 
     // No line selected: no wire (and wiretop counts as 0); nor when the box is disabled.
     for (int variant = 0; variant < 2; ++variant) {
@@ -233,11 +235,11 @@ TEST(ScreenPlot, SpaceViewShowsTheSelectedWireAndFramesItsTop) {
         q.choices.type = plot_type::space;
         q.choices.wire_ticked[0] = true;
         q.choices.wire_enabled[0] = variant == 0;
-        q.choices.wire_line[0] = variant == 0 ? "" : ".1728  1.1000";
+        q.choices.wire_line[0] = variant == 0 ? "" : ".1728  1.9480";
         EXPECT_EQ(wiretop(q.choices, 0), variant == 0 ? 0.f : wire_top);
         const auto& none = q.run();
         const pixel_of at2{q.window};
-        EXPECT_FALSE(lit_near(none, at2, 0.0864, 1.1, 12, 0)) << variant;
+        EXPECT_FALSE(lit_near(none, at2, 0.0864, 1.948, 12, 1)) << variant;
     }
 }
 

@@ -60,8 +60,8 @@ public:
     framebuffer();
 
     // Switches mode: every pixel and character cleared to colour 0, the default palette,
-    // the viewport the whole screen, the world window the pixel grid, the text cursor at
-    // the top left. Throws run_time_error 5 for a mode that does not exist.
+    // the viewport the whole screen, no world window (world units are screen pixels, y
+    // down, until set_window), the text cursor at the top left. Throws run_time_error 5 for a mode that does not exist.
     void set_mode(std::int16_t mode);
     std::int16_t mode() const { return mode_; }
     const mode_geometry& geometry() const { return geometry_; }
@@ -71,10 +71,12 @@ public:
     std::span<const std::uint8_t> pixels() const { return pixels_; }
     std::uint8_t pixel(int x, int y) const;
 
-    // The default 16-colour palette in 24-bit RGB (0xRRGGBB): the standard VGA colours
-    // (colour 7 is 0xAAAAAA, 8 is 0x555555, 15 is 0xFFFFFF; 2-colour modes use 0 and 15's
-    // white for index 1).
+    // The colour a pixel index shows in, 24-bit RGB (0xRRGGBB), with the palette in force.
+    // The default palette holds the standard VGA colours (7 is 0xAAAAAA, 8 is 0x555555,
+    // 12 is 0xFF5555, 15 is 0xFFFFFF); the 2-colour modes show index 1 in entry 15's white.
     std::uint32_t rgb(int index) const;
+    // Sets entry 0..15 (set_palette(0, 42): a dark red background); a value with a part
+    // above 63 or another index is run_time_error 5.
     void set_palette(int index, vga_colour value);
     void reset_palette();
 

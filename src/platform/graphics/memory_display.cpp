@@ -20,6 +20,10 @@ bool memory_display::enter_mode(std::int16_t mode) {
 }
 
 bool memory_display::wait_for_key(std::optional<std::chrono::milliseconds> timeout) {
+    if (shown_.size() == kept_pictures) {
+        shown_.erase(shown_.begin());
+        timeouts_.erase(timeouts_.begin());
+    }
     shown_.push_back(screen_);
     timeouts_.push_back(timeout);
     if (script_.empty()) return true;

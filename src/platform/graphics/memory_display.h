@@ -9,9 +9,12 @@
 //   ASSERT_EQ(display.shown().size(), 1u);
 //   EXPECT_EQ(display.shown()[0].pixel(320, 240), 12);
 //
-// Waits beyond the script end by a key, so nothing waits for ever.
+// Waits beyond the script end by a key, so nothing waits for ever. The pictures of the
+// last 16 waits are kept, so a display that stands in for a screen for a whole session
+// holds no more.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -37,7 +40,9 @@ public:
     bool wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
     void text_mode() override;
 
-    // The framebuffer at each wait, and the time-out each wait was given.
+    static constexpr std::size_t kept_pictures = 16;
+
+    // The framebuffer at each wait (the last 16), and the time-out each wait was given.
     const std::vector<framebuffer>& shown() const { return shown_; }
     const std::vector<std::optional<std::chrono::milliseconds>>& timeouts() const {
         return timeouts_;
