@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/silent_interaction.h"
+#include "platform/interaction.h"
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 #include "persistence/data_file.h"
@@ -19,14 +19,13 @@ namespace {
 
 using namespace pinaxel;
 
-using bench::silent_interaction;
 
 const data_file& three_gears() {
     static const data_file design = [] {
         data_file d;
         const double teeth[] = {20, 30, 40};
         const double pitch[] = {10, 12, 8};
-        silent_interaction io;
+        silent_interaction io{true};
         generation_context ctx;
         gear_set set;
         for (int k = 0; k < gear_count; ++k) {

@@ -17,7 +17,7 @@
 #include "geometry/gear_values.h"
 #include "plotfile/dxfplot.h"
 #include "plotfile/textplot.h"
-#include "bench/silent_interaction.h"
+#include "platform/interaction.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ const large_gear& gear() {
         r.tooth_count = 100;
         r.diametral_pitch = 1;
         r.pressure_angle = 20;
-        bench::silent_interaction io;
+        silent_interaction io{true};
         apply_as_displayed(set, calculate_values(r, 0, "20", io));
         generation_context ctx;
         large_gear out;

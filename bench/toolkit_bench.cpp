@@ -112,20 +112,13 @@ void BM_KeyDispatchAndPresent(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyDispatchAndPresent)->Unit(benchmark::kMicrosecond);
 
-class silent_interaction : public pinaxel::interaction {
-public:
-    void message(std::string_view) override {}
-    bool ask_yes_no(std::string_view) override { return true; }
-    void progress(std::string_view) override {}
-};
-
 // The program with three standard gears (20 teeth, P 10, "20") generated at .0001 and
 // their wire lists of some two thousand lines shown.
 struct gear_screen {
     memory_back_end screen;
     application app{screen};
     pinaxel::forms::every_mode_available video;
-    silent_interaction io;
+    pinaxel::silent_interaction io{true};
     pinaxel::forms::program p{app, video, io};
     pinaxel::forms::gear_data_form& g = p.Gear2;
 

@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libncurses-dev libcli11-dev nlohmann-json3-dev tmux
           clang libclang-rt-14-dev help2man dpkg-dev file
-          xvfb xterm x11-apps netpbm
-          libpng-dev python3-ezdxf linuxcnc-uspace librsvg2-bin)
+          xvfb xterm x11-apps netpbm python3 console-setup-linux
+          libpng-dev python3-ezdxf linuxcnc-uspace librsvg2-bin
+          libsixel-dev xdotool fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,9 +1,8 @@
 #include "app/batch_design_file.h"
 
 #include <ostream>
-#include <string>
 
-#include "app/batch_messages.h"
+#include "app/stream_interaction.h"
 #include "persistence/data_file_commands.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
@@ -129,19 +128,16 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
     out.document["generated"] = d.generated[gear];
     if (d.generated[gear]) out.document["tooth_form"] = form_json(d.forms[gear]);
     if (d.wire_listed[gear]) out.document["wire_list"] = d.wire_lists[gear].lines;
-    out.completed = !q.save_file || save_batch_design(*q.save_file, d, messages);
-    const plot_file_request& plots = q.plot_files;
-    if (plots.dxf || plots.svg || plots.tool_path) {
-        // The file plot dialog offers only generated gears; asked for another, nothing is
-        // written and the run says so.
-        batch_messages io(messages, false);
-        if (!d.generated[gear]) {
-            io.message("Gear " + std::to_string(q.gear) + " is not generated: no plot file written");
-            out.completed = false;
-        } else if (!write_plot_files(plots, d.records[gear], d.forms[gear], io)) {
-            out.completed = false;
-        }
+    out.completed = true;
+    // Plot files come from the stored tooth form, without generating again.
+    if (d.generated[gear]) {
+        stream_interaction io(messages, false);
+        out.completed = write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io);
+    } else if (q.plot_files.dxf || q.plot_files.svg || q.plot_files.tool_path) {
+        messages << "Gear " << q.gear << " is not generated in " << *q.load_file << '\n';
+        out.completed = false;
     }
+    if (q.save_file && !save_batch_design(*q.save_file, d, messages)) out.completed = false;
     return out;
 }
 

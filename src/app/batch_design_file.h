@@ -7,7 +7,6 @@
 //   pinaxel-batch --teeth 20 --diametral-pitch 10 --calculate-values --wire-list
 //                 --save gear.dat
 //   pinaxel-batch --load gear.dat            # the same document, from the file
-//   pinaxel-batch --load gear.dat --dxf gear.dxf   # and the gear's drawing
 
 #include <iosfwd>
 #include <optional>
@@ -39,8 +38,7 @@ data_file batch_design(const batch_request& request, const gear_set& set, bool g
 bool save_batch_design(const std::string& name, const data_file& design, std::ostream& messages);
 
 // The document of the request's gear of a saved design (a failed load: its message, and
-// an empty document). With --save the design read is written again, byte for byte the same;
-// the plot files asked for are those of the gear's stored tooth form.
+// an empty document). With --save the design read is written again, byte for byte the same.
 batch_outcome run_loaded_design(const batch_request& request, std::ostream& messages);
 
 }  // namespace pinaxel

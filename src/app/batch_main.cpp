@@ -62,6 +62,17 @@ int main(int argc, char** argv) {
                    "electrode overburn of Mold (a diametral allowance, inches)")
         ->capture_default_str();
     pinaxel::add_plot_file_options(app, q.plot_files);  // exit code 1 also for a file not written
+    app.add_option("--png", q.png.file, "write the screen plot of the gear as a PNG file");
+    std::string screen_plot = "tooth";
+    app.add_option("--screen-plot", screen_plot, "plot type of the PNG file")
+        ->check(CLI::IsMember({"tooth", "space", "whole-tooth", "whole-space"}))
+        ->capture_default_str();
+    app.add_option("--video-mode", q.png.video_mode, "screen mode the PNG is drawn in")
+        ->check(CLI::IsMember({12, 11, 9, 2}))
+        ->capture_default_str();
+    app.add_option("--wire-line", q.png.wire_line,
+                   "wire line (1 = the first) whose measuring wire the space plot shows;\n"
+                   "computes the wire list");
     int indent = -1;
     app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)");
 
@@ -69,6 +80,8 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     q.truncate_sharp_tooth = sharp == "yes";  // IsMember with ignore_case stores the member
+    q.png.type = *pinaxel::plot_type_named(screen_plot);
+    if (q.png.wire_line) q.wire_list = true;
 
     const pinaxel::batch_outcome out = q.load_file ? pinaxel::run_loaded_design(q, std::cerr)
                                                    : pinaxel::run_batch(q, std::cerr);

@@ -3,11 +3,12 @@
 #include <ostream>
 
 #include "app/batch_design_file.h"
-#include "app/batch_messages.h"
 #include "app/silent_end.h"
+#include "app/stream_interaction.h"
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
+#include "platform/interaction.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 
@@ -60,7 +61,7 @@ void type_explicit_values(gear_record& r, const batch_request& q) {
 }  // namespace
 
 batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
-    batch_messages io(messages, q.truncate_sharp_tooth);
+    stream_interaction io(messages, q.truncate_sharp_tooth);
     gear_set set;
     const int g = q.gear - 1;
     const int typed = q.mold ? 0 : g;
@@ -112,6 +113,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
             listed = out.completed;
         }
         if (!write_plot_files(q.plot_files, record, form, io)) out.completed = false;
+        if (out.completed) out.completed = write_batch_png(q.png, set, g, table, io);
     }
     out.document["gear"] = record_json(record);
     if (q.save_file &&

@@ -12,6 +12,7 @@
 
 #include "app/batch_plot_files.h"
 #include "geometry/gear_record.h"
+#include "app/batch_png.h"
 
 namespace pinaxel {
 
@@ -43,6 +44,7 @@ struct batch_request {
     std::optional<std::string> save_file;  // write the design here after the run
     std::optional<std::string> load_file;  // start from this saved design instead
     plot_file_request plot_files;  // written when the gear was generated
+    batch_png_request png;  // the screen plot as a PNG file, when a file is named
 };
 
 struct batch_outcome {

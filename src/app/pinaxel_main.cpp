@@ -1,13 +1,17 @@
 // pinaxel: the interactive program. The program's forms on the terminal; its start-up
-// shows the main window, the About form and the gear data form, and the event loop runs
-// until File, Exit or until the terminal goes away.
+// shows the main window, the intro, the About form and the gear data form, and the event
+// loop runs until File, Exit or until the terminal goes away. Plots and the intro leave
+// the forms for the whole terminal (sixel graphics or braille characters) until a key.
 
 #include <cstdio>
 #include <exception>
 
+#include "forms/display_video_probe.h"
 #include "forms/program.h"
-#include "forms/video_probe.h"
+#include "platform/terminal/terminal_graphics_display.h"
+#include "platform/terminal/terminal_port.h"
 #include "platform/terminal/terminal_screen.h"
+#include "platform/text_file.h"
 #include "platform/toolkit/application.h"
 
 int main() {
@@ -15,8 +19,10 @@ int main() {
     try {
         terminal::terminal_screen screen;
         toolkit::application app{screen};
-        forms::every_mode_available video;
-        forms::program pinaxel{app, video};
+        terminal::terminal_graphics_display display{screen, terminal::standard_terminal(),
+                                                    local_files()};
+        forms::display_video_probe video{display};
+        forms::program pinaxel{app, video, display};
         pinaxel.start_up();
         app.run();
     } catch (const std::exception& failure) {

@@ -1,5 +1,7 @@
 #include "forms/gearmdi.h"
 
+#include "screenplot/plot_choices.h"
+
 namespace pinaxel::forms {
 
 gearmdi::gearmdi(toolkit::application& app, application_state& state, video_probe& probe)

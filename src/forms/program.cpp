@@ -1,6 +1,7 @@
 #include "forms/program.h"
 
 #include "forms/design_link.h"
+#include "screenplot/intro.h"
 
 namespace pinaxel::forms {
 
@@ -8,6 +9,14 @@ program::program(toolkit::application& application, video_probe& video)
     : program(application, video, screen_io) {}
 
 program::program(toolkit::application& application, video_probe& video, interaction& shown_to)
+    : program(application, video, shown_to, headless_display) {}
+
+program::program(toolkit::application& application, video_probe& video,
+                 graphics::graphics_display& shown_on)
+    : program(application, video, screen_io, shown_on) {}
+
+program::program(toolkit::application& application, video_probe& video, interaction& shown_to,
+                 graphics::graphics_display& shown_on)
     : app(application),
       Gearmdi(app, state, video),
       Meter(app),
@@ -18,8 +27,13 @@ program::program(toolkit::application& application, video_probe& video, interact
       About(app),
       frmfiles(app),
       Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }),
+      screne(app, [this](int k) { return Gear2.lstwire(k).visible(); }),
+      Plotcols(app, state.gears),
+      display(shown_on),
+      plots(state, {Gearmdi, Gear2, Lineopts, Incremen, screne, Plotcols}, display, io),
       Help(app),
       Frmfilep(app, state.gears, io) {
+    Gear2.store.add_mirror(screne);
     Gear2.store.add_mirror(Frmfilep);
     bind_menus();
     bind_design_files(*this, local_files());
@@ -46,6 +60,9 @@ void program::bind_menus() {
         Frmfilep.move_to({.row = 0, .column = 0});
         Frmfilep.show(toolkit::show_mode::modal);
     };
+    m.mnuplotscrn.click = [this] { plots.to_screen(); };
+    for (int k = 0; k < gear_count; ++k) m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
+    m.mnuplotcolors.click = [this] { plots.plot_colors(); };
     m.mnuabout.click = [this] {
         About.move_to({.row = 6, .column = 9});
         About.show();
@@ -57,6 +74,10 @@ void program::start_up() {
     Gearmdi.show();
     // The main window read the configuration; the option dialogs take their part of it.
     apply_configuration(*this, Gearmdi.current_configuration());
+    if (Gearmdi.mnuintro.checked()) {
+        showintro(display, state.vidmode);
+        display.text_mode();
+    }
     About.move_to({.row = 6, .column = 9});
     About.show();
     Gear2.show();

@@ -16,10 +16,15 @@
 #include "forms/gearmdi.h"
 #include "forms/increment_form.h"
 #include "forms/line_options_form.h"
+#include "forms/plot_commands.h"
 #include "forms/video_probe.h"
 #include "help/help_engine.h"
+#include "platform/graphics/graphics_display.h"
+#include "platform/graphics/memory_display.h"
 #include "platform/toolkit/toolkit.h"
 #include "plotfile/file_plot_form.h"
+#include "screenplot/plotcols.h"
+#include "screenplot/screne.h"
 #include "wirelist/meter_form.h"
 #include "wirelist/screen_interaction.h"
 
@@ -31,12 +36,19 @@ public:
     // The same with messages and questions going to `io` instead of message boxes (the
     // meter still shows on the screen).
     program(toolkit::application& app, video_probe& video, interaction& io);
+    // The same with the plots and the intro shown on `display` (otherwise they are drawn
+    // into the headless display, which shows nothing and waits for no key).
+    program(toolkit::application& app, video_probe& video, interaction& io,
+            graphics::graphics_display& display);
+    // Message boxes on the screen and the plots on `display`: the interactive program.
+    program(toolkit::application& app, video_probe& video, graphics::graphics_display& display);
     program(const program&) = delete;
     program& operator=(const program&) = delete;
 
-    // The main window's Load (desktop, video mode, gear records), then the About form
-    // modeless, the gear data form, and Gear 1's calculate button enabled last. The About
-    // form takes the keys until it is put away.
+    // The main window's Load (desktop, video mode, gear records), the intro screen when
+    // its Options item is ticked, then the About form modeless, the gear data form, and
+    // Gear 1's calculate button enabled last. The About form takes the keys until it is
+    // put away.
     void start_up();
 
     toolkit::application& app;
@@ -50,6 +62,11 @@ public:
     about_form About;
     file_name_form frmfiles;
     gear_data_form Gear2;
+    screne_form screne;
+    plotcols_form Plotcols;
+    graphics::memory_display headless_display;
+    graphics::graphics_display& display;  // headless_display unless another was given
+    plot_commands plots;
     help::help_engine Help;  // the Help menu's help window and its file
     file_plot_form Frmfilep;  // follows the generated state of the gears
 

@@ -16,4 +16,17 @@ public:
     virtual void progress(std::string_view bar) = 0;
 };
 
+// Speaks to nobody, for computations that need no one at the screen (the intro's tooth,
+// benchmarks): messages and bars go nowhere, every question gets `answer`.
+class silent_interaction final : public interaction {
+public:
+    explicit silent_interaction(bool answer = false) : answer_(answer) {}
+    void message(std::string_view) override {}
+    bool ask_yes_no(std::string_view) override { return answer_; }
+    void progress(std::string_view) override {}
+
+private:
+    bool answer_;
+};
+
 }  // namespace pinaxel

@@ -35,7 +35,7 @@ check 0 "" --load gear.dat --dxf gear.dxf
 check 1 "missing.dat not found" --load missing.dat
 check 1 "not a Pinaxel version 1.12 data file" --load gear.dxf
 check 1 " 64 Bad file name" -n 20 -p 10 -c --tool-path '*.txt'
-check 1 "Gear 3 is not generated: no plot file written" --load gear.dat --gear 3 --svg g.svg
+check 1 "Gear 3 is not generated in gear.dat" --load gear.dat --gear 3 --svg g.svg
 check 1 "Must generate at least 3 teeth" -n 2 -p 10 -c
 check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10

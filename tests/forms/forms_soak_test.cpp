@@ -170,7 +170,8 @@ private:
     confirm_form confirm_;
 };
 
-// The program, with the dialog behind menu items that have no command yet.
+// The program, with the dialog behind two Video items (whose commands only move a check
+// mark).
 struct world {
     memory_back_end screen;
     application app{screen};
@@ -182,8 +183,8 @@ struct world {
 
     world() {
         bind_design_files(p, files);
-        mdi.mnuplotcolors.click = [this] { dialog.show(); };
-        mdi.mnuplotscrn.click = [this] { dialog.show(show_mode::modal); };
+        mdi.mnucga.click = [this] { dialog.show(); };
+        mdi.mnumono.click = [this] { dialog.show(show_mode::modal); };
         mdi.mnuhelp.click = [this] { p.Help.ShowHelpContents(PINAXEL_HELP_FILE); };
         p.start_up();
         // Gear 1 complete, so that random clicks on the generate buttons generate it.

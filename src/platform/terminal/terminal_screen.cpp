@@ -14,6 +14,7 @@
 #include "platform/terminal/cp437.h"
 #include "platform/terminal/escape_sequence.h"
 #include "platform/terminal/terminal_choice.h"
+#include "platform/terminal/terminal_port.h"
 #include "platform/terminal/terminal_signals.h"
 #include "platform/terminal/terminfo_entry.h"
 
@@ -32,7 +33,11 @@ constexpr int escape_delay_ms = 25;
 constexpr int empty_reads_for_hangup = 3;
 constexpr auto poll_slice = 100ms;
 
-void restore_terminal() { endwin(); }
+// A plot may hold the terminal in raw mode with the forms suspended: that goes first.
+void restore_terminal() {
+    release_standard_terminal();
+    endwin();
+}
 
 // UTF-8 output whatever the environment's locale: the screen's characters need it.
 void choose_utf8_locale() {

@@ -1,10 +1,6 @@
 #pragma once
-// The batch tool's side of what a computation says: every message and question goes to a
-// stream (standard error), one line each, and a question gets the answer the command line
-// gave, written after it.
-//
-//   batch_messages io(std::cerr, false);
-//   io.ask_yes_no("Tooth form is sharp...");   // prints "Tooth form is sharp... No"
+// The person at the screen, for the batch tool: every message and question goes to a
+// stream as a line, and the sharp-tooth question is answered as the request says.
 
 #include <ostream>
 #include <string_view>
@@ -13,9 +9,9 @@
 
 namespace pinaxel {
 
-class batch_messages : public interaction {
+class stream_interaction final : public interaction {
 public:
-    batch_messages(std::ostream& out, bool answer) : out_(out), answer_(answer) {}
+    stream_interaction(std::ostream& out, bool answer) : out_(out), answer_(answer) {}
     void message(std::string_view text) override {
         out_ << text << '\n';
         ++said_;

@@ -1,0 +1,50 @@
+// Rendering a whole-gear screen plot into the framebuffer: 100 teeth at diametral pitch 1
+// generated at .0001 inch, so each of the 100 copies of the flank pair is some 13 000
+// points and the plot sets a few million pixels. A point costs a transform, a clip test
+// and a store.
+
+#include <benchmark/benchmark.h>
+
+
+#include "generation/generate_gear.h"
+#include "geometry/gear_values.h"
+#include "platform/graphics/memory_display.h"
+#include "screenplot/screen_plot.h"
+
+namespace {
+
+using namespace pinaxel;
+
+void whole_gear_plot(benchmark::State& state) {
+    gear_set set;
+    gear_record& r = set.records[0];
+    r.tooth_count = 100;
+    r.diametral_pitch = 1;
+    r.pressure_angle = 20;
+    r.plot_colour = 12;
+    silent_interaction io{true};
+    apply_as_displayed(set, calculate_values(r, 0, "20", io));
+    generation_context ctx;
+    generate_gear(r, set.forms[0], ".0001", ctx, io);
+
+    plot_choices choices;
+    choices.type = plot_type::whole_tooth;
+    choices.gear[0] = true;
+    choices.lines[0] = {.pitch_circle = true, .outside_circle = true, .root_circle = true};
+    graphics::memory_display display;
+    for (auto _ : state) {
+        screen_plot plot{display, io, set, choices, 12};
+        plotscreen2(plot);
+        benchmark::DoNotOptimize(display.shown().back().pixels().data());
+        state.PauseTiming();
+        display = graphics::memory_display{};
+        state.ResumeTiming();
+    }
+    const double points = 2.0 * 100 * static_cast<double>(set.forms[0].rows.size());
+    state.counters["points"] = points;
+    state.counters["points_per_second"] =
+        benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(whole_gear_plot)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "app/batch_png.h"
+
+#include <string>
+
+#include "platform/graphics/memory_display.h"
+#include "platform/graphics/png_file.h"
+#include "platform/run_time_error.h"
+#include "platform/text_file.h"
+#include "screenplot/screen_plot.h"
+#include "wirelist/wire_line.h"
+
+namespace pinaxel {
+
+namespace {
+
+// Counts the messages of the plot, so a plot that reported an error writes no file.
+class counting_interaction final : public interaction {
+public:
+    explicit counting_interaction(interaction& io) : io_(io) {}
+    void message(std::string_view text) override {
+        ++messages;
+        io_.message(text);
+    }
+    bool ask_yes_no(std::string_view text) override { return io_.ask_yes_no(text); }
+    void progress(std::string_view bar) override { io_.progress(bar); }
+    int messages = 0;
+
+private:
+    interaction& io_;
+};
+
+}  // namespace
+
+std::optional<plot_type> plot_type_named(const std::string& name) {
+    if (name == "tooth") return plot_type::tooth;
+    if (name == "space") return plot_type::space;
+    if (name == "whole-tooth") return plot_type::whole_tooth;
+    if (name == "whole-space") return plot_type::whole_space;
+    return std::nullopt;
+}
+
+bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
+                     const wire_table& wires, interaction& io) {
+    if (!q.file) return true;
+    plot_choices choices;
+    choices.type = q.type;
+    choices.gear[g] = true;
+    choices.prompt = false;
+    if (q.wire_line) {
+        // The list shows every recorded wire but the first: line n is entry n.
+        const int n = *q.wire_line;
+        if (n < 1 || n > wires.last_entry()) {
+            io.message("wire line " + std::to_string(n) + " is not in the wire list");
+            return false;
+        }
+        choices.wire_ticked[g] = choices.wire_enabled[g] = true;
+        choices.wire_line[g] = wire_line(wires.diameter[n], wires.centre_distance[n]);
+    }
+    gear_set drawn = gears;
+    drawn.records[g].plot_colour = default_plot_colours[g];
+
+    graphics::memory_display display;
+    counting_interaction counted(io);
+    screen_plot plot{display, counted, drawn, choices, q.video_mode};
+    plotscreen2(plot);
+    if (counted.messages > 0 || display.shown().empty() || !display.shown().back().graphics())
+        return false;
+    try {
+        graphics::write_png_file(local_files(), *q.file, display.shown().back());
+    } catch (const run_time_error& e) {
+        io.message(error_message(e.number()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pinaxel

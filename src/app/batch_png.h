@@ -1,0 +1,36 @@
+#pragma once
+// The batch tool's picture: the screen plot of the generated gear rendered exactly as the
+// interactive program draws it (in the gear's default colour: 12, 9, 14 for Gears 1, 2,
+// 3; no reference lines, no prompt line) and written as a PNG file instead of being shown.
+//
+//   pinaxel-batch -n 20 -p 10 -c --png space.png --screen-plot space --wire-line 3
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "geometry/gear_record.h"
+#include "platform/interaction.h"
+#include "screenplot/plot_choices.h"
+
+namespace pinaxel {
+
+struct batch_png_request {
+    std::optional<std::string> file;  // no file: no picture
+    plot_type type = plot_type::tooth;
+    std::int16_t video_mode = 12;     // 12, 11, 9 or 2
+    // The line of the wire list (1 = the first line shown) whose wire the one-space plot
+    // shows; none: no wire.
+    std::optional<int> wire_line;
+};
+
+// The plot type of its option text: "tooth", "space", "whole-tooth", "whole-space".
+std::optional<plot_type> plot_type_named(const std::string& name);
+
+// Renders the plot of generated gear g (0..2) of `gears` with the wire lines of `wires`
+// and writes the file. False, with a message, when the wire line is not in the list, the
+// plot reported an error or the file could not be written.
+bool write_batch_png(const batch_png_request& request, const gear_set& gears, int g,
+                     const wire_table& wires, interaction& io);
+
+}  // namespace pinaxel

@@ -1,0 +1,28 @@
+#pragma once
+// The video probe on the program's graphics display: a screen mode counts as available
+// when the display can show it on this terminal (a sixel terminal, or braille characters
+// where the terminal shows Unicode). Text mode 0 is always there, so a terminal with no
+// way to draw leaves the best mode at 0.
+//
+//   terminal::terminal_graphics_display display{screen, terminal::standard_terminal(), local_files()};
+//   display_video_probe probe{display};
+//   gearmdi main_window{app, state, probe};
+
+#include <cstdint>
+
+#include "forms/video_probe.h"
+#include "platform/graphics/graphics_display.h"
+
+namespace pinaxel::forms {
+
+class display_video_probe final : public video_probe {
+public:
+    explicit display_video_probe(graphics::graphics_display& display) : display_(display) {}
+    bool switch_to(std::int16_t mode) override { return display_.enter_mode(mode); }
+    void text_mode() override { display_.text_mode(); }
+
+private:
+    graphics::graphics_display& display_;
+};
+
+}  // namespace pinaxel::forms

@@ -1,0 +1,84 @@
+#include "forms/plot_commands.h"
+
+#include "screenplot/screen_plot.h"
+
+namespace pinaxel::forms {
+
+namespace {
+
+// How long the gear column stays covered once the forms are back.
+constexpr int covering_interval = 100;  // milliseconds
+
+}  // namespace
+
+plot_commands::plot_commands(application_state& state, plot_forms forms,
+                             graphics::graphics_display& display, interaction& io)
+    : state_(state), forms_(forms), display_(display), io_(io) {
+    forms_.options.plot = [this] { screen_plot(); };
+}
+
+void plot_commands::to_screen() {
+    forms_.options.setup_wire_boxes();
+    forms_.options.move_to({.row = 3, .column = 1});
+    forms_.options.show(toolkit::show_mode::modal);
+    // After a plot the focus is on the cover of the gear column, so the gear form takes
+    // the keys once the dialog's loop has ended.
+    if (gears_take_keys_) forms_.main.app().activate(forms_.gears);
+    gears_take_keys_ = false;
+}
+
+plot_choices plot_commands::gather_choices() const {
+    plot_choices c = forms_.options.choices();
+    const line_options_form& l = forms_.lines;
+    for (int k = 0; k < gear_count; ++k) {
+        c.lines[k] = {.tooth_centre_line = l.Chktcl(k).value() == 1,
+                      .space_centre_line = l.Chkscl(k).value() == 1,
+                      .pitch_circle = l.Chkpcir(k).value() == 1,
+                      .outside_circle = l.Chkodcir(k).value() == 1,
+                      .root_circle = l.Chkrdcir(k).value() == 1,
+                      .base_circle = l.Chkbcir(k).value() == 1};
+        c.wire_line[k] = forms_.gears.lstwire(k).text();
+    }
+    c.prompt = forms_.main.mnuprom.checked();
+    return c;
+}
+
+void plot_commands::screen_plot() {
+    const plot_choices choices = gather_choices();
+    const int column = forms_.options.gear_column();
+    forms_.gears.cmddummy(column).set_visible(true);
+    forms_.gears.cmddummy(column).set_focus();
+    hide_forms();
+    pinaxel::screen_plot plot{display_, io_, state_.gears, choices, state_.vidmode};
+    plotscreen2(plot);
+    show_forms();
+    gears_take_keys_ = true;
+    forms_.gears.Timer1(column).set_interval(covering_interval);
+    forms_.gears.Timer1(column).set_enabled(true);
+}
+
+void plot_commands::cut_plot(int k) {
+    const std::string increment = forms_.increment.Cboincre.text();
+    cut_plot_run run{display_, io_, state_.gears, ctx_, state_.vidmode, increment, *this};
+    cutplot(run, k);
+}
+
+void plot_commands::plot_colors() {
+    forms_.colours.Timer1.set_enabled(true);
+    forms_.colours.move_to({.row = 3, .column = 13});
+    forms_.colours.show(toolkit::show_mode::modal);
+}
+
+// The form that had the keys gets them back: showing the main window activates it.
+void plot_commands::hide_forms() {
+    keys_to_ = forms_.main.app().active_form();
+    forms_.main.hide();
+}
+
+void plot_commands::show_forms() {
+    forms_.main.show();
+    if (keys_to_ && keys_to_ != &forms_.main && keys_to_->visible()) forms_.main.app().activate(*keys_to_);
+    keys_to_ = nullptr;
+}
+
+}  // namespace pinaxel::forms

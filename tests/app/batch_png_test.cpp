@@ -1,0 +1,81 @@
+#include "app/batch_run.h"
+
+#include <png.h>
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/text_file.h"
+
+namespace pinaxel {
+namespace {
+
+batch_request standard_request(const char* file) {
+    batch_request q;
+    q.tooth_count = "20";
+    q.diametral_pitch = "10";
+    q.calculate_values = true;
+    q.increment = ".001";
+    q.png.file = file;
+    return q;
+}
+
+// Width and height of a PNG file, and the number of pixels in the gear's colour 12
+// (0xFF5555) or, in a two-colour mode, white.
+struct picture { png_uint_32 width = 0, height = 0; int gear_pixels = 0; };
+
+picture read_png(const std::string& name) {
+    const std::string bytes = read_text_file(local_files(), name);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    picture p;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return p;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return p;
+    p.width = image.width;
+    p.height = image.height;
+    for (std::size_t i = 0; i < rgb.size(); i += 3)
+        p.gear_pixels += rgb[i] == 0xFF && (rgb[i + 1] == 0x55 || rgb[i + 1] == 0xFF);
+    return p;
+}
+
+TEST(BatchPng, WritesTheScreenPlotInTheChosenMode) {
+    struct row { plot_type type; std::int16_t mode; png_uint_32 height; };
+    const row table[] = {{plot_type::tooth, 12, 480}, {plot_type::whole_space, 9, 350},
+                         {plot_type::whole_tooth, 2, 200}, {plot_type::space, 11, 480}};
+    for (const row& r : table) {
+        batch_request q = standard_request("batch-plot.png");
+        q.png.type = r.type;
+        q.png.video_mode = r.mode;
+        std::ostringstream messages;
+        ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+        const picture p = read_png("batch-plot.png");
+        EXPECT_EQ(p.width, 640u);
+        EXPECT_EQ(p.height, r.height);
+        EXPECT_GT(p.gear_pixels, 100) << r.mode;
+    }
+}
+
+TEST(BatchPng, TheSpacePlotShowsTheChosenWire) {
+    batch_request q = standard_request("batch-wire.png");
+    q.png.type = plot_type::space;
+    q.wire_list = true;
+    std::ostringstream messages;
+    ASSERT_TRUE(run_batch(q, messages).completed);
+    const int without = read_png("batch-wire.png").gear_pixels;
+    q.png.wire_line = 1;
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+    EXPECT_GT(read_png("batch-wire.png").gear_pixels, without + 100);
+    // A line the list does not have writes nothing and fails.
+    q.png.wire_line = 100000;
+    q.png.file = "batch-missing.png";
+    const batch_outcome out = run_batch(q, messages);
+    EXPECT_FALSE(out.completed);
+    EXPECT_NE(messages.str().find("wire line 100000 is not in the wire list"), std::string::npos);
+    EXPECT_FALSE(local_files().exists("batch-missing.png"));
+}
+
+}  // namespace
+}  // namespace pinaxel

@@ -1,0 +1,126 @@
+// The plot commands in the program: the intro at start-up, Plot, To Screen with its
+// dialog, the cut plot and the colours dialog, on the headless graphics display.
+
+#include <gtest/gtest.h>
+
+#include "forms/program_fixture.h"
+
+namespace pinaxel::forms {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::program_fixture;
+using toolkit::key;
+
+struct plots : ::testing::Test, program_fixture {
+    graphics::memory_display& display = p.headless_display;
+
+    plots() {
+        p.Incremen.load();
+        p.Incremen.Cboincre.set_text(".001");
+    }
+    void generated_gear(int k) {
+        calculated_gear(k, "20", "10", "20");
+        p.Gearmdi.mnugen(k).click.fire();
+        let_timers_run();
+    }
+    int pixels_of(const graphics::framebuffer& fb, int colour) {
+        int n = 0;
+        for (auto px : fb.pixels()) n += px == colour;
+        return n;
+    }
+};
+
+TEST_F(plots, StartUpShowsTheIntroAndGivesTheGearsTheirColours) {
+    ASSERT_EQ(display.shown().size(), 1u);
+    EXPECT_EQ(display.timeouts()[0], 8000ms);
+    EXPECT_EQ(display.shown()[0].mode(), p.state.vidmode);
+    EXPECT_FALSE(display.screen().graphics());
+    EXPECT_EQ(record(0).plot_colour, 12);
+    EXPECT_EQ(record(1).plot_colour, 9);
+    EXPECT_EQ(record(2).plot_colour, 14);
+}
+
+TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
+    EXPECT_FALSE(p.screne.chkgear(1).visible());
+    generated_gear(1);
+    EXPECT_TRUE(p.screne.chkgear(1).visible() && p.screne.chkgear(1).enabled());
+    p.Lineopts.load();
+    p.Lineopts.Chkpcir(1).set_value(1);
+    screen.then([&] {
+        EXPECT_TRUE(p.screne.visible());
+        EXPECT_EQ(p.screne.position().row, 3);
+        p.screne.chkgear(1).set_value(1);
+        p.screne.chkgear(1).set_focus();
+    }).key(key::enter).then([&] {
+        // Back from the plot: the main window again, Gear 2's column covered.
+        EXPECT_TRUE(p.Gearmdi.visible());
+        EXPECT_TRUE(g.cmddummy(1).visible());
+    });
+    p.Gearmdi.mnuplotscrn.click.fire();
+    ASSERT_EQ(display.shown().size(), 2u);
+    const auto& picture = display.shown()[1];
+    EXPECT_EQ(picture.mode(), 12);
+    EXPECT_GT(pixels_of(picture, 9), 200);  // Gear 2 in its colour, pitch circle included
+    EXPECT_EQ(picture.text_row(1).substr(0, 25), "press any key to continue");
+    EXPECT_TRUE(io.messages.empty());
+    let_timers_run();
+    EXPECT_FALSE(g.cmddummy(1).visible());
+    // The keys go to the gear form again, where the plot was started.
+    EXPECT_EQ(app.active_form(), &g);
+    // Changing the gear's values takes it off the dialog.
+    g.Text1(1).set_text("12");
+    EXPECT_FALSE(p.screne.chkgear(1).visible());
+    EXPECT_EQ(p.screne.chkgear(1).value(), 0);
+}
+
+TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
+    generated_gear(0);
+    p.Gearmdi.mnuwire(0).click.fire();
+    let_timers_run();
+    ASSERT_TRUE(g.lstwire(0).visible());
+    const auto plot_with = [&](bool wire) {
+        screen.then([&] {
+            p.screne.Option1(1).set_value(true);
+            p.screne.chkgear(0).set_value(1);
+            ASSERT_TRUE(p.screne.chkwire(0).visible());
+            p.screne.chkwire(0).set_value(wire ? 1 : 0);
+            p.screne.Command1.set_focus();
+        }).key(key::enter);
+        p.Gearmdi.mnuplotscrn.click.fire();
+        let_timers_run();
+        return pixels_of(display.shown().back(), 12);
+    };
+    g.lstwire(0).set_list_index(g.lstwire(0).list_count() / 2);
+    const int without = plot_with(false);
+    EXPECT_GT(plot_with(true), without + 200);
+}
+
+TEST_F(plots, CutPlotDrawsTheDotsAndReturnsToTheForms) {
+    calculated_gear(0, "20", "10", "20");
+    app.activate(g);
+    p.Gearmdi.mnucut(0).click.fire();
+    ASSERT_EQ(display.shown().size(), 2u);
+    EXPECT_GT(pixels_of(display.shown()[1], 15), 50);
+    EXPECT_TRUE(p.Gearmdi.visible());
+    EXPECT_EQ(app.active_form(), &g);
+    // Too few teeth: the message and no plot.
+    g.Text2(0).set_text("3");
+    p.Gearmdi.mnucut(0).click.fire();
+    EXPECT_EQ(io.messages.back(), "Must generate at least 4 teeth");
+    EXPECT_EQ(display.shown().size(), 2u);
+}
+
+TEST_F(plots, PlotColorsMarksGearOneAndTheArrowsChangeItsColour) {
+    screen.advance(100ms).then([&] {
+        EXPECT_EQ(p.Plotcols.position().column, 13);
+        EXPECT_EQ(p.Plotcols.selcolor(), 12);
+        p.Plotcols.Piccolor(12).set_focus();
+    }).key(key::right).key(key::enter);
+    p.Gearmdi.mnuplotcolors.click.fire();
+    EXPECT_FALSE(p.Plotcols.visible());
+    EXPECT_EQ(record(0).plot_colour, 13);
+}
+
+}  // namespace
+}  // namespace pinaxel::forms

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/toolkit/memory_back_end.h"
+#include "screenplot/plotcols.h"
+#include "screenplot/screne.h"
+
+namespace pinaxel {
+namespace {
+
+using namespace std::chrono_literals;
+using toolkit::key;
+
+struct screne_fixture : ::testing::Test {
+    toolkit::memory_back_end screen;
+    toolkit::application app{screen};
+    std::array<bool, gear_count> wire_list{};
+    screne_form screne{app, [this](int k) { return wire_list[k]; }};
+    int plots = 0;
+    bool hidden_when_plotting = false;
+
+    void SetUp() override {
+        screne.plot = [this] {
+            ++plots;
+            hidden_when_plotting = !screne.visible();
+        };
+    }
+    void open() {
+        screne.setup_wire_boxes();
+        screne.show();
+        app.run_until_idle();
+    }
+    std::array<bool, gear_count> wire_boxes_shown() const {
+        return {screne.chkwire(0).visible() && screne.chkwire(0).enabled(),
+                screne.chkwire(1).visible() && screne.chkwire(1).enabled(),
+                screne.chkwire(2).visible() && screne.chkwire(2).enabled()};
+    }
+};
+
+TEST_F(screne_fixture, GearBoxesFollowTheGeneratedState) {
+    open();
+    EXPECT_TRUE(screne.Option1(0).value());
+    EXPECT_FALSE(screne.chkgear(1).visible());
+    screne.gear_generated(1);
+    EXPECT_TRUE(screne.chkgear(1).visible() && screne.chkgear(1).enabled());
+    screne.chkgear(1).set_value(1);
+    screne.chkwire(1).set_value(1);
+    screne.gear_voided(1);
+    EXPECT_EQ(screne.chkgear(1).value(), 0);
+    EXPECT_EQ(screne.chkwire(1).value(), 0);
+    EXPECT_FALSE(screne.chkgear(1).visible() || screne.chkgear(1).enabled());
+}
+
+TEST_F(screne_fixture, WireBoxesOnlyInTheOneSpaceView) {
+    wire_list = {true, false, true};
+    screne.gear_generated(0);  // gear 3 has a list box shown but is not generated
+    open();
+    EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{false, false, false}));
+    // Choosing the one-space view shows the boxes of the gears with a wire list...
+    screne.Option1(1).set_value(true);
+    EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{true, false, true}));
+    // ...another view hides them all...
+    screne.Option1(1).set_focus();
+    screen.key(key::down);
+    app.run_until_idle();
+    EXPECT_TRUE(screne.Option1(2).value());
+    EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{false, false, false}));
+    // ...and opening from the menu in the one-space view also wants the gear generated.
+    screne.Option1(1).set_value(true);
+    screne.hide();
+    open();
+    EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(screne.choices().type, plot_type::space);
+}
+
+TEST_F(screne_fixture, PlotWithoutATickedGearJustCloses) {
+    open();
+    screen.key(key::enter);
+    app.run_until_idle();
+    EXPECT_FALSE(screne.visible());
+    EXPECT_EQ(plots, 0);
+    open();
+    screne.Option1(2).dbl_click.fire();
+    EXPECT_FALSE(screne.visible());
+    EXPECT_EQ(plots, 0);
+}
+
+TEST_F(screne_fixture, PlotRunsWithTheDialogHiddenAndRemembersTheGearColumn) {
+    for (int k = 0; k < gear_count; ++k) screne.gear_generated(k);
+    wire_list = {false, false, true};
+    open();
+    screne.Option1(1).set_value(true);
+    screne.chkgear(2).set_value(1);
+    screne.chkwire(2).set_value(1);
+    // Enter on the third gear's box presses Plot with that box active.
+    screne.chkgear(2).set_focus();
+    screen.key(key::enter);
+    app.run_until_idle();
+    EXPECT_EQ(plots, 1);
+    EXPECT_TRUE(hidden_when_plotting);
+    EXPECT_EQ(screne.gear_column(), 2);
+    const plot_choices c = screne.choices();
+    EXPECT_EQ(c.type, plot_type::space);
+    EXPECT_EQ(c.gear, (std::array<bool, 3>{false, false, true}));
+    EXPECT_TRUE(c.wire_ticked[2] && c.wire_enabled[2]);
+    // Plot pressed itself: the button has no index, so column 0.
+    open();
+    screne.Command1.set_focus();
+    screen.key(key::enter);
+    app.run_until_idle();
+    EXPECT_EQ(plots, 2);
+    EXPECT_EQ(screne.gear_column(), 0);
+    // A double click on a plot type plots too.
+    open();
+    screne.Option1(3).dbl_click.fire();
+    EXPECT_EQ(plots, 3);
+}
+
+struct plotcols_fixture : ::testing::Test {
+    toolkit::memory_back_end screen;
+    toolkit::application app{screen};
+    gear_set gears;
+    plotcols_form plotcols{app, gears};
+
+    void SetUp() override {
+        gears.records[0].plot_colour = 12;
+        gears.records[1].plot_colour = 9;
+        gears.records[2].plot_colour = 14;
+    }
+    void open() {
+        plotcols.Timer1.set_enabled(true);
+        plotcols.show();
+        screen.advance(100ms);
+        app.run_until_idle();
+    }
+    bool marked(int i) const {
+        const auto& p = plotcols.Piccolor(i);
+        return p.at(0, 0).character == 0xDA && p.at(0, 1).character == 0xBF &&
+               p.at(1, 0).character == 0xC0 &&
+               p.at(1, 1).character == 0xD9 && p.tab_stop();
+    }
+    int marks() const {
+        int n = 0;
+        for (int i = 0; i < 16; ++i) n += marked(i) || plotcols.Piccolor(i).tab_stop();
+        return n;
+    }
+};
+
+TEST_F(plotcols_fixture, OpeningSelectsGearOneAndMarksItsColour) {
+    open();
+    EXPECT_EQ(plotcols.List1.list_count(), 3);
+    EXPECT_EQ(plotcols.List1.text(), "Gear 1");
+    EXPECT_EQ(plotcols.selcolor(), 12);
+    EXPECT_TRUE(marked(12));
+    EXPECT_EQ(marks(), 1);
+    EXPECT_FALSE(plotcols.Timer1.enabled());
+    plotcols.List1.set_list_index(2);
+    EXPECT_TRUE(marked(14));
+    EXPECT_EQ(marks(), 1);
+}
+
+TEST_F(plotcols_fixture, ArrowsMoveTheMarkerAndWrap) {
+    struct row { int from; key k; int to; };
+    const row table[] = {
+        {15, key::right, 0}, {0, key::left, 15}, {3, key::down, 11}, {3, key::up, 11},
+        {11, key::down, 3}, {11, key::up, 3}, {7, key::right, 8},
+    };
+    open();
+    for (const auto& r : table) {
+        plotcols.Piccolor(r.from).click.fire();
+        plotcols.Piccolor(r.from).set_focus();
+        ASSERT_EQ(plotcols.selcolor(), r.from);
+        screen.key(r.k);
+        app.run_until_idle();
+        EXPECT_EQ(plotcols.selcolor(), r.to) << r.from;
+        EXPECT_TRUE(marked(r.to)) << r.from;
+        EXPECT_EQ(marks(), 1) << r.from;
+        EXPECT_EQ(gears.records[0].plot_colour, r.to) << r.from;
+        EXPECT_TRUE(plotcols.Piccolor(r.from).has_focus()) << "the focus stays";
+        EXPECT_EQ(plotcols.Frmcol.caption(), "Colors");
+    }
+    // Other keys do nothing; leaving the swatches clears the frame's caption.
+    screen.key(key::home).shift_tab();
+    app.run_until_idle();
+    EXPECT_EQ(gears.records[0].plot_colour, 8);
+    EXPECT_EQ(plotcols.Frmcol.caption(), "");
+}
+
+TEST_F(plotcols_fixture, ASwatchWithNoGearListedChangesNoGear) {
+    plotcols.show();  // no timer tick: nothing listed is selected
+    app.run_until_idle();
+    plotcols.Piccolor(5).click.fire();
+    EXPECT_EQ(plotcols.selcolor(), 5);
+    EXPECT_EQ(gears.records[0].plot_colour, 12);
+    EXPECT_EQ(gears.records[1].plot_colour, 9);
+    EXPECT_EQ(gears.records[2].plot_colour, 14);
+    // Ok gives the list the focus and closes.
+    screen.key(key::enter);
+    app.run_until_idle();
+    EXPECT_FALSE(plotcols.visible());
+}
+
+}  // namespace
+}  // namespace pinaxel
