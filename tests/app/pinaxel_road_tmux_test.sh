@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The road of a typical design in the real pinaxel, as a newcomer walks it from an empty
-# directory, in a detached tmux session of 80x25: start-up with the About form; Gear 1 of
-# pressure angle "20" picked from its list, pitch 10 and 20 teeth, Calc. Values; a cavity
+# directory, in a detached tmux session of 80x25: start-up with the intro and the About
+# form; Gear 1 of pressure angle "20" picked from its list, pitch 10 and 20 teeth, Calc.
+# Values; a cavity
 # expansion and an electrode overburn typed, Mold, Generate All; the wire list of Gear 2
-# and a line of it selected; Plot, To File as a DXF drawing and as a G-code tool path of
+# and a line of it selected; Plot, To Screen of its space alone and with the measuring
+# wire, on the braille presenter; Plot, To File as a DXF drawing and as a G-code tool path of
 # Gear 1 (each the batch tool's file for the same gear, read back by ezdxf and by LinuxCNC's
 # interpreter); File, Save Data; a field edited; File, Load Data, which brings
 # the field, the generated gears and the selected wire line back; the Video mode and the
@@ -37,12 +39,42 @@ retype() {
   keys -l "$text"
 }
 
+# A screen of nothing but braille cells: a plot (or the intro) on the braille presenter.
+all_braille() {
+  local lines
+  lines=$(screen | grep -cP '^[\x{2800}-\x{28FF}]{80}$')
+  [ "$lines" = 25 ]
+}
+
+# The intro in braille, ended by a key, as start-up shows it before the forms.
+pass_intro() {
+  for _ in $(seq 100); do all_braille && break; sleep 0.1; done
+  all_braille || fail "the intro $1 is not drawn in braille"
+  keys Space
+  wait_for '^ *File +Run +Plot +Options +About +Help *$' "a key ends the intro $1"
+}
+
+# Plots with the screen plot dialog as it stands (Plot clicked), keeps the braille screen
+# in the file, ends the plot with a key and waits for the forms.
+#   plot_to <file> <what>
+plot_to() {
+  click_text '     Plot     ' "the Plot button of the screen plot dialog"
+  for _ in $(seq 100); do all_braille && break; sleep 0.1; done
+  all_braille || fail "$2 is not drawn in braille over the whole screen"
+  sleep 0.3  # the plot is drawn whole before the wait for a key
+  screen > "$1"
+  keys Space
+  wait_for '^ *File +Run +Plot +Options +About +Help *$' "a key ends $2"
+  sleep 0.3  # the covering buttons of the gear columns go 100 ms after a plot
+}
+
 # The rows of the Video submenu and the Options menu that hold a caption.
 menu_row() { screen | grep -E -- "$1" | head -1; }
 
 # --- Start-up in an empty directory: the menu bar, the About form over the gear form.
 [ -z "$(ls -A "$work")" ] || fail "the scratch directory is not empty"
 start_pinaxel
+pass_intro "at start-up"
 wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar at start-up"
 wait_for 'Pinaxel 1\.12' "About form at start-up"
 wait_for 'Press\. Ang\. +14\.5 +14\.5 +14\.5' "gear data form at start-up"
@@ -87,6 +119,33 @@ fourth_wire=$(shown_line 3)
 sleep 0.3
 click 40 $((heading - 1 - 3))
 sleep 0.3
+
+# --- Plot, To Screen: the one space of Gear 2 centred on Y+, once alone and once with the
+# measuring wire of its selected wire line. The wire only adds dots to the drawing.
+keys M-p s
+wait_for 'Screen Plot Options' "the screen plot dialog"
+click_text '1 Space centered on Y+ axis' "the one-space view"
+wait_for 'Gear 2 +\[ \] with wire' "the wire box of Gear 2, which has a wire list"
+screen | grep -q 'Gear [13] .*with wire' && fail "a wire box for a gear without a wire list"
+click_text 'Gear 2' "Gear 2 to plot"
+plot_to "$work/space.txt" "the plot of Gear 2's space"
+keys M-p s
+wait_for 'Gear 2 +\[ \] with wire' "the screen plot dialog as it was left"
+click_text 'with wire' "the wire box of Gear 2"
+plot_to "$work/space-wire.txt" "the plot of Gear 2's space with the wire"
+# Braille cells are U+2800 plus one bit a dot: the wire's plot holds every dot of the plain
+# one, and more.
+compared=$(/usr/bin/python3 -c '
+import sys
+plain, wire = (open(f, encoding="utf-8").read().split() for f in sys.argv[1:3])
+bits = lambda rows: [ord(c) - 0x2800 for row in rows for c in row]
+p, w = bits(plain), bits(wire)
+lit = lambda cells: sum(bin(c).count("1") for c in cells)
+if len(p) != len(w) or any(a & ~b for a, b in zip(p, w)): print("a dot of the plain plot is missing")
+elif lit(w) - lit(p) < 50: print("the wire adds only %d dots" % (lit(w) - lit(p)))
+elif lit(p) < 200: print("the plain plot has only %d dots" % lit(p))
+else: print("ok")' "$work/space.txt" "$work/space-wire.txt")
+[ "$compared" = ok ] || fail "the plots of Gear 2's space: $compared"
 
 # --- Plot, To File: Gear 1 as a DXF drawing of the whole gear with a tooth on Y+, then as
 # a G-code tool path of the whole gear from the outside diameter. Each file is the one the
@@ -210,6 +269,7 @@ exit_pinaxel
 
 # --- A restart in the same directory: the settings come back, the design does not.
 start_pinaxel
+pass_intro "after the restart"
 wait_for 'Pinaxel 1\.12' "About form after the restart"
 keys Enter
 wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
