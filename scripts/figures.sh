@@ -17,6 +17,7 @@ rows=(
   "save of a design of three gears generated at .0001 (about 15 000 tooth-form rows)|persistence_bench|save_three_gears"
   "load of the same design|persistence_bench|load_three_gears"
   "full redraw of the 80 x 25 screen, presented|toolkit_bench|BM_FullRedrawAndPresent"
+  "whole-gear screen plot of 100 teeth (P 1, generated at .0001) into the framebuffer|screen_plot_bench|whole_gear_plot"
 )
 
 executables=()
