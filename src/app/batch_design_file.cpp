@@ -129,11 +129,17 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
     if (d.generated[gear]) out.document["tooth_form"] = form_json(d.forms[gear]);
     if (d.wire_listed[gear]) out.document["wire_list"] = d.wire_lists[gear].lines;
     out.completed = true;
-    // Plot files come from the stored tooth form, without generating again.
+    // Plot files and the screen plot come from the stored tooth form and wire lines,
+    // without generating again.
     if (d.generated[gear]) {
         stream_interaction io(messages, false);
         out.completed = write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io);
-    } else if (q.plot_files.dxf || q.plot_files.svg || q.plot_files.tool_path) {
+        gear_set set;
+        set.records = d.records;
+        set.forms = d.forms;
+        if (out.completed)
+            out.completed = write_batch_png(q.png, set, gear, d.wire_lists[gear].lines, io);
+    } else if (q.plot_files.dxf || q.plot_files.svg || q.plot_files.tool_path || q.png.file) {
         messages << "Gear " << q.gear << " is not generated in " << *q.load_file << '\n';
         out.completed = false;
     }

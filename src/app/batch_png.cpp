@@ -7,7 +7,6 @@
 #include "platform/run_time_error.h"
 #include "platform/text_file.h"
 #include "screenplot/screen_plot.h"
-#include "wirelist/wire_line.h"
 
 namespace pinaxel {
 
@@ -40,21 +39,20 @@ std::optional<plot_type> plot_type_named(const std::string& name) {
 }
 
 bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
-                     const wire_table& wires, interaction& io) {
+                     const std::vector<std::string>& wire_lines, interaction& io) {
     if (!q.file) return true;
     plot_choices choices;
     choices.type = q.type;
     choices.gear[g] = true;
     choices.prompt = false;
     if (q.wire_line) {
-        // The list shows every recorded wire but the first: line n is entry n.
         const int n = *q.wire_line;
-        if (n < 1 || n > wires.last_entry()) {
+        if (n < 1 || std::size_t(n) > wire_lines.size()) {
             io.message("wire line " + std::to_string(n) + " is not in the wire list");
             return false;
         }
         choices.wire_ticked[g] = choices.wire_enabled[g] = true;
-        choices.wire_line[g] = wire_line(wires.diameter[n], wires.centre_distance[n]);
+        choices.wire_line[g] = wire_lines[std::size_t(n - 1)];
     }
     gear_set drawn = gears;
     drawn.records[g].plot_colour = default_plot_colours[g];

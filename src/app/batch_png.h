@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
@@ -27,10 +28,11 @@ struct batch_png_request {
 // The plot type of its option text: "tooth", "space", "whole-tooth", "whole-space".
 std::optional<plot_type> plot_type_named(const std::string& name);
 
-// Renders the plot of generated gear g (0..2) of `gears` with the wire lines of `wires`
-// and writes the file. False, with a message, when the wire line is not in the list, the
-// plot reported an error or the file could not be written.
+// Renders the plot of generated gear g (0..2) of `gears` with its wire list (the lines
+// as the list box shows them, the first line first) and writes the file. False, with a
+// message, when the wire line is not in the list, the plot reported an error or the file
+// could not be written.
 bool write_batch_png(const batch_png_request& request, const gear_set& gears, int g,
-                     const wire_table& wires, interaction& io);
+                     const std::vector<std::string>& wire_lines, interaction& io);
 
 }  // namespace pinaxel

@@ -1,6 +1,8 @@
 #include "app/batch_run.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/batch_design_file.h"
 #include "app/silent_end.h"
@@ -107,13 +109,14 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     }
     if (generated.completed) {
         out.document["tooth_form"] = form_json(form);
+        std::vector<std::string> lines;
         if (q.wire_list) {
             out.completed = generate_wire_list(record, ctx, table, io);
-            if (out.completed) out.document["wire_list"] = wire_list_lines(table);
+            if (out.completed) out.document["wire_list"] = lines = wire_list_lines(table);
             listed = out.completed;
         }
         if (!write_plot_files(q.plot_files, record, form, io)) out.completed = false;
-        if (out.completed) out.completed = write_batch_png(q.png, set, g, table, io);
+        if (out.completed) out.completed = write_batch_png(q.png, set, g, lines, io);
     }
     out.document["gear"] = record_json(record);
     if (q.save_file &&

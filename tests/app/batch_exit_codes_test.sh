@@ -31,7 +31,7 @@ check() {
 }
 
 check 0 "" -n 20 -p 10 -c -w --save gear.dat
-check 0 "" --load gear.dat --dxf gear.dxf
+check 0 "" --load gear.dat --dxf gear.dxf --png gear.png --screen-plot space --wire-line 3
 check 1 "missing.dat not found" --load missing.dat
 check 1 "not a Pinaxel version 1.12 data file" --load gear.dxf
 check 1 " 64 Bad file name" -n 20 -p 10 -c --tool-path '*.txt'
@@ -40,7 +40,7 @@ check 1 "Must generate at least 3 teeth" -n 2 -p 10 -c
 check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10
 [ -e missing.dat ] && { echo "FAIL: a failed load made a file"; failed=1; }
-[ -s gear.dxf ] || { echo "FAIL: the loaded design's drawing was not written"; failed=1; }
+[ -s gear.dxf ] && [ -s gear.png ] || { echo "FAIL: the loaded design's files were not written"; failed=1; }
 
 if ((failed)); then exit 1; fi
 echo "all exit code checks passed"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/batch_design_file.h"
 #include "platform/text_file.h"
 
 namespace pinaxel {
@@ -75,6 +76,32 @@ TEST(BatchPng, TheSpacePlotShowsTheChosenWire) {
     EXPECT_FALSE(out.completed);
     EXPECT_NE(messages.str().find("wire line 100000 is not in the wire list"), std::string::npos);
     EXPECT_FALSE(local_files().exists("batch-missing.png"));
+}
+
+// A saved design draws from its stored tooth form and wire lines: the picture of the run
+// that made it, pixel for pixel (the 15-digit rows move no pixel).
+TEST(BatchPng, ALoadedDesignDrawsThePictureItWasMadeWith) {
+    batch_request q = standard_request("batch-made.png");
+    q.png.type = plot_type::space;
+    q.png.wire_line = 40;
+    q.wire_list = true;
+    q.save_file = "batch-png-design.dat";
+    std::ostringstream messages;
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+
+    batch_request l;
+    l.load_file = q.save_file;
+    l.png = q.png;
+    l.png.file = "batch-loaded.png";
+    ASSERT_TRUE(run_loaded_design(l, messages).completed) << messages.str();
+    EXPECT_EQ(read_text_file(local_files(), "batch-loaded.png"),
+              read_text_file(local_files(), "batch-made.png"));
+
+    l.gear = 2;  // not generated in the file
+    l.png.file = "batch-gear2.png";
+    EXPECT_FALSE(run_loaded_design(l, messages).completed);
+    EXPECT_NE(messages.str().find("Gear 2 is not generated in "), std::string::npos);
+    EXPECT_FALSE(local_files().exists("batch-gear2.png"));
 }
 
 }  // namespace
