@@ -15,14 +15,15 @@ int main(int argc, char** argv) {
         "and prints the gear record, the whole tooth-form table and, on request, the wire\n"
         "list as one JSON document on standard output. Values are texts read exactly as the\n"
         "gear form reads what is typed. Calculate values, Max. Fillet and Mold complete\n"
-        "them; the gear's DXF drawing, SVG outline and tool path, and the whole design as a\n"
-        "data file, are written on request; a saved design is reported, and its plot files\n"
-        "written, with --load. Messages go to standard error, in the program's own words;\n"
-        "the exit code is 1 when a computation stopped or a file was not written or read,\n"
-        "above 100 when the command line was refused.\n"
+        "them; the gear's DXF drawing, SVG outline and tool path, the PNG of its screen\n"
+        "plot and the whole design as a data file are written on request; a saved design\n"
+        "is reported, and its files written, with --load. Messages go to standard error,\n"
+        "in the program's own words; the exit code is 1 when a computation stopped or a\n"
+        "file was not written or read, above 100 when the command line was refused.\n"
         "\n"
         "  pinaxel-batch -n 20 -p 10 -c -w --save gear.dat > gear.json\n"
-        "  pinaxel-batch --load gear.dat --dxf gear.dxf --dxf-plot whole-tooth",
+        "  pinaxel-batch --load gear.dat --dxf gear.dxf --dxf-plot whole-tooth\n"
+        "  pinaxel-batch --load gear.dat --png space.png --screen-plot space --wire-line 40",
         "pinaxel-batch"};
     app.add_option("-n,--teeth", q.tooth_count, "number of teeth N")->required();
     app.add_option("-p,--diametral-pitch", q.diametral_pitch, "diametral pitch P (teeth per inch)");
