@@ -61,8 +61,14 @@ plot_to() {
   click_text '     Plot     ' "the Plot button of the screen plot dialog"
   for _ in $(seq 100); do all_braille && break; sleep 0.1; done
   all_braille || fail "$2 is not drawn in braille over the whole screen"
-  sleep 0.3  # the plot is drawn whole before the wait for a key
-  screen > "$1"
+  # The picture is kept once two captures a moment apart agree: it is drawn whole.
+  local before=""
+  for _ in $(seq 50); do
+    sleep 0.2
+    screen > "$1"
+    [ "$(cat "$1")" = "$before" ] && break
+    before=$(cat "$1")
+  done
   keys Space
   wait_for '^ *File +Run +Plot +Options +About +Help *$' "a key ends $2"
   sleep 0.3  # the covering buttons of the gear columns go 100 ms after a plot
