@@ -23,21 +23,16 @@ source "$(dirname "$0")/tmux_driver.sh"
 # Line n of a file written with CR LF line ends, without its CR.
 line_of() { sed -n "$2p" "$1" | tr -d '\r'; }
 
-# Puts a text into the text box that shows the given text, as retype does.
-retype_text() {
-  click_text "$1" "$3"
+# Replaces the text of the text box that has the caret: the caret moved past the old text
+# (up to 16 characters), that deleted, the new text typed.
+replace_text() {
   keys $(printf 'Right %.0s' $(seq 16)) $(printf 'BSpace %.0s' $(seq 16))
-  keys -l "$2"
+  keys -l "$1"
 }
-
-# Puts a text into the text box whose text starts at the given place: a click there, the
-# caret moved past the old text (up to 16 characters), that deleted, the new text typed.
-retype() {
-  local column=$1 row=$2 text=$3
-  click "$column" "$row"
-  keys $(printf 'Right %.0s' $(seq 16)) $(printf 'BSpace %.0s' $(seq 16))
-  keys -l "$text"
-}
+# ... of the text box clicked at a place:       retype <column> <row> <new text>
+retype() { click "$1" "$2"; replace_text "$3"; }
+# ... of the text box that shows a text:        retype_text <shown text> <new text> <what>
+retype_text() { click_text "$1" "$3"; replace_text "$2"; }
 
 # A screen of nothing but braille cells: a plot (or the intro) on the braille presenter.
 all_braille() {
