@@ -7,8 +7,9 @@
 # and a line of it selected; Plot, To Screen of its space alone and with the measuring
 # wire, on the braille presenter; Plot, To File as a DXF drawing and as a G-code tool path of
 # Gear 1 (each the batch tool's file for the same gear, read back by ezdxf and by LinuxCNC's
-# interpreter); File, Save Data; a field edited; File, Load Data, which brings
-# the field, the generated gears and the selected wire line back; the Video mode and the
+# interpreter); File, Save Data; a field edited; File, Load Data, which brings the field,
+# the generated gears and the selected wire line back (saved again under another name,
+# after the overwrite question answered No, it is the same file); the Video mode and the
 # plot screen prompt changed and File, Save Configuration; a restart with those settings
 # back; Help and back; File, Exit. The data and configuration files are checked on disk.
 #
@@ -233,6 +234,24 @@ wait_gone 'Load File' "a successful load hides the file name form"
 wait_for '^ +No\. of Teeth +20 +20\. +20\. *$' "the number of teeth back from the file"
 [ "$(shown_line 3)" = "$fourth_wire" ] || fail "Gear 2's wire list is not back from the file"
 wait_for 'Generate All. .*  \.01 *$' "the overburn back from the file (Gear 2's list covers the expansion)"
+# Saved again, the loaded design is the file it came from, byte for byte: every text,
+# value, tooth form and the selected wire line came back. Saving over road.dat asks first,
+# and Enter (No) keeps it.
+inode=$(stat -c %i "$data")  # a file written anew is a new file renamed over the old one
+keys M-f s
+wait_for 'Save File' "file name form for saving again"
+wait_for 'road\.dat' "the name used last is still in the box"
+keys Enter
+wait_for 'File already exists\. Overwrite\?' "the question before road.dat is replaced"
+keys Enter
+wait_gone 'Overwrite\?' "Enter answers No"
+wait_for 'Save File' "the file name form stays after No"
+[ "$(stat -c %i "$data")" = "$inode" ] || fail "road.dat was replaced although the answer was No"
+retype_text 'road.dat' again.dat "the file name box"
+keys Enter
+wait_gone 'Save File' "the save as again.dat hides the file name form"
+cmp -s "$data" "$work/again.dat" || fail "the loaded design saved again differs from road.dat"
+
 # Gear 1 is generated again: its Wire List item works.
 sleep 0.3
 keys M-r w
