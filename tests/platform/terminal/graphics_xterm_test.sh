@@ -10,7 +10,7 @@
 # after the plot and ends on q. Exit status 0 passed, 1 failed, 77 skipped (a tool is missing; scripts/deps.sh
 # installs xvfb, xterm, x11-apps, netpbm, xdotool and fonts-dejavu-core).
 set -uo pipefail
-source "$(dirname "$(readlink -f "$0")")/exit_status.sh"
+source "$(dirname "$(readlink -f "$0")")/../../app/exit_status.sh"
 
 for tool in Xvfb xterm xwd xwdtopnm pnmtoplainpnm pnmtopng xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
