@@ -26,6 +26,18 @@ wait_for_picture() {
   fail "$what: no picture of more than $least braille cells"
 }
 
+# Keeps the forms in forms once they are still: the meter gone and the gear form's covering
+# button hidden, two captures 0.3 s apart alike.
+settle_forms() {
+  forms=$(screen)
+  for _ in $(seq 50); do
+    sleep 0.3
+    [ "$(screen)" = "$forms" ] && ! grep -q 'Generating Gear Form' <<< "$forms" && return 0
+    forms=$(screen)
+  done
+  fail "the forms did not settle"
+}
+
 # After the key that ends a picture: the forms exactly as they were before it, no braille.
 expect_forms_back() {
   local before=$1 what=$2
@@ -44,8 +56,7 @@ wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 type_gear_1
 run_gear_1 g "Generate Gear"
 wait_gone 'Generate Gear' "Generate Gear, Gear 1 chosen"
-sleep 0.3  # the gear form's covering button goes after 100 ms
-forms=$(screen)
+settle_forms
 
 # Plot, To Screen: the dialog, Gear 1 ticked (Tab from the first plot type), Plot.
 tm send-keys -t "$session" M-p s

@@ -37,8 +37,14 @@ sleep 0.3
 key Tab Tab Tab Tab Tab 2 0 Tab 1 0 Tab 2 0 Tab Return
 sleep 0.3
 key alt+r g Return
-sleep 1
+# The forms once they are still: the meter gone, the gear form's covering button hidden.
 window_pixels > "$work/forms.pnm"
+for _ in $(seq 50); do
+  sleep 0.3
+  window_pixels > "$work/again.pnm"
+  [ "$(differing_pixels "$work/forms.pnm" "$work/again.pnm")" = 0 ] && break
+  mv "$work/again.pnm" "$work/forms.pnm"
+done
 
 # Plot, To Screen; Tab from the first plot type to Gear 1, ticked; Plot.
 key alt+p s
