@@ -12,6 +12,7 @@ set -uo pipefail
 source "$(dirname "$0")/tmux_driver.sh"
 
 start_pinaxel C
+pass_intro
 sed -n 12p <<< "$intro_screen" | grep -qE '^ {26}INVOLUTE SPUR GEAR DESIGN$' ||
   fail "the intro's title line should be at column 27 of row 12"
 sed -n 7p <<< "$intro_screen" | grep -qE '^ {10}▀▀▀▀▀ ' ||

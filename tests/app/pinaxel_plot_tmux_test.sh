@@ -51,6 +51,7 @@ expect_forms_back() {
 }
 
 start_pinaxel
+pass_intro
 tm send-keys -t "$session" Enter
 wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 type_gear_1

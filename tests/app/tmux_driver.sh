@@ -108,7 +108,6 @@ start_pinaxel() {
   tm -u new-session -d -s "$session" -x 80 -y 25 \
     sh -c 'TERM=xterm-256color LANG="$2" LC_ALL="$2" "$0"; echo $? > "$1"' \
     "$program" "$work/status" "${1:-C.UTF-8}"
-  pass_intro
 }
 
 # The braille characters with a dot on in the text read (a screen), for pictures shown in
@@ -117,21 +116,23 @@ braille_cells() {
   LC_ALL=C grep -o $'\xe2[\xa0-\xa3][\x80-\xbf]' | LC_ALL=C grep -vc $'\xe2\xa0\x80'
 }
 
-# The intro screen comes first and waits up to 8 s for a key: as a braille picture, or in
-# text mode as the banner and the title line. Once it shows, what it showed is kept in
-# intro_screen and a key brings the forms.
+# The intro screen that start-up shows first waits up to 8 s for a key: as a braille
+# picture, or in text mode as the banner and the title line. Once it shows, what it showed
+# is kept in intro_screen and a key brings the forms.
+#   start_pinaxel; pass_intro "at start-up"
 pass_intro() {
+  local what=${1:-at start-up}
   for _ in $(seq 100); do
     intro_screen=$(screen)
     if [ "$(braille_cells <<< "$intro_screen")" -gt 100 ] ||
        grep -q 'INVOLUTE SPUR GEAR DESIGN' <<< "$intro_screen"; then
       keys x
-      wait_for '^ *File +Run +Plot +Options +About +Help *$' "the forms after a key at the intro"
+      wait_for '^ *File +Run +Plot +Options +About +Help *$' "a key ends the intro $what"
       return 0
     fi
     sleep 0.1
   done
-  fail "the intro screen did not show"
+  fail "the intro $what did not show"
 }
 
 # Ends the program with File, Exit and checks that it ended with status 0.
