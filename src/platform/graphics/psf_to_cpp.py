@@ -80,12 +80,12 @@ def table_for(height, paths):
 
 
 def main():
-    out, specs = sys.argv[1], sys.argv[2:]
+    out, fonts = sys.argv[1], sys.argv[2:]
     lines = ["// Generated at build time from the console fonts; do not edit.",
              '#include "platform/graphics/console_font.h"', "",
              "namespace pinaxel::graphics {", ""]
-    for spec in specs:
-        height, paths = spec.split(":", 1)
+    for font in fonts:
+        height, paths = font.split(":", 1)
         height = int(height)
         paths = paths.split(",")
         rows, missing = table_for(height, paths)

@@ -4,19 +4,13 @@
 #include <numbers>
 
 #include "platform/graphics/framebuffer.h"
+#include "platform/error_number.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel::graphics {
 namespace {
 
-int error_of(auto&& action) {
-    try {
-        action();
-    } catch (const run_time_error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using pinaxel::testing::error_number_of;
 
 // The plot screen of a whole gear of OD 4: mode 12, the plot viewport, the window
 // (-2.8, -2.1) - (2.8, 2.1) that makes one pixel 2.8 / 288 wide.
@@ -65,7 +59,7 @@ TEST(Framebuffer, ModesHaveTheScreenGeometryOfTheirDisplay) {
         EXPECT_EQ(fb.graphics(), r.mode != 0);
     }
     for (std::int16_t bad : {1, 3, 13, -1})
-        EXPECT_EQ(error_of([&] { framebuffer().set_mode(bad); }), 5) << bad;
+        EXPECT_EQ(error_number_of([&] { framebuffer().set_mode(bad); }), 5) << bad;
 }
 
 TEST(Framebuffer, WorldWindowMapsOntoTheViewportWithYUpward) {
@@ -160,14 +154,14 @@ TEST(Framebuffer, TwoColourModesDrawEveryColourButZeroInTheForeground) {
 
 TEST(Framebuffer, InvalidColoursAndTextModeDrawingAreIllegalFunctionCalls) {
     framebuffer fb = plot_screen();
-    EXPECT_EQ(error_of([&] { fb.pset(0, 0, 16); }), 5);
-    EXPECT_EQ(error_of([&] { fb.line(0, 0, 1, 1, -1); }), 5);
-    EXPECT_EQ(error_of([&] { fb.set_viewport({0, 0, 640, 10}); }), 5);
-    EXPECT_EQ(error_of([&] { fb.set_window(1, 0, 1, 2); }), 5);
-    EXPECT_EQ(error_of([&] { fb.locate(31, 1); }), 5);
+    EXPECT_EQ(error_number_of([&] { fb.pset(0, 0, 16); }), 5);
+    EXPECT_EQ(error_number_of([&] { fb.line(0, 0, 1, 1, -1); }), 5);
+    EXPECT_EQ(error_number_of([&] { fb.set_viewport({0, 0, 640, 10}); }), 5);
+    EXPECT_EQ(error_number_of([&] { fb.set_window(1, 0, 1, 2); }), 5);
+    EXPECT_EQ(error_number_of([&] { fb.locate(31, 1); }), 5);
     framebuffer text;
-    EXPECT_EQ(error_of([&] { text.pset(0, 0, 1); }), 5);
-    EXPECT_EQ(error_of([&] { text.set_viewport({0, 0, 1, 1}); }), 5);
+    EXPECT_EQ(error_number_of([&] { text.pset(0, 0, 1); }), 5);
+    EXPECT_EQ(error_number_of([&] { text.set_viewport({0, 0, 1, 1}); }), 5);
 }
 
 TEST(Framebuffer, PaletteEntriesTakeEighteenBitVgaValues) {
@@ -180,8 +174,8 @@ TEST(Framebuffer, PaletteEntriesTakeEighteenBitVgaValues) {
     EXPECT_EQ(fb.rgb(0), 0xAA0000u);
     fb.set_palette(1, 63 + 256 * 21 + 65536 * 0);
     EXPECT_EQ(fb.rgb(1), 0xFF5500u);
-    EXPECT_EQ(error_of([&] { fb.set_palette(0, 64); }), 5);
-    EXPECT_EQ(error_of([&] { fb.set_palette(16, 0); }), 5);
+    EXPECT_EQ(error_number_of([&] { fb.set_palette(0, 64); }), 5);
+    EXPECT_EQ(error_number_of([&] { fb.set_palette(16, 0); }), 5);
     fb.reset_palette();
     EXPECT_EQ(fb.rgb(0), 0u);
     fb.set_palette(0, 42);
