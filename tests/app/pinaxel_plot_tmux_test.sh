@@ -6,10 +6,15 @@
 # its dots and a key brings the same forms back. File, Exit ends the program.
 #
 #   pinaxel_plot_tmux_test.sh <path of pinaxel>
-# Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing).
+# Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux or netpbm,
+# which reads the PNG back, is missing).
 set -uo pipefail
 
 source "$(dirname "$0")/tmux_driver.sh"
+if ! command -v pngtopnm >/dev/null 2>&1; then
+  echo "SKIPPED: pngtopnm is not installed, so the saved picture cannot be read back"
+  exit 77
+fi
 
 menu_bar='^ *File +Run +Plot +Options +About +Help *$'
 
@@ -73,8 +78,8 @@ rows=$(screen | LC_ALL=C grep -c $'\xe2[\xa0-\xa3][\x81-\xbf]')
 tm send-keys -t "$session" C-s
 wait_for 'plot-001\.png' "the name of the saved picture"
 [ -s "$work/plot-001.png" ] || fail "Ctrl+S should write plot-001.png"
-[ "$(head -c 8 "$work/plot-001.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-  fail "plot-001.png is no PNG"
+[ "$(pngtopnm "$work/plot-001.png" 2>/dev/null | head -c 10)" = $'P6\n640 480' ] ||
+  fail "plot-001.png should read back as a PNG of 640 x 480 pixels"
 wait_for_picture 100 "the plot after Ctrl+S"
 
 tm send-keys -t "$session" x

@@ -66,8 +66,8 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -s "$work/plot-001.png" ] || fail "Ctrl+S should write plot-001.png"
-[ "$(head -c 8 "$work/plot-001.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-  fail "plot-001.png is no PNG"
+[ "$(pngtopnm "$work/plot-001.png" 2>/dev/null | head -c 10)" = $'P6\n640 480' ] ||
+  fail "plot-001.png should read back as a PNG of 640 x 480 pixels"
 sleep 2  # the saved name shows for a moment, then the picture again
 wait_pixels $gear_colour "-gt 1000" "the plot after Ctrl+S"
 

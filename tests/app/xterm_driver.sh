@@ -10,7 +10,7 @@
 #   wait_pixels A8A8A8 "-gt 100000" "the character screen"
 #   key alt+f
 
-for tool in Xvfb xterm xwd xwdtopnm pnmtoplainpnm pnmtopng xdotool; do
+for tool in Xvfb xterm xwd xwdtopnm pnmtoplainpnm pnmtopng pngtopnm xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIPPED: $tool is not installed, so pinaxel cannot be shown in xterm"
     exit 77
