@@ -139,7 +139,7 @@ wait_pixels() {
   local colour=$1 test=$2 what=$3 count=0
   for _ in $(seq 30); do
     read -r count _ < <(shot "$colour")
-    # shellcheck disable=SC2086 # the test is an operator and a number
+    # The test is an operator and a number, split on purpose.
     [ "${count:-0}" $test ] && return 0
     sleep 0.5
   done
