@@ -12,6 +12,7 @@ set -uo pipefail
 source "$(dirname "$0")/tmux_driver.sh"
 
 start_pinaxel
+pass_intro
 wait_for 'Pinaxel 1\.12' "About form at start-up"
 tm send-keys -t "$session" Enter
 wait_gone 'Pinaxel 1\.12' "Enter closes the About form"

@@ -10,6 +10,7 @@ set -uo pipefail
 # No help.pxh in the scratch directory: the program finds the copy beside itself.
 source "$(dirname "$0")/tmux_driver.sh"
 start_pinaxel
+pass_intro
 wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar"
 
 keys M-h

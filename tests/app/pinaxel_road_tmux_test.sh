@@ -35,19 +35,13 @@ retype() { click "$1" "$2"; replace_text "$3"; }
 # ... of the text box that shows a text:        retype_text <shown text> <new text> <what>
 retype_text() { click_text "$1" "$3"; replace_text "$2"; }
 
-# A screen of nothing but braille cells: a plot (or the intro) on the braille presenter.
+# A screen (the current one, or the one given) of nothing but braille cells: a plot (or
+# the intro) on the braille presenter.
 all_braille() {
   local lines
-  lines=$(screen | grep -cP '^[\x{2800}-\x{28FF}]{80}$')
+  lines=$( (if [ $# -gt 0 ]; then printf '%s\n' "$1"; else screen; fi) |
+           grep -cP '^[\x{2800}-\x{28FF}]{80}$')
   [ "$lines" = 25 ]
-}
-
-# The intro in braille, ended by a key, as start-up shows it before the forms.
-pass_intro() {
-  for _ in $(seq 100); do all_braille && break; sleep 0.1; done
-  all_braille || fail "the intro $1 is not drawn in braille"
-  keys Space
-  wait_for '^ *File +Run +Plot +Options +About +Help *$' "a key ends the intro $1"
 }
 
 # Plots with the screen plot dialog as it stands (Plot clicked), keeps the braille screen
@@ -77,6 +71,7 @@ menu_row() { screen | grep -E -- "$1" | head -1; }
 [ -z "$(ls -A "$work")" ] || fail "the scratch directory is not empty"
 start_pinaxel
 pass_intro "at start-up"
+all_braille "$intro_screen" || fail "the intro at start-up is not drawn in braille"
 wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar at start-up"
 wait_for 'Pinaxel 1\.12' "About form at start-up"
 wait_for 'Press\. Ang\. +14\.5 +14\.5 +14\.5' "gear data form at start-up"

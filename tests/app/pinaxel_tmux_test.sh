@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the real pinaxel in a detached tmux session of 80x25 and checks what a person would
-# see: the menu bar, the About form and the gear data form, a gear typed, calculated,
-# generated and listed over wires once with the keys (Gear 1) and once with the mouse
-# (Gear 2), a menu opened with Alt+letter, the Video check mark moved, a mouse click, the
-# notice on a terminal that is too small, and File, Exit ending the program.
+# see: the intro screen ended by a key, the menu bar, the About form and the gear data form,
+# a gear typed, calculated, generated and listed over wires once with the keys (Gear 1) and
+# once with the mouse (Gear 2), a menu opened with Alt+letter, the Video check mark moved, a
+# mouse click, the notice on a terminal that is too small, and File, Exit ending the
+# program.
 #
 #   pinaxel_tmux_test.sh <path of pinaxel>
 # Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing;
@@ -16,6 +17,7 @@ source "$(dirname "$0")/tmux_driver.sh"
 video_row() { screen | grep -E -- "$1" | head -1; }
 
 start_pinaxel
+pass_intro
 
 # The menu bar, with About pushed to the right.
 wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar"

@@ -1,72 +1,30 @@
 #!/usr/bin/env bash
 # Runs the real pinaxel in Debian's xterm with its default settings (TERM=xterm, whose
-# terminfo entry has 8 colours) on a virtual X display, takes a screenshot of the window and
-# checks the colours a person sees on the menu bar: the background is the VGA light grey
+# terminfo entry has 8 colours) on a virtual X display, passes the intro with a key, takes a
+# screenshot of the window and checks the colours a person sees on the menu bar: the background is the VGA light grey
 # (170, 170, 170) and the access letter F of File the VGA white (255, 255, 255), each channel
 # within 10. xterm's own colour 7 is (229, 229, 229), against which white letters vanish.
 #
 #   pinaxel_xterm_test.sh <path of pinaxel>
-# Exit status 0 passed, 1 failed, 77 skipped (Xvfb, xterm, xwd or netpbm is missing;
-# scripts/deps.sh installs them).
+# Exit status 0 passed, 1 failed, 77 skipped (a tool is missing; scripts/deps.sh installs
+# them).
 set -uo pipefail
 
-for tool in Xvfb xterm xwd xwdtopnm pnmtoplainpnm; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is not installed, so pinaxel cannot be shown in xterm"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/xterm_driver.sh"
 
-program=$(readlink -f "$1")
-work=$(mktemp -d)
-xvfb_pid=""
-xterm_pid=""
-cleanup() {
-  [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null && wait "$xterm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# Waits at most 10 s for a file to be written; else shows the log and fails.
-wait_for_file() {
-  local file=$1 log=$2 what=$3
-  for _ in $(seq 100); do
-    [ -s "$file" ] && return 0
-    sleep 0.1
-  done
-  cat "$log"
-  fail "$what did not start"
-}
-
-# The server picks a display number nobody uses and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for_file "$work/display" "$work/xvfb.log" Xvfb
-export DISPLAY=":$(head -1 "$work/display")"
-
-# Default settings: no resources of this user (HOME), nothing in the environment that
-# tells the colours other than what xterm itself sets. 80 x 25 is the screen's size.
-# The shell in the window tells the window's id and the terminal type, then runs pinaxel.
-HOME="$work" LC_ALL=C.UTF-8 env -u COLORTERM -u VTE_VERSION -u XTERM_VERSION \
-  xterm -geometry 80x25+0+0 -e sh -c \
-  'echo "$WINDOWID $TERM" > "$1.tmp" && mv "$1.tmp" "$1"; exec "$0"' \
-  "$program" "$work/window" 2>"$work/xterm.log" &
-xterm_pid=$!
-wait_for_file "$work/window" "$work/xterm.log" xterm
-read -r window term < "$work/window"
+# The intro screen first, in braille on its dark red background (the VGA value 42, 0, 0 as
+# the nearest 256-colour entry, 175, 0, 0): a key brings the forms.
+start_display 640x480
+start_xterm
 [ "$term" = xterm ] || fail "xterm ran with TERM=$term instead of its default xterm"
+wait_pixels AD0000 "-gt 50000" "the intro screen"
+key x
 
 # From a screenshot of the window (without its border) as plain-text pixels: the colours of
 # the menu bar's first cell (a blank) and of its third (the F of File). The grid fills the
 # window but for xterm's inner border, the same on every side.
 menu_bar_colours() {
-  { xwd -id "$window" -nobdrs -silent | xwdtopnm | pnmtoplainpnm; } 2>/dev/null | awk '
+  window_pixels | awk '
     # Whether every channel of the pixel (r, g, b) is within 10 of the level v.
     function near(v) {
       return r >= v - 10 && r <= v + 10 && g >= v - 10 && g <= v + 10 &&

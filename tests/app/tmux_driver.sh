@@ -1,7 +1,8 @@
 # Helpers of the end-to-end tests that drive the real pinaxel in a detached tmux session
 # of 80x25, sourced by each test script with the program's path as its first argument:
 # the session on a server of the test's own, screen captures, waiting for a line, mouse
-# reports, and the program's exit status. A missing tmux skips the test (status 77).
+# reports, the intro screen passed with a key, and the program's exit status. A missing
+# tmux skips the test (status 77).
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIPPED: tmux is not installed, so the end-to-end test of pinaxel cannot run"
@@ -20,6 +21,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/exit_status.sh"
 
 # The first failed check ends the test, with the screen it saw.
 fail() {
@@ -102,9 +104,35 @@ start_pinaxel() {
   export LC_ALL=C.UTF-8  # character counts of screen lines, for click_text
   # The pane's shell writes the program's exit status once it ended (tmux itself may miss
   # the end of a pane's process for a while, so its pane_dead_status cannot be relied on).
+  # The program's locale is the first argument, C.UTF-8 unless told (C: no braille).
   tm -u new-session -d -s "$session" -x 80 -y 25 \
-    sh -c 'TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$0"; echo $? > "$1"' \
-    "$program" "$work/status"
+    sh -c 'TERM=xterm-256color LANG="$2" LC_ALL="$2" "$0"; echo $? > "$1"' \
+    "$program" "$work/status" "${1:-C.UTF-8}"
+}
+
+# The braille characters with a dot on in the text read (a screen), for pictures shown in
+# braille: U+2801..U+28FF, as bytes.
+braille_cells() {
+  LC_ALL=C grep -o $'\xe2[\xa0-\xa3][\x80-\xbf]' | LC_ALL=C grep -vc $'\xe2\xa0\x80'
+}
+
+# The intro screen that start-up shows first waits up to 8 s for a key: as a braille
+# picture, or in text mode as the banner and the title line. Once it shows, what it showed
+# is kept in intro_screen and a key brings the forms.
+#   start_pinaxel; pass_intro "at start-up"
+pass_intro() {
+  local what=${1:-at start-up}
+  for _ in $(seq 100); do
+    intro_screen=$(screen)
+    if [ "$(braille_cells <<< "$intro_screen")" -gt 100 ] ||
+       grep -q 'INVOLUTE SPUR GEAR DESIGN' <<< "$intro_screen"; then
+      keys x
+      wait_for '^ *File +Run +Plot +Options +About +Help *$' "a key ends the intro $what"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the intro $what did not show"
 }
 
 # Ends the program with File, Exit and checks that it ended with status 0.
@@ -112,11 +140,5 @@ exit_pinaxel() {
   tm send-keys -t "$session" M-f
   wait_for 'Exit' "File menu"
   tm send-keys -t "$session" x
-  for _ in $(seq 100); do
-    [ -s "$work/status" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/status" ] || fail "File, Exit did not end the program"
-  status=$(cat "$work/status")
-  [ "$status" = 0 ] || fail "pinaxel ended with status $status"
+  expect_exit_status "$work/status" 0 "File, Exit should end pinaxel with status 0"
 }

@@ -2,7 +2,7 @@
 # so its exit status lands in a file once it ended; a terminal can outlive its program for
 # a while, so the status is waited for rather than the terminal's end.
 #
-#   expect_exit_status "$work/status" 0 "the program should end on q"
+#   expect_exit_status "$work/status" 0 "File, Exit should end pinaxel with status 0"
 # calls the script's own fail with the message when the status does not come within 10 s
 # or differs.
 expect_exit_status() {
