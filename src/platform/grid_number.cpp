@@ -1,6 +1,7 @@
 #include "platform/grid_number.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/decimal_digits.h"
 #include "platform/number_text.h"
@@ -18,7 +19,6 @@ grid_number::grid_number(double scale) : scale_(scale) {
     for (int e = 0; e <= 15; ++e, power *= 10) {
         if (power % s == 0) {
             decimals_ = e;
-            unit_ = power;
             step_ = power / s;
             step_limit_ = (plain_limit - 1) / step_;
             return;
@@ -35,12 +35,21 @@ char* grid_number::write(char* out, std::int64_t k) const {
         return out;
     }
     if (k < 0) *out++ = '-';
-    const std::uint64_t n = steps * step_;
-    if (n >= unit_) out = write_digits(out, n / unit_, 1);
-    if (n % unit_ != 0) {
+    // The digits of n with at least one before the point: n = 52 at e = 4 -> "00052",
+    // written as ".0052" without its 0 before the point and its trailing zeros.
+    char digits[24];
+    const int length = static_cast<int>(write_digits(digits, steps * step_, decimals_ + 1) - digits);
+    const int whole = length - decimals_;
+    if (whole > 1 || digits[0] != '0') {
+        std::memcpy(out, digits, static_cast<std::size_t>(whole));
+        out += whole;
+    }
+    int last = length;
+    while (last > whole && digits[last - 1] == '0') --last;
+    if (last > whole) {
         *out++ = '.';
-        out = write_digits(out, n % unit_, decimals_);
-        while (out[-1] == '0') --out;
+        std::memcpy(out, digits + whole, static_cast<std::size_t>(last - whole));
+        out += last - whole;
     }
     return out;
 }

@@ -32,7 +32,6 @@ public:
 private:
     double scale_;
     int decimals_ = 0;              // e
-    std::uint64_t unit_ = 1;        // 10^e
     std::uint64_t step_ = 0;        // 10^e / S; 0 when S divides no power of ten up to 10^15
     std::uint64_t step_limit_ = 0;  // the largest |k| whose n stays below 10^15
 };
