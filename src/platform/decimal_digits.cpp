@@ -157,6 +157,23 @@ char* write_digits(char* out, std::uint64_t n, int min_digits) {
     return out + length;
 }
 
+char* write_scaled(char* out, std::uint64_t n, int decimals, fixed_layout layout) {
+    // Room for the 20 digits of any n and a block of 24 after them.
+    char digits[64] = {};
+    constexpr std::size_t block = 24;
+    const int length = static_cast<int>(write_digits(digits, n, decimals + 1) - digits);
+    const int whole = length - decimals;  // at least one digit, 0 for n < 10^decimals
+    if (whole > 1 || digits[0] != '0' || layout.zero_before_point) {
+        std::memcpy(out, digits, block);
+        out += whole;
+    }
+    int last = length;
+    while (last > whole + layout.min_decimals && digits[last - 1] == '0') --last;
+    if (last > whole || layout.point_always) *out++ = '.';
+    std::memcpy(out, digits + whole, block);
+    return out + (last - whole);
+}
+
 // Both fill their one result in place: it is large, and a copy of it costs more than the
 // rounding in integers.
 decimal_digits round_to_decimals(double v, int decimals) {

@@ -53,6 +53,15 @@ inline constexpr int fixed_text_capacity = decimal_digits::capacity + 24;
 // returns the end of the text. write_digits(out, 0, 1) -> "0", (out, 42, 5) -> "00042".
 char* write_digits(char* out, std::uint64_t n, int min_digits);
 
+// Writes n * 10^-decimals without a sign at out (decimals <= 19), laid out as told, the
+// trailing zeros of its decimals dropped down to min_decimals (which must not exceed
+// decimals); returns the end of the text. For a value already rounded to an integer count
+// of its last decimal: (2500, 3) -> "2.5" with the DXF layout, (52, 4) -> ".0052" with no
+// zero before the point. out needs room for scaled_text_room characters whatever the
+// length of the text: the digits are copied in blocks.
+inline constexpr int scaled_text_room = 48;
+char* write_scaled(char* out, std::uint64_t n, int decimals, fixed_layout layout);
+
 // Writes d without its sign at out, laid out as told; returns the end of the text.
 // out must have room for fixed_text_capacity characters.
 char* write_fixed(char* out, const decimal_digits& d, fixed_layout layout);
