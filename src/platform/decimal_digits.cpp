@@ -158,20 +158,19 @@ char* write_digits(char* out, std::uint64_t n, int min_digits) {
 }
 
 char* write_scaled(char* out, std::uint64_t n, int decimals, fixed_layout layout) {
-    // Room for the 20 digits of any n and a block of 24 after them.
-    char digits[64] = {};
-    constexpr std::size_t block = 24;
+    // All digits at once, at least one before the point, then copied with the point put
+    // in. A division by 10^decimals would cost more than the digits, and the copy goes
+    // character by character: wider loads of the digits just stored would wait for them.
+    char digits[20];
     const int length = static_cast<int>(write_digits(digits, n, decimals + 1) - digits);
-    const int whole = length - decimals;  // at least one digit, 0 for n < 10^decimals
-    if (whole > 1 || digits[0] != '0' || layout.zero_before_point) {
-        std::memcpy(out, digits, block);
-        out += whole;
-    }
+    const int whole = length - decimals;  // digits before the point: "0" for n < 10^decimals
+    if (whole > 1 || digits[0] != '0' || layout.zero_before_point)
+        for (int i = 0; i < whole; ++i) *out++ = digits[i];
     int last = length;
     while (last > whole + layout.min_decimals && digits[last - 1] == '0') --last;
     if (last > whole || layout.point_always) *out++ = '.';
-    std::memcpy(out, digits + whole, block);
-    return out + (last - whole);
+    for (int i = whole; i < last; ++i) *out++ = digits[i];
+    return out;
 }
 
 // Both fill their one result in place: it is large, and a copy of it costs more than the

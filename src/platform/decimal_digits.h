@@ -57,9 +57,8 @@ char* write_digits(char* out, std::uint64_t n, int min_digits);
 // trailing zeros of its decimals dropped down to min_decimals (which must not exceed
 // decimals); returns the end of the text. For a value already rounded to an integer count
 // of its last decimal: (2500, 3) -> "2.5" with the DXF layout, (52, 4) -> ".0052" with no
-// zero before the point. out needs room for scaled_text_room characters whatever the
-// length of the text: the digits are copied in blocks.
-inline constexpr int scaled_text_room = 48;
+// zero before the point. out needs room for scaled_text_room characters.
+inline constexpr int scaled_text_room = 21;
 char* write_scaled(char* out, std::uint64_t n, int decimals, fixed_layout layout);
 
 // Writes d without its sign at out, laid out as told; returns the end of the text.
