@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 #include "plotfile/dxfplot.h"
+#include "plotfile/flank_points.h"
 #include "plotfile/textplot.h"
 #include "platform/interaction.h"
 
@@ -115,6 +117,30 @@ void written_at_once(benchmark::State& state, void (*make)(const text_piece_writ
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
+// The part of the tool path no formatting can save: the cosine and sine of the angle of
+// every flank point of every tooth (each tooth's angle is its own, so they are worked out
+// again for each), as the whole-gear path computes them; the lands' points are left out.
+void BM_WholeGearToolPathFlankTrigAlone(benchmark::State& state) {
+    const flank_points flank(gear().form);
+    const double pitch = -2 * pi / gear().record.tooth_count;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int t = 0; t < static_cast<int>(gear().record.tooth_count); ++t) {
+            const double refangle = t * pitch;
+            for (const flank_point& p : flank.points()) {
+                double down = refangle - p.angle();
+                double up = refangle + pitch + p.angle();
+                // Kept as two calls, as the path makes them, not joined into one sincos.
+                sum += std::cos(down) * p.radius + std::cos(up) * p.radius;
+                benchmark::DoNotOptimize(down);
+                benchmark::DoNotOptimize(up);
+                sum += std::sin(down) * p.radius + std::sin(up) * p.radius;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 void BM_WholeGearDxf(benchmark::State& state) { made_and_written(state, make_dxf); }
 void BM_WholeGearDxfBytesAtOnce(benchmark::State& state) { written_at_once(state, make_dxf); }
 void BM_WholeGearToolPath(benchmark::State& state) { made_and_written(state, make_path); }
@@ -124,5 +150,6 @@ BENCHMARK(BM_WholeGearDxf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearDxfBytesAtOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearToolPath)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearToolPathBytesAtOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearToolPathFlankTrigAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/grid_number.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "platform/value_text.h"
@@ -28,6 +29,16 @@ void round_trip(double v) {
     if (std::fabs(v) < 1e15) {
         check(std::fabs(text_to_number(format_display(v)) - v) <= 1e-15 + std::fabs(v) * 1e-15);
         check(std::fabs(text_to_number(format_dxf(v)) - v) <= 1e-15 + std::fabs(v) * 1e-15);
+    }
+    // Its whole part as a count of grid steps is written as the general text of the
+    // coordinate, on the grids of .0001, .00005 and 2^-10.
+    if (std::fabs(v) < 9e18) {
+        const auto k = static_cast<std::int64_t>(v);
+        for (const double scale : {10000.0, 20000.0, 1024.0}) {
+            char text[number_text_capacity];
+            const std::string_view grid_text(text, static_cast<std::size_t>(grid_number(scale).write(text, k) - text));
+            check(grid_text == format_general(static_cast<double>(k) / scale));
+        }
     }
 }
 

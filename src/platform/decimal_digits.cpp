@@ -1,9 +1,11 @@
 #include "platform/decimal_digits.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/run_time_error.h"
 
@@ -52,48 +54,124 @@ void round_with(double v, std::chars_format format, int precision, decimal_digit
 
 using wide = unsigned __int128;
 
-constexpr wide power_of_ten(int n) { return n == 0 ? 1 : 10 * power_of_ten(n - 1); }
+constexpr auto powers_of_ten = [] {
+    std::array<wide, 21> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The number of decimal digits of n (1 for 0): from its bit width, log10(2) being about
+// 1233 / 4096, then one comparison. 99 -> 2, 100 -> 3.
+int digit_count(std::uint64_t n) {
+    const int t = (std::bit_width(n | 1) * 1233) >> 12;
+    return t - (n < powers_of_ten[static_cast<std::size_t>(t)]) + 1;
+}
+
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void write_pair(char* at, std::uint32_t n) { std::memcpy(at, digit_pairs + 2 * n, 2); }
+
+// The eight digits of n < 10^8, leading zeros included, as four independent pairs.
+void write_eight(char* at, std::uint32_t n) {
+    const std::uint32_t high = n / 10000;
+    const std::uint32_t low = n % 10000;
+    write_pair(at, high / 100);
+    write_pair(at + 2, high % 100);
+    write_pair(at + 4, low / 100);
+    write_pair(at + 6, low % 100);
+}
 
 // The same rounding as std::to_chars(v, fixed, decimals), in integers, for the values the
-// program writes most (wire lines, the gear fields): |v| = m / 2^shift exactly, with m
-// below 2^53, so |v| * 10^decimals = m * 10^decimals / 2^shift, whose nearest integer (exact
-// ties to the even one) holds the digits. False when the value lies outside what this
-// covers (2^53 and above, below about 2^-67, more than 19 digits); the caller then takes
-// the general way.
+// program writes most (wire lines, the gear fields, DXF coordinates): the digits of
+// nearest_scaled_integer. False where that gives up; the caller then takes the general way.
 bool round_in_integers(double v, int decimals, decimal_digits& d) {
+    std::uint64_t q;
+    if (!nearest_scaled_integer(v, decimals, q)) return false;
+    d.negative = std::signbit(v);
+    if (q == 0) {
+        d.count = 0;
+        d.point = 0;
+        return true;
+    }
+    const int length = static_cast<int>(write_digits(d.digits, q, 1) - d.digits);
+    d.count = length;
+    while (d.digits[d.count - 1] == '0') --d.count;
+    d.point = length - decimals;
+    return true;
+}
+
+}  // namespace
+
+// |v| = m / 2^shift exactly, with m below 2^53, so |v| * 10^decimals = m * 10^decimals /
+// 2^shift, whose nearest integer (exact ties to the even one) is the result.
+bool nearest_scaled_integer(double v, int decimals, std::uint64_t& q) {
     const auto bits = std::bit_cast<std::uint64_t>(v);
     const int biased_exponent = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
-    d.negative = std::signbit(v);
     if (biased_exponent == 0 && m == 0) {  // zero, either sign
-        d.count = 0;
-        d.point = 0;
+        q = 0;
         return true;
     }
     if (biased_exponent == 0) return false;  // subnormal: far below every shortcut
     m |= std::uint64_t{1} << 52;
     const int shift = 1075 - biased_exponent;  // |v| = m / 2^shift
     if (shift <= 0 || shift > 120) return false;
-    const wide scaled = wide{m} * power_of_ten(decimals);  // below 2^53 * 10^20 < 2^120
-    wide q = scaled >> shift;
-    const wide rest = scaled - (q << shift);
+    const wide scaled = wide{m} * powers_of_ten[static_cast<std::size_t>(decimals)];  // below 2^53 * 10^20 < 2^120
+    wide n = scaled >> shift;
+    const wide rest = scaled - (n << shift);
     const wide half = wide{1} << (shift - 1);
-    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
-    if (q > UINT64_MAX) return false;
-
-    char reversed[20];
-    int length = 0;
-    for (std::uint64_t n = static_cast<std::uint64_t>(q); n != 0; n /= 10)
-        reversed[length++] = char('0' + n % 10);
-    int trailing = 0;
-    while (trailing < length && reversed[trailing] == '0') ++trailing;
-    d.count = length - trailing;
-    for (int i = 0; i < d.count; ++i) d.digits[i] = reversed[length - 1 - i];
-    d.point = d.count == 0 ? 0 : length - decimals;
+    if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+    if (n > UINT64_MAX) return false;
+    q = static_cast<std::uint64_t>(n);
     return true;
 }
 
-}  // namespace
+char* write_digits(char* out, std::uint64_t n, int min_digits) {
+    int length = digit_count(n);
+    if (length < min_digits) length = min_digits;
+    // From the last digit back: eight at a time while more than eight are left, then two
+    // at a time, then the zeros of the padding.
+    char* p = out + length;
+    while (n >= 100'000'000) {
+        p -= 8;
+        write_eight(p, static_cast<std::uint32_t>(n % 100'000'000));
+        n /= 100'000'000;
+    }
+    auto m = static_cast<std::uint32_t>(n);
+    while (m >= 100) {
+        p -= 2;
+        write_pair(p, m % 100);
+        m /= 100;
+    }
+    if (m >= 10) {
+        p -= 2;
+        write_pair(p, m);
+    } else {
+        *--p = static_cast<char>('0' + m);
+    }
+    while (p != out) *--p = '0';
+    return out + length;
+}
+
+char* write_scaled(char* out, std::uint64_t n, int decimals, fixed_layout layout) {
+    // All digits at once, at least one before the point, then copied with the point put
+    // in. A division by 10^decimals would cost more than the digits, and the copy goes
+    // character by character: wider loads of the digits just stored would wait for them.
+    char digits[20];
+    const int length = static_cast<int>(write_digits(digits, n, decimals + 1) - digits);
+    const int whole = length - decimals;  // digits before the point: "0" for n < 10^decimals
+    if (whole > 1 || digits[0] != '0' || layout.zero_before_point)
+        for (int i = 0; i < whole; ++i) *out++ = digits[i];
+    int last = length;
+    while (last > whole + layout.min_decimals && digits[last - 1] == '0') --last;
+    if (last > whole || layout.point_always) *out++ = '.';
+    for (int i = whole; i < last; ++i) *out++ = digits[i];
+    return out;
+}
 
 // Both fill their one result in place: it is large, and a copy of it costs more than the
 // rounding in integers.

@@ -44,23 +44,25 @@ char* write_exponent_form(char* out, const decimal_digits& d) {
 
 }  // namespace
 
-std::string format_general(double v) {
+char* write_general(char* out, double v) {
     const decimal_digits d = round_to_significant(v, significant_digits);
     // Zero is the single digit: 0 -> "0", -0.0 -> "0". (Fifteen significant digits never
     // round a value other than zero to zero.)
-    if (d.count == 0) return "0";
-    char text[fixed_text_capacity + 1];
-    char* end = text;
-    if (d.negative) *end++ = '-';
-    if (plain_positions(d) > significant_digits) {
-        // Too long for plain: 1e15 -> "1D+15", 1.5e-16 -> "1.5D-16".
-        end = write_exponent_form(end, d);
-    } else {
-        // Plain, no 0 before the point and no point for a whole number: 2 -> "2",
-        // 100 -> "100", 0.49995 -> ".49995", -0.00005 -> "-.00005", 14.5 -> "14.5".
-        end = write_fixed(end, d, {.zero_before_point = false, .point_always = false, .min_decimals = 0});
+    if (d.count == 0) {
+        *out++ = '0';
+        return out;
     }
-    return std::string(text, end);
+    if (d.negative) *out++ = '-';
+    // Too long for plain: 1e15 -> "1D+15", 1.5e-16 -> "1.5D-16".
+    if (plain_positions(d) > significant_digits) return write_exponent_form(out, d);
+    // Plain, no 0 before the point and no point for a whole number: 2 -> "2",
+    // 100 -> "100", 0.49995 -> ".49995", -0.00005 -> "-.00005", 14.5 -> "14.5".
+    return write_fixed(out, d, {.zero_before_point = false, .point_always = false, .min_decimals = 0});
+}
+
+std::string format_general(double v) {
+    char text[number_text_capacity];
+    return std::string(text, write_general(text, v));
 }
 
 }  // namespace pinaxel

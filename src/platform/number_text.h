@@ -43,4 +43,11 @@ std::string format_dxf(double v);
 // 2 -> "2", 0 -> "0", 0.49995 -> ".49995", -0.00005 -> "-.00005", 1e15 -> "1D+15".
 std::string format_general(double v);
 
+// Writers of millions of numbers (the plot files) put the same texts straight into their
+// buffer instead of making a string of each: write_dxf(out, v) writes format_dxf(v) at out
+// and returns the end of the text. out needs room for number_text_capacity characters.
+inline constexpr int number_text_capacity = 400;
+char* write_dxf(char* out, double v);
+char* write_general(char* out, double v);
+
 }  // namespace pinaxel

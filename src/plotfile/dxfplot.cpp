@@ -1,39 +1,67 @@
 #include "plotfile/dxfplot.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "platform/number_text.h"
 
 namespace pinaxel {
 
-void dxf_writer::lines(std::initializer_list<std::string_view> values) {
-    for (std::string_view v : values) text_.line(v);
+namespace {
+
+// The fixed lines of the entities, a group code and its value on each line of source.
+constexpr std::string_view arc_head =
+    "  0\r\n" "ARC\r\n"
+    "  8\r\n" "PINAXEL\r\n"
+    " 10\r\n" "0.0\r\n"
+    " 20\r\n" "0.0\r\n"
+    " 30\r\n" "0.0\r\n"
+    " 40\r\n";
+// Group 66 with "     1": vertices follow, up to the SEQEND.
+constexpr std::string_view polyline_lines =
+    "  0\r\n" "POLYLINE\r\n"
+    "  8\r\n" "PINAXEL\r\n"
+    " 66\r\n" "     1\r\n"
+    " 10\r\n" "0.0\r\n"
+    " 20\r\n" "0.0\r\n"
+    " 30\r\n" "0.0\r\n";
+constexpr std::string_view vertex_head =
+    "  0\r\n" "VERTEX\r\n"
+    "  8\r\n" "PINAXEL\r\n"
+    " 10\r\n";
+constexpr std::string_view vertex_tail =
+    " 30\r\n" "0.0\r\n";
+constexpr std::string_view seqend_lines =
+    "  0\r\n" "SEQEND\r\n"
+    "  8\r\n" "PINAXEL\r\n";
+
+}  // namespace
+
+void dxf_writer::number_line(double v) {
+    text_.put_written(number_text_capacity, [v](char* at) { return write_dxf(at, v); });
+    text_.end_line();
 }
 
 void dxf_writer::dxfarc(double radius, double start, double end) {
-    lines({"  0", "ARC", "  8", "PINAXEL", " 10", "0.0", " 20", "0.0", " 30", "0.0", " 40"});
-    text_.line(format_dxf(radius));
+    text_.put(arc_head);
+    number_line(radius);
     text_.line(" 50");
-    text_.line(format_dxf(start));
+    number_line(start);
     text_.line(" 51");
-    text_.line(format_dxf(end));
+    number_line(end);
 }
 
-// Group 66 with "     1": vertices follow, up to the SEQEND.
-void dxf_writer::polyline_head() {
-    lines({"  0", "POLYLINE", "  8", "PINAXEL", " 66", "     1", " 10", "0.0", " 20", "0.0", " 30",
-           "0.0"});
-}
+void dxf_writer::polyline_head() { text_.put(polyline_lines); }
 
 void dxf_writer::dxfvertex(double ptradius, double ptangle) {
-    lines({"  0", "VERTEX", "  8", "PINAXEL", " 10"});
-    text_.line(format_dxf(ptradius * std::cos(ptangle)));
+    text_.put(vertex_head);
+    number_line(ptradius * std::cos(ptangle));
     text_.line(" 20");
-    text_.line(format_dxf(ptradius * std::sin(ptangle)));
-    lines({" 30", "0.0"});
+    number_line(ptradius * std::sin(ptangle));
+    text_.put(vertex_tail);
 }
 
-void dxf_writer::seqend() { lines({"  0", "SEQEND", "  8", "PINAXEL"}); }
+void dxf_writer::seqend() { text_.put(seqend_lines); }
 
 void dxfplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
              const text_piece_writer& out) {

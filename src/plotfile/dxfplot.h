@@ -34,7 +34,8 @@ public:
     void seqend() override;
 
 private:
-    void lines(std::initializer_list<std::string_view> values);
+    // A group value line in the pattern "0.###############".
+    void number_line(double v);
     plot_text& text_;
 };
 

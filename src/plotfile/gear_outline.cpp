@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/checked_math.h"
+#include "plotfile/flank_points.h"
 
 namespace pinaxel {
 
@@ -67,20 +68,17 @@ void dxfflanks(const dxf_choices& choices, const gear_record& gear, const tooth_
     }
 
     const std::int32_t repeats = dxf_repeats(gear, choices.plottype);
+    const flank_points flank(form);
     for (std::int32_t t = 1; t <= repeats; ++t) {
         out.polyline_head();
         out.vertex(root_radius, a + q - ar);
-        for (const form_point& pt : form.rows)
-            if (pt.x > 0)
-                out.vertex(std::sqrt(pt.x * pt.x + pt.y * pt.y), a + std::atan(checked::div(pt.x, pt.y)));
+        for (const flank_point& pt : flank.points()) out.vertex(pt.radius, a + pt.angle());
         out.vertex(tip_radius, a + at);
         out.seqend();
 
         out.polyline_head();
         out.vertex(root_radius, b - q + ar);
-        for (const form_point& pt : form.rows)
-            if (pt.x > 0)
-                out.vertex(std::sqrt(pt.x * pt.x + pt.y * pt.y), b - std::atan(checked::div(pt.x, pt.y)));
+        for (const flank_point& pt : flank.points()) out.vertex(pt.radius, b - pt.angle());
         out.vertex(tip_radius, b - at);
         out.seqend();
 

@@ -18,19 +18,20 @@ tool_path_writer::tool_path_writer(const path_choices& choices, double resolutio
                                    const gear_record& gear, const tooth_form& form,
                                    move_kind& prevmove, plot_text& text)
     : gear_(gear),
-      form_(form),
+      flank_(form),
       text_(text),
       prevmove_(prevmove),
       textformat_(choices.textformat),
       arcmode_(choices.arcs == arc_option::g02),
       dirsign_(choices.direction == path_direction::cw ? -1.0 : 1.0),
       scale_(checked::power_of_ten(checked::decimal_exponent(resolution))),
+      grid_(scale_),
       increment_(checked::power_of_ten(-gear.increment_exponent)),
       startangle_(static_cast<int>(choices.axis) * pi / 2),
       plottype_(choices.plottype) {}
 
-double tool_path_writer::on_grid(double trig, double radius) const {
-    return checked::to_int32(trig * scale_ * radius) / scale_;
+std::int32_t tool_path_writer::on_grid(double trig, double radius) const {
+    return checked::to_int32(trig * scale_ * radius);
 }
 
 double tool_path_writer::phi(std::int64_t k, double r) const {
@@ -42,71 +43,80 @@ void tool_path_writer::count_land_point(std::int64_t& points) const {
     if (++points > land_point_limit) throw run_time_error(error::overflow);
 }
 
-void tool_path_writer::put_pair(double x, double y) {
-    text_.put(format_general(x));
-    text_.put(",");
-    text_.put(format_general(y));
+void tool_path_writer::put_number(std::int64_t steps) {
+    text_.put_written(number_text_capacity, [&](char* at) { return grid_.write(at, steps); });
 }
 
-void tool_path_writer::put_move(std::string_view word, double x, double y) {
+void tool_path_writer::put_pair(std::int32_t x, std::int32_t y) {
+    put_number(x);
+    text_.put(",");
+    put_number(y);
+}
+
+void tool_path_writer::put_move(std::string_view word, std::int32_t x, std::int32_t y) {
     text_.put(word);
-    text_.put(format_general(x));
+    put_number(x);
     text_.put("Y");
-    text_.put(format_general(y));
+    put_number(y);
 }
 
 void tool_path_writer::emitpoint() {
     if (lastx_ == 0 && lasty_ == 0) {
         // The first point of the file: the start line, at the current radius on the
         // reference line.
-        lastx_ = on_grid(std::cos(refangle_), ptradius_);
-        lasty_ = on_grid(std::sin(refangle_), ptradius_);
-        if (textformat_ == plot_format::xy) put_pair(lastx_, lasty_);
-        else put_move("G01X", lastx_, lasty_);
+        last_x_steps_ = on_grid(std::cos(refangle_), ptradius_);
+        lastx_ = last_x_steps_ / scale_;
+        last_y_steps_ = on_grid(std::sin(refangle_), ptradius_);
+        lasty_ = last_y_steps_ / scale_;
+        if (textformat_ == plot_format::xy) put_pair(last_x_steps_, last_y_steps_);
+        else put_move("G01X", last_x_steps_, last_y_steps_);
         text_.end_line();
     }
-    const double x = on_grid(std::cos(ptangle_), ptradius_);
-    const double y = on_grid(std::sin(ptangle_), ptradius_);
+    const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
+    const double x = x_steps / scale_;
+    const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
+    const double y = y_steps / scale_;
     if (!arcmode_ || movetype_ == move_kind::straight) {
         // A point that rounds to the last one written gives no line.
         if (x == lastx_ && y == lasty_) return;
         switch (textformat_) {
-        case plot_format::g01: put_move("G01X", x, y); break;
+        case plot_format::g01: put_move("G01X", x_steps, y_steps); break;
         case plot_format::g01_model:
             // G01 stays in force until a circular move, so only the first straight move
             // after one (or after start-up) names it.
             if (prevmove_ != move_kind::straight) {
-                put_move("G01X", x, y);
+                put_move("G01X", x_steps, y_steps);
                 prevmove_ = move_kind::straight;
             } else {
-                put_move("X", x, y);
+                put_move("X", x_steps, y_steps);
             }
             break;
-        default: put_pair(x, y); break;
+        default: put_pair(x_steps, y_steps); break;
         }
         text_.end_line();
     } else {
         // A move on the circle about the gear centre, written even when it ends where it
         // starts; I and J lead from the start back to the centre.
-        put_move(dirsign_ < 0 ? "G02X" : "G03X", x, y);
+        put_move(dirsign_ < 0 ? "G02X" : "G03X", x_steps, y_steps);
         text_.put("I");
-        text_.put(format_general(-lastx_));
+        put_number(-std::int64_t{last_x_steps_});
         text_.put("J");
-        text_.put(format_general(-lasty_));
+        put_number(-std::int64_t{last_y_steps_});
         text_.end_line();
         prevmove_ = move_kind::circular;
     }
     lastx_ = x;
     lasty_ = y;
+    last_x_steps_ = x_steps;
+    last_y_steps_ = y_steps;
 }
 
 void tool_path_writer::flankdown(double ha) {
     movetype_ = move_kind::straight;
-    for (auto i = form_.rows.size(); i-- > 0;) {
-        const form_point& p = form_.rows[i];
-        if (!(p.x > 0)) continue;
-        ptradius_ = std::sqrt(p.x * p.x + p.y * p.y);
-        ptangle_ = refangle_ + dirsign_ * std::atan(checked::div(p.x, p.y));
+    const std::vector<flank_point>& points = flank_.points();
+    for (auto p = points.rbegin(); p != points.rend(); ++p) {
+        ptradius_ = p->radius;
+        ptangle_ = refangle_ + dirsign_ * p->angle();
         emitpoint();
     }
     ptradius_ = gear_.root_diameter / 2;  // the root corner
@@ -116,10 +126,9 @@ void tool_path_writer::flankdown(double ha) {
 
 void tool_path_writer::flankup(double hb) {
     movetype_ = move_kind::straight;
-    for (const form_point& p : form_.rows) {
-        if (!(p.x > 0)) continue;
-        ptradius_ = std::sqrt(p.x * p.x + p.y * p.y);
-        ptangle_ = refangle_ + hb - dirsign_ * std::atan(checked::div(p.x, p.y));
+    for (const flank_point& p : flank_.points()) {
+        ptradius_ = p.radius;
+        ptangle_ = refangle_ + hb - dirsign_ * p.angle();
         emitpoint();
     }
     ptradius_ = gear_.outside_diameter / 2;  // the tip corner

@@ -24,7 +24,9 @@
 #include <string_view>
 
 #include "geometry/gear_record.h"
+#include "platform/grid_number.h"
 #include "platform/text_file.h"
+#include "plotfile/flank_points.h"
 #include "plotfile/plot_choices.h"
 #include "plotfile/plot_text.h"
 
@@ -66,23 +68,27 @@ public:
     void rootin(double ha, double hb, bool first);
 
 private:
-    // Rounded to the output grid: round(trig * S * radius) / S, halves to even.
-    double on_grid(double trig, double radius) const;
+    // The point on the output grid as whole grid steps, round(trig * S * radius) with
+    // halves to even; the coordinate is that over S.
+    std::int32_t on_grid(double trig, double radius) const;
     // The angle at the gear centre of the point k increments from the reference line on
     // the circle of radius r.
     double phi(std::int64_t k, double r) const;
     void count_land_point(std::int64_t& points) const;
-    void put_pair(double x, double y);                       // "X,Y"
-    void put_move(std::string_view word, double x, double y);  // word X "Y" Y
+    // Coordinates given as grid steps.
+    void put_number(std::int64_t steps);
+    void put_pair(std::int32_t x, std::int32_t y);                       // "X,Y"
+    void put_move(std::string_view word, std::int32_t x, std::int32_t y);  // word X "Y" Y
 
     const gear_record& gear_;
-    const tooth_form& form_;
+    const flank_points flank_;
     plot_text& text_;
     move_kind& prevmove_;
     plot_format textformat_;
     bool arcmode_;           // true: lands are G02/G03 moves
     double dirsign_;         // -1 CW, +1 CCW
     double scale_;           // S
+    grid_number grid_;       // the coordinates' text
     double increment_;       // the gear's generation increment
     double startangle_;
     path_plot plottype_;
@@ -92,6 +98,8 @@ private:
     double ptangle_ = 0;
     double lastx_ = 0;
     double lasty_ = 0;
+    std::int32_t last_x_steps_ = 0;  // lastx_ * S
+    std::int32_t last_y_steps_ = 0;
     move_kind movetype_ = move_kind::straight;
 };
 

@@ -111,5 +111,32 @@ TEST(DecimalDigits, RoundingToSignificantDigitsMatchesTheExactExpansion) {
                               << " instead of " << exact_significant(v, significant);
 }
 
+TEST(DecimalDigits, WritesIntegersPaddedToTheirWidth) {
+    const struct {
+        std::uint64_t n;
+        int min_digits;
+        const char* text;
+    } cases[] = {
+        {0, 1, "0"},
+        {0, 4, "0000"},
+        {9, 1, "9"},
+        {10, 1, "10"},
+        {99, 1, "99"},
+        {100, 1, "100"},
+        {42, 5, "00042"},
+        {99999999, 1, "99999999"},
+        {100000000, 1, "100000000"},
+        {123456789012345, 15, "123456789012345"},
+        {52, 15, "000000000000052"},
+        {10000000000000000000u, 1, "10000000000000000000"},
+        {UINT64_MAX, 1, "18446744073709551615"},
+        {UINT64_MAX, 20, "18446744073709551615"},
+    };
+    for (const auto& c : cases) {
+        char text[24];
+        EXPECT_EQ(std::string(text, write_digits(text, c.n, c.min_digits)), c.text) << c.n;
+    }
+}
+
 }  // namespace
 }  // namespace pinaxel

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
@@ -73,6 +79,41 @@ TEST(DxfNumber, WritesALeadingZeroAndDropsTheMinusOfZero) {
         {2.9630650217854133, "2.963065021785413"},
     };
     for (const written& c : cases) EXPECT_EQ(format_dxf(c.value), c.text) << c.value;
+}
+
+// The DXF text made from the exact expansion with fifteen decimals: "-0.500000000000000"
+// loses its trailing zeros but not the point, and a minus before nothing but zeros.
+std::string dxf_from_exact_expansion(double v) {
+    char text[400];
+    const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 15);
+    std::string s(text, r.ptr);
+    while (s.back() == '0') s.pop_back();
+    return s == "-0." ? "0." : s;
+}
+
+TEST(DxfNumber, MatchesTheExactExpansionForAnyDouble) {
+    std::mt19937_64 random(20261224);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::vector<double> values{18446.744073709551, 18446.744073709553, 18446.7440737095,
+                               std::ldexp(1.0, -67), std::ldexp(1.0, -68), std::ldexp(1.0, 52),
+                               std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::denorm_min(), 5e-16, -5e-16, 1.5e-15};
+    for (int i = 0; i < 100000; ++i) {
+        const double any = std::bit_cast<double>(random());  // any finite double
+        if (std::isfinite(any)) values.push_back(any);
+        // Drawing coordinates, as a vertex of a gear up to 120 inches across gives them.
+        values.push_back(60 * unit(random) * std::cos(unit(random) * 4));
+        // Odd multiples of 2^-16 are exact ties at the 15th decimal; of 2^-17 quarters.
+        values.push_back(std::ldexp(double(random() % (1 << 22)) * 2 + 1, -16) * (i % 2 ? 1 : -1));
+        values.push_back(std::ldexp(double(random() % (1 << 22)) * 2 + 1, -17));
+        // Near the ends of the integer rounding: about 2^-67 and 18446.74 (q near 2^64).
+        values.push_back(std::ldexp(1 + unit(random), -67 + static_cast<int>(random() % 3)));
+        values.push_back(18446.744073709551 + unit(random) * 1e-9);
+    }
+    int mismatches = 0;
+    for (const double v : values)
+        if (format_dxf(v) != dxf_from_exact_expansion(v) && mismatches++ < 5)
+            ADD_FAILURE() << v << ": " << format_dxf(v) << " instead of " << dxf_from_exact_expansion(v);
 }
 
 TEST(GeneralNumber, WritesFifteenSignificantDigitsPlainWhereTheyFit) {
