@@ -1,15 +1,9 @@
 #include "forms/plot_commands.h"
 
 #include "screenplot/screen_plot.h"
+#include "wirelist/generate_commands.h"
 
 namespace pinaxel::forms {
-
-namespace {
-
-// How long the gear column stays covered once the forms are back.
-constexpr int covering_interval = 100;  // milliseconds
-
-}  // namespace
 
 plot_commands::plot_commands(application_state& state, plot_forms forms,
                              graphics::graphics_display& display, interaction& io)
@@ -53,7 +47,8 @@ void plot_commands::screen_plot() {
     plotscreen2(plot);
     show_forms();
     gears_take_keys_ = true;
-    forms_.gears.Timer1(column).set_interval(covering_interval);
+    // The gear column stays covered as long after a plot as after a generation.
+    forms_.gears.Timer1(column).set_interval(wirelist::generate_commands::covering_interval);
     forms_.gears.Timer1(column).set_enabled(true);
 }
 
