@@ -43,12 +43,6 @@ void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
     box.set_list_index(list.selected);
 }
 
-void show_list(gear_data_form& g, int k, bool shown) {
-    g.lstwire(k).set_visible(shown);
-    g.Lblwl(k).set_visible(shown);
-    g.Lblwl2(k).set_visible(shown);
-}
-
 }  // namespace
 
 configuration current_configuration(const program& p) {
@@ -122,7 +116,7 @@ void apply_design(program& p, const data_file& d) {
             p.state.gears.forms[k] = d.forms[k];
             g.store.set_generated(k);
         }
-        show_list(g, k, d.wire_listed[k]);
+        g.store.show_list(k, d.wire_listed[k]);
         if (d.wire_listed[k]) put_lines(g, k, d.wire_lists[k]);
         g.lstwire(k).set_enabled(true);
     }

@@ -51,6 +51,8 @@ public:
     // generated state: the Wire List item is disabled and every mirror told.
     void unloadwire(int k);
 
+    // Shows or hides gear k's list with its two headings; the lines stay as they are.
+    void show_list(int k, bool shown);
     // Hides gear k's list and its headings; the lines stay (a hidden list counts as absent).
     void hide_list(int k) { show_list(k, false); }
     // Hides gear k's list and headings and removes its lines, with the meter showing the
@@ -76,7 +78,6 @@ public:
 
 private:
     const wire_list_controls& gear(int k) const { return gears_.at(std::size_t(k)); }
-    void show_list(int k, bool shown);
 
     meter_form& meter_;
     std::array<wire_list_controls, gear_count> gears_;
