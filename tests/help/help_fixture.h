@@ -1,12 +1,14 @@
 #pragma once
 // Help files for the tests: written as CR LF lines into a directory of their own that
-// goes away with the test.
+// goes away with the test. The directory's name carries the process id, so the same test
+// run at once from two build trees on one machine never shares it.
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace pinaxel::help {
@@ -16,7 +18,8 @@ struct temporary_directory {
     temporary_directory() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         path = std::filesystem::temp_directory_path() /
-               ("pinaxel-help-" + std::string(test->test_suite_name()) + "-" + test->name());
+               ("pinaxel-help-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
