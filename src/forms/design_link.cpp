@@ -7,6 +7,7 @@
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
+#include "platform/toolkit/hourglass.h"
 
 namespace pinaxel::forms {
 
@@ -24,18 +25,6 @@ std::array<const toolkit::control_array<toolkit::text_box>*, field_text_count - 
     const gear_data_form& g) {
     return {&g.Text1, &g.Text2, &g.Text3, &g.Text4, &g.Text5, &g.Text6, &g.Text7};
 }
-
-// Long commands show the hourglass until they end, also when they fail.
-class hourglass {
-public:
-    explicit hourglass(toolkit::application& app) : app_(app) {
-        app_.set_mouse_pointer(toolkit::mouse_pointer::hourglass);
-    }
-    ~hourglass() { app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer); }
-
-private:
-    toolkit::application& app_;
-};
 
 void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
     toolkit::list_box& box = g.lstwire(k);
@@ -127,7 +116,7 @@ void bind_design_files(program& p, file_system& files) {
     p.frmfiles.savedata = [&p, &files](const std::string& name) {
         bool saved = false;
         {
-            hourglass busy(p.app);
+            toolkit::hourglass busy(p.app);
             saved = savedata(files, name, capture_design(p), p.io);
         }
         if (saved) p.frmfiles.hide();
@@ -136,7 +125,7 @@ void bind_design_files(program& p, file_system& files) {
     p.frmfiles.loaddata = [&p, &files](const std::string& name) {
         std::optional<data_file> design;
         {
-            hourglass busy(p.app);
+            toolkit::hourglass busy(p.app);
             design = loaddata(files, name, p.io);
         }
         if (!design) {
@@ -144,7 +133,7 @@ void bind_design_files(program& p, file_system& files) {
             return;
         }
         p.frmfiles.hide();
-        hourglass busy(p.app);
+        toolkit::hourglass busy(p.app);
         apply_design(p, *design);
     };
     p.Gearmdi.mnusavcfg.click = [&p, &files] {

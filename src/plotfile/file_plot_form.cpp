@@ -1,5 +1,6 @@
 #include "plotfile/file_plot_form.h"
 
+#include "platform/toolkit/hourglass.h"
 #include "plotfile/write_plot_file.h"
 
 namespace pinaxel {
@@ -12,21 +13,6 @@ int first_selected(const file_plot_form::option_array& group) {
         if (group(k).value()) return k;
     return 0;
 }
-
-// The hourglass while a file is written, and the default pointer again afterwards, also
-// when the writing ends in an error.
-class hourglass {
-public:
-    explicit hourglass(toolkit::application& app) : app_(app) {
-        app_.set_mouse_pointer(toolkit::mouse_pointer::hourglass);
-    }
-    ~hourglass() { app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer); }
-    hourglass(const hourglass&) = delete;
-    hourglass& operator=(const hourglass&) = delete;
-
-private:
-    toolkit::application& app_;
-};
 
 constexpr const char* txt_pattern = "*.txt";
 constexpr const char* dxf_pattern = "*.dxf";
@@ -101,7 +87,7 @@ void file_plot_form::optrmat_click(int k) {
 void file_plot_form::cmdplot_click() {
     bool written = false;
     {
-        const hourglass busy(app());
+        const toolkit::hourglass busy(app());
         const int g = chosen_gear();
         if (g < gear_count) {
             const gear_record& gear = gears_.records[static_cast<std::size_t>(g)];

@@ -11,8 +11,6 @@ namespace {
 
 bool tooth_type(dxf_plot t) { return t == dxf_plot::tooth || t == dxf_plot::whole_tooth; }
 
-double startangle_of(start_axis axis) { return static_cast<int>(axis) * pi / 2; }
-
 double degrees(double radians) { return radians / pi * 180; }
 
 }  // namespace

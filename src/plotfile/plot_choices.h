@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "geometry/gear_record.h"
+
 namespace pinaxel {
 
 // The four outlines of a DXF drawing (or an SVG outline). Tooth types put a tooth centre
@@ -18,6 +20,9 @@ enum class path_plot { space, tooth, whole_od, whole_rd };
 
 // The axis the plot is centred on (DXF) or starts on (tool path), at k * pi / 2.
 enum class start_axis { x_plus, y_plus, x_minus, y_minus };
+
+// The angle of the axis in radians: y_plus -> pi / 2.
+inline double startangle_of(start_axis axis) { return static_cast<int>(axis) * pi / 2; }
 
 // The way round the tool path advances.
 enum class path_direction { cw, ccw };

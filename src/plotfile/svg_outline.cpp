@@ -15,11 +15,20 @@ namespace {
 constexpr double hairline = 0.001;  // inch
 
 // An SVG number: the DXF pattern without its trailing point, which CSS lengths and the
-// viewBox do not allow ("2." -> "2", "0." -> "0", "-0.5" stays).
+// viewBox do not allow ("2." -> "2", "0." -> "0", "-0.5" stays). Written at `at` like
+// write_dxf, so the path data of every vertex goes straight into the file's buffer.
+char* write_svg(char* at, double v) {
+    char* end = write_dxf(at, v);
+    return end[-1] == '.' ? end - 1 : end;
+}
+
 std::string svg_number(double v) {
-    std::string s = format_dxf(v);
-    if (s.back() == '.') s.pop_back();
-    return s;
+    char text[number_text_capacity];
+    return std::string(text, write_svg(text, v));
+}
+
+void put_svg_number(plot_text& text, double v) {
+    text.put_written(number_text_capacity, [v](char* at) { return write_svg(at, v); });
 }
 
 struct point {
@@ -79,9 +88,9 @@ public:
     void vertex(double ptradius, double ptangle) override {
         const point p = polar(ptradius, ptangle);
         text_.put(first_ ? "M" : " L");
-        text_.put(svg_number(p.x));
+        put_svg_number(text_, p.x);
         text_.put(" ");
-        text_.put(svg_number(p.y));
+        put_svg_number(text_, p.y);
         first_ = false;
     }
     void seqend() override {

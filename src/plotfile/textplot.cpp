@@ -27,7 +27,7 @@ tool_path_writer::tool_path_writer(const path_choices& choices, double resolutio
       scale_(checked::power_of_ten(checked::decimal_exponent(resolution))),
       grid_(scale_),
       increment_(checked::power_of_ten(-gear.increment_exponent)),
-      startangle_(static_cast<int>(choices.axis) * pi / 2),
+      startangle_(startangle_of(choices.axis)),
       plottype_(choices.plottype) {}
 
 std::int32_t tool_path_writer::on_grid(double trig, double radius) const {

@@ -30,10 +30,7 @@ namespace {
 
 void trace_cut(cut_plot_run& run, int g) {
     graphics::framebuffer& screen = run.display.screen();
-    const gear_record& r = run.gears.records[g];
-    const framed_gear framed{.tooth_count = r.tooth_count, .outside_diameter = r.outside_diameter,
-                             .root_diameter = r.root_diameter, .tip_half_angle = r.tip_half_angle,
-                             .wire_top = std::nullopt};
+    const framed_gear framed = framed_of(run.gears.records[g]);
     run.plotwin = *framespace(std::span(&framed, 1));
     const plot_window& w = run.plotwin;
     screen.set_window(-w.half_width, w.bottom, w.half_width, w.top);
@@ -75,9 +72,7 @@ void cut_plot(cut_plot_run& run, int g) {
             screen.set_viewport(*viewport);
             trace_cut(run, g);
         } else {
-            screen.print(no_graphics_message, 7);
-            screen.print("\n", 7);
-            screen.print(press_any_key_line, 7);
+            print_no_graphics(screen);
         }
         run.display.wait_for_key(std::nullopt);
     } catch (const run_time_error&) {

@@ -14,6 +14,18 @@ void report_plot_error(screen_plot& plot, int error_number, std::string_view pro
     plot.io.message(error_message(error_number, procedure));
 }
 
+framed_gear framed_of(const gear_record& r) {
+    return {.tooth_count = r.tooth_count, .outside_diameter = r.outside_diameter,
+            .root_diameter = r.root_diameter, .tip_half_angle = r.tip_half_angle,
+            .wire_top = std::nullopt};
+}
+
+void print_no_graphics(graphics::framebuffer& screen) {
+    screen.print(no_graphics_message, 7);
+    screen.print("\n", 7);
+    screen.print(press_any_key_line, 7);
+}
+
 int gear_mask(const plot_choices& choices) {
     int mask = 0;
     for (int k = 0; k < gear_count; ++k)
@@ -40,10 +52,7 @@ void plotframe(screen_plot& plot, int mask, plot_type type) {
     std::vector<framed_gear> gears;
     for (int k = 0; k < gear_count; ++k) {
         if (!(mask & (1 << k))) continue;
-        const gear_record& r = plot.gears.records[k];
-        framed_gear g{.tooth_count = r.tooth_count, .outside_diameter = r.outside_diameter,
-                      .root_diameter = r.root_diameter, .tip_half_angle = r.tip_half_angle,
-                      .wire_top = std::nullopt};
+        framed_gear g = framed_of(plot.gears.records[k]);
         if (plot.choices.wire_ticked[k]) g.wire_top = wiretop(plot.choices, k);
         gears.push_back(g);
     }
@@ -63,10 +72,7 @@ void plotscreen2(screen_plot& plot) {
     try {
         if (plot.vidmode == 0) {
             plot.display.enter_mode(0);
-            graphics::framebuffer& screen = plot.screen();
-            screen.print(no_graphics_message, 7);
-            screen.print("\n", 7);
-            screen.print(press_any_key_line, 7);
+            print_no_graphics(plot.screen());
             plot.display.wait_for_key(std::nullopt);
             plot.display.text_mode();
             return;

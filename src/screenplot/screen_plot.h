@@ -49,6 +49,13 @@ struct screen_plot {
 
 void plotscreen2(screen_plot& plot);
 
+// What framing needs of a gear's values, drawn without its wire.
+framed_gear framed_of(const gear_record& r);
+
+// The text a mode without graphics shows in place of a plot: no_graphics_message, then
+// press_any_key_line below it, in colour 7.
+void print_no_graphics(graphics::framebuffer& screen);
+
 // How a plot step reports a run-time error it traps: back to text mode, then the message
 // of the error with the step's name (none for setplotwin).
 void report_plot_error(screen_plot& plot, int error_number, std::string_view procedure = {});

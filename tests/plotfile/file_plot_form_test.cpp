@@ -26,17 +26,13 @@ std::string element_name(const toolkit::control& c) {
 }
 
 // The real files, noting the mouse pointer each time a file is created.
-struct pointer_watching_files final : file_system {
+struct pointer_watching_files final : testing::real_files {
     toolkit::application* app = nullptr;
     std::vector<toolkit::mouse_pointer> pointers;
-    std::string read(const std::string& path) override { return local_files().read(path); }
-    bool exists(const std::string& path) override { return local_files().exists(path); }
     std::unique_ptr<output_file> create_new(const std::string& path) override {
         pointers.push_back(app->pointer());
         return local_files().create_new(path);
     }
-    void rename(const std::string& from, const std::string& to) override { local_files().rename(from, to); }
-    void remove(const std::string& path) noexcept override { local_files().remove(path); }
 };
 
 class FileplotDialog : public testing::scratch_directory {

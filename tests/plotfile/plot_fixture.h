@@ -14,6 +14,7 @@
 #include "generation/gear_fixture.h"
 #include "generation/generate_gear.h"
 #include "geometry/scripted_interaction.h"
+#include "platform/text_file.h"
 
 namespace pinaxel::testing {
 
@@ -60,6 +61,19 @@ inline std::string content_of(const std::filesystem::path& p) {
     s << in.rdbuf();
     return s.str();
 }
+
+// The real files, for a test file system that overrides only the call it watches or
+// breaks.
+class real_files : public file_system {
+public:
+    std::string read(const std::string& path) override { return local_files().read(path); }
+    bool exists(const std::string& path) override { return local_files().exists(path); }
+    std::unique_ptr<output_file> create_new(const std::string& path) override {
+        return local_files().create_new(path);
+    }
+    void rename(const std::string& from, const std::string& to) override { local_files().rename(from, to); }
+    void remove(const std::string& path) noexcept override { local_files().remove(path); }
+};
 
 // A fresh directory per test, removed afterwards.
 class scratch_directory : public ::testing::Test {

@@ -17,16 +17,12 @@ std::size_t entries(const fs::path& dir) {
 }
 
 // The real files, except that the disk fills up after `pieces_allowed` pieces.
-class filling_disk final : public file_system {
+class filling_disk final : public testing::real_files {
 public:
     explicit filling_disk(int pieces_allowed) : pieces_left_(pieces_allowed) {}
-    std::string read(const std::string& path) override { return local_files().read(path); }
-    bool exists(const std::string& path) override { return local_files().exists(path); }
     std::unique_ptr<output_file> create_new(const std::string& path) override {
         return std::make_unique<file>(local_files().create_new(path), pieces_left_);
     }
-    void rename(const std::string& from, const std::string& to) override { local_files().rename(from, to); }
-    void remove(const std::string& path) noexcept override { local_files().remove(path); }
 
 private:
     struct file final : output_file {
