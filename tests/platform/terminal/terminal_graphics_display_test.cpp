@@ -6,6 +6,7 @@
 #include "forms/gearmdi.h"
 
 #include "platform/terminal/device_attributes.h"
+#include "platform/memory_files.h"
 #include "platform/terminal/plot_snapshot.h"
 #include "scripted_terminal.h"
 
@@ -13,6 +14,7 @@ namespace pinaxel::terminal {
 namespace {
 
 using namespace testing;
+using pinaxel::testing::memory_files;
 using strings = std::vector<std::string>;
 
 constexpr std::string_view vt340_answer = "\x1b[?63;1;2;4;6;9;15;22c";
@@ -142,7 +144,7 @@ TEST_F(GraphicsDisplay, CtrlSSavesTheNextFreeNameShowsItAndKeepsWaiting) {
 
 TEST_F(GraphicsDisplay, AFailedSaveShowsTheErrorAndKeepsWaiting) {
     draw_plot();
-    files.failure = error::permission_denied;
+    files.read_only.insert("plot-001.png");  // the picture cannot take its name: 70
     port.at(1000ms, "\x13").at(2000ms, "\r");
     EXPECT_TRUE(display.wait_for_key(std::nullopt));
     EXPECT_NE(port.output.find(" 70 Permission denied"), std::string::npos);
