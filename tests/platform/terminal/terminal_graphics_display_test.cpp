@@ -6,6 +6,7 @@
 #include "forms/gearmdi.h"
 
 #include "platform/terminal/device_attributes.h"
+#include "platform/error_number.h"
 #include "platform/memory_files.h"
 #include "platform/terminal/plot_snapshot.h"
 #include "scripted_terminal.h"
@@ -160,12 +161,8 @@ TEST(PlotSnapshot, NamesAreNumberedToNineHundredNinetyNine) {
     for (int n = 1; n <= 999; ++n) full.files.try_emplace(plot_snapshot_name(n), "x");
     graphics::framebuffer fb;
     fb.set_mode(12);
-    try {
-        save_plot_snapshot(full, fb);
-        ADD_FAILURE() << "saved with every name taken";
-    } catch (const run_time_error& e) {
-        EXPECT_EQ(e.number(), error::too_many_files);
-    }
+    EXPECT_EQ(pinaxel::testing::error_number_of([&] { save_plot_snapshot(full, fb); }),
+              error::too_many_files);
 }
 
 TEST_F(GraphicsDisplay, AKeysWholeSequenceIsReadSoNoneOfItReachesTheForms) {
