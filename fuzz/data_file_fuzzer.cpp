@@ -4,21 +4,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "persistence/configuration.h"
 #include "persistence/data_file.h"
 #include "platform/run_time_error.h"
 
 using namespace pinaxel;
+using fuzzing::check;
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
 
 // A string holding a double quote (possible only unquoted, in a hand-edited file) loses
 // its tail on the first trip; from then on the text is stable.

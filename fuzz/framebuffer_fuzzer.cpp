@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
+#include "fuzz_check.h"
 #include "geometry/gear_record.h"
 #include "platform/graphics/memory_display.h"
 #include "platform/interaction.h"
@@ -14,6 +14,7 @@
 #include "screenplot/renderers.h"
 
 using namespace pinaxel;
+using fuzzing::check;
 
 namespace {
 
@@ -86,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const run_time_error&) {
         }
     }
-    if (!outside_untouched(fb)) std::abort();
+    check(outside_untouched(fb));
     return 0;
 }

@@ -4,23 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
+#include "fuzz_check.h"
 #include "help/help_engine.h"
 #include "help/help_file.h"
 #include "platform/run_time_error.h"
 #include "platform/toolkit/memory_back_end.h"
 
 using namespace pinaxel;
+using fuzzing::check;
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
 
 // The input goes through the real file reader, by way of one scratch file per process.
 struct scratch_file {

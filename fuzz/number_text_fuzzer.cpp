@@ -4,21 +4,18 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "platform/grid_number.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "platform/value_text.h"
 
 using namespace pinaxel;
+using fuzzing::check;
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
 
 void round_trip(double v) {
     if (!std::isfinite(v)) return;

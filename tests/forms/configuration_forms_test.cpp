@@ -7,7 +7,7 @@
 #include "forms/program.h"
 #include "geometry/scripted_interaction.h"
 #include "persistence/data_file.h"
-#include "persistence/memory_files.h"
+#include "platform/memory_files.h"
 #include "platform/toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {

@@ -11,7 +11,7 @@
 #include "forms/design_link.h"
 #include "forms/program.h"
 #include "geometry/scripted_interaction.h"
-#include "persistence/memory_files.h"
+#include "platform/memory_files.h"
 #include "platform/toolkit/memory_back_end.h"
 #include "wirelist/generated_state.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "persistence/memory_files.h"
+#include "platform/memory_files.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel {

@@ -8,7 +8,7 @@
 
 #include "geometry/scripted_interaction.h"
 #include "persistence/design_fixture.h"
-#include "persistence/memory_files.h"
+#include "platform/memory_files.h"
 
 namespace pinaxel {
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "error_number.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel {
@@ -65,12 +66,7 @@ TEST_F(TextInput, ALimitEndsTheFileThereEvenInsideALine) {
 
 TEST_F(TextInput, MissingFilesDirectoriesAndPipesDoNotOpen) {
     const auto error_of = [](const std::string& name) {
-        try {
-            open_text_input(name);
-        } catch (const run_time_error& e) {
-            return e.number();
-        }
-        return 0;
+        return testing::error_number_of([&] { open_text_input(name); });
     };
     EXPECT_EQ(error_of((dir / "missing").string()), error::file_not_found);
     EXPECT_EQ(error_of((dir / "no" / "missing").string()), error::path_not_found);

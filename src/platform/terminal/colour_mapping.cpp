@@ -46,6 +46,20 @@ int squared_distance(rgb a, rgb b) {
     return r * r + g * g + bl * bl;
 }
 
+// The entry 16..255 nearest to a colour; on a tie the lower entry.
+short nearest_entry(rgb wanted) {
+    short best = 16;
+    int best_distance = std::numeric_limits<int>::max();
+    for (int entry = 16; entry < 256; ++entry) {
+        const int d = squared_distance(wanted, rgb_of_entry(entry));
+        if (d < best_distance) {
+            best_distance = d;
+            best = short(entry);
+        }
+    }
+    return best;
+}
+
 // The sixteen colours' entries, worked out once: every cell drawn looks two of them up.
 const std::array<short, 16>& vga_entries() {
     static const std::array<short, 16> entries = [] {
@@ -69,18 +83,10 @@ std::uint32_t default_vga_value(std::uint8_t colour) {
     return vga_value(red, green, blue);
 }
 
-short nearest_256_colour(std::uint32_t vga) {
-    const rgb wanted = rgb_of_vga(vga);
-    short best = 16;
-    int best_distance = std::numeric_limits<int>::max();
-    for (int entry = 16; entry < 256; ++entry) {
-        const int d = squared_distance(wanted, rgb_of_entry(entry));
-        if (d < best_distance) {
-            best_distance = d;
-            best = short(entry);
-        }
-    }
-    return best;
+short nearest_256_colour(std::uint32_t vga) { return nearest_entry(rgb_of_vga(vga)); }
+
+short nearest_256_colour_of_rgb(std::uint32_t value) {
+    return nearest_entry({int(value >> 16 & 255), int(value >> 8 & 255), int(value & 255)});
 }
 
 terminal_colours map_colours(std::uint8_t foreground, std::uint8_t background, int available) {

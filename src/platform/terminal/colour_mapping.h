@@ -30,6 +30,10 @@ std::uint32_t default_vga_value(std::uint8_t colour);
 // (168, 168, 168). Palette entries a plot changes are shown through this.
 short nearest_256_colour(std::uint32_t vga);
 
+// The same for a colour in eight-bit RGB (0xRRGGBB), as a picture's palette holds it:
+// nearest_256_colour_of_rgb(0xAAAAAA) == 248.
+short nearest_256_colour_of_rgb(std::uint32_t rgb);
+
 // How one foreground/background pair is shown.
 struct terminal_colours {
     short foreground = 7;  // terminal colour number

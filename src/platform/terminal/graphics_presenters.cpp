@@ -16,13 +16,6 @@ void move_to(std::string& out, int row, int column) {
     out += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(column + 1) + 'H';
 }
 
-// A palette entry back in the DAC levels the terminal colours are chosen from: the
-// framebuffer keeps it as 8-bit RGB, level v as round(v * 255 / 63).
-std::uint32_t vga_of(std::uint32_t rgb) {
-    auto level = [](std::uint32_t c) { return int((c * 63 + 127) / 255); };
-    return vga_value(level(rgb >> 16 & 255), level(rgb >> 8 & 255), level(rgb & 255));
-}
-
 // The select-graphic-rendition parameters of each palette colour as the foreground ("38")
 // or background ("48"): the 256-colour entry nearest to the palette entry as it is now, so
 // that a changed entry (the intro's dark red) shows too. A two-colour mode's set pixels
@@ -31,7 +24,7 @@ std::array<std::string, 16> palette_sgr(const graphics::framebuffer& fb, std::st
     std::array<std::string, 16> sgr;
     for (int i = 0; i < 16; ++i)
         sgr[std::size_t(i)] = "\x1b[" + std::string(layer) + ";5;" +
-                              std::to_string(nearest_256_colour(vga_of(fb.rgb(i)))) + 'm';
+                              std::to_string(nearest_256_colour_of_rgb(fb.rgb(i))) + 'm';
     return sgr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/error_number.h"
 #include "platform/graphics/png_file.h"
 #include "platform/run_time_error.h"
 
@@ -46,12 +47,7 @@ TEST(PngFile, DecodesToTheScreenWithThePaletteInForce) {
 
 TEST(PngFile, TextModeHasNoPicture) {
     framebuffer text;
-    try {
-        png_bytes(text);
-        FAIL();
-    } catch (const run_time_error& e) {
-        EXPECT_EQ(e.number(), 5);
-    }
+    EXPECT_EQ(pinaxel::testing::error_number_of([&] { png_bytes(text); }), 5);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics/framebuffer.h"
+
 namespace pinaxel::terminal {
 namespace {
 
@@ -46,12 +48,15 @@ TEST(ColourMapping, TwoHundredFiftySixColourTerminalShowsTheVgaValues) {
         {14, 227},  // (255, 255, 95)
         {15, 231},  // (255, 255, 255)
     };
+    graphics::framebuffer picture;  // a plot's default palette, in eight-bit RGB
+    picture.set_mode(12);
     for (const auto& r : table) {
         const auto c = std::uint8_t(r.palette);
         EXPECT_EQ(map_colours(c, 0, 256), (terminal_colours{r.entry, 16, false, false}))
             << r.palette;
         EXPECT_EQ(map_colours(15, c, 256).background, r.entry) << r.palette;
         EXPECT_EQ(nearest_256_colour(default_vga_value(c)), r.entry) << r.palette;
+        EXPECT_EQ(nearest_256_colour_of_rgb(picture.rgb(c)), r.entry) << r.palette;
     }
 }
 

@@ -7,15 +7,11 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/run_time_error.h"
 #include "platform/terminal/terminal_port.h"
-#include "platform/text_file.h"
 #include "platform/toolkit/memory_back_end.h"
 
 namespace pinaxel::terminal::testing {
@@ -109,38 +105,6 @@ public:
 
 private:
     std::vector<std::string>& log_;
-};
-
-// Files in memory; writing can be made to fail with a run-time error number.
-class memory_files final : public file_system {
-public:
-    std::map<std::string, std::string> files;
-    int failure = 0;
-
-    std::string read(const std::string& path) override {
-        auto it = files.find(path);
-        if (it == files.end()) throw run_time_error(error::file_not_found);
-        return it->second;
-    }
-    bool exists(const std::string& path) override { return files.contains(path); }
-    std::unique_ptr<output_file> create_new(const std::string& path) override {
-        if (failure) throw run_time_error(failure);
-        struct out final : output_file {
-            memory_files* owner;
-            std::string path, bytes;
-            void write(std::string_view b) override { bytes += b; }
-            void commit() override { owner->files[path] = bytes; }
-        };
-        auto o = std::make_unique<out>();
-        o->owner = this;
-        o->path = path;
-        return o;
-    }
-    void rename(const std::string& from, const std::string& to) override {
-        files[to] = files.at(from);
-        files.erase(from);
-    }
-    void remove(const std::string& path) noexcept override { files.erase(path); }
 };
 
 }  // namespace pinaxel::terminal::testing

@@ -6,6 +6,8 @@
 #include "forms/gearmdi.h"
 
 #include "platform/terminal/device_attributes.h"
+#include "platform/error_number.h"
+#include "platform/memory_files.h"
 #include "platform/terminal/plot_snapshot.h"
 #include "scripted_terminal.h"
 
@@ -13,6 +15,7 @@ namespace pinaxel::terminal {
 namespace {
 
 using namespace testing;
+using pinaxel::testing::memory_files;
 using strings = std::vector<std::string>;
 
 constexpr std::string_view vt340_answer = "\x1b[?63;1;2;4;6;9;15;22c";
@@ -142,7 +145,7 @@ TEST_F(GraphicsDisplay, CtrlSSavesTheNextFreeNameShowsItAndKeepsWaiting) {
 
 TEST_F(GraphicsDisplay, AFailedSaveShowsTheErrorAndKeepsWaiting) {
     draw_plot();
-    files.failure = error::permission_denied;
+    files.read_only.insert("plot-001.png");  // the picture cannot take its name: 70
     port.at(1000ms, "\x13").at(2000ms, "\r");
     EXPECT_TRUE(display.wait_for_key(std::nullopt));
     EXPECT_NE(port.output.find(" 70 Permission denied"), std::string::npos);
@@ -158,12 +161,8 @@ TEST(PlotSnapshot, NamesAreNumberedToNineHundredNinetyNine) {
     for (int n = 1; n <= 999; ++n) full.files.try_emplace(plot_snapshot_name(n), "x");
     graphics::framebuffer fb;
     fb.set_mode(12);
-    try {
-        save_plot_snapshot(full, fb);
-        ADD_FAILURE() << "saved with every name taken";
-    } catch (const run_time_error& e) {
-        EXPECT_EQ(e.number(), error::too_many_files);
-    }
+    EXPECT_EQ(pinaxel::testing::error_number_of([&] { save_plot_snapshot(full, fb); }),
+              error::too_many_files);
 }
 
 TEST_F(GraphicsDisplay, AKeysWholeSequenceIsReadSoNoneOfItReachesTheForms) {

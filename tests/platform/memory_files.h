@@ -1,6 +1,7 @@
 #pragma once
-// Files held in memory for the persistence tests, with the failures a disk can have: a
-// file that cannot be replaced (read-only), and a disk that fills up while writing.
+// Files held in memory for the tests of everything that reads and writes files, with the
+// failures a disk can have: a file that cannot be replaced (read-only), and a disk that
+// fills up while writing.
 
 #include <map>
 #include <memory>
