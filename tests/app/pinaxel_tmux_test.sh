@@ -20,7 +20,7 @@ start_pinaxel
 pass_intro
 
 # The menu bar, with About pushed to the right.
-wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar"
+wait_for "$menu_bar" "menu bar"
 
 # Start-up shows the About form over the gear data form; Enter puts it away.
 wait_for 'Pinaxel 1\.12' "About form at start-up"
@@ -108,7 +108,7 @@ wait_gone 'Calculate Values' "Escape closes the Run menu"
 tm resize-window -t "$session" -x 70 -y 20
 wait_for 'needs a terminal of at least 80 x 25' "notice on a small terminal"
 tm resize-window -t "$session" -x 80 -y 25
-wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar after the resize"
+wait_for "$menu_bar" "menu bar after the resize"
 
 # File, Exit ends the program at once, with a zero status.
 exit_pinaxel

@@ -30,6 +30,9 @@ fail() {
   exit 1
 }
 
+# The menu bar of the forms, as a line of a screen capture.
+menu_bar='^ *File +Run +Plot +Options +About +Help *$'
+
 screen() { tm capture-pane -p -t "$session"; }
 keys() { tm send-keys -t "$session" "$@"; }
 
@@ -127,7 +130,7 @@ pass_intro() {
     if [ "$(braille_cells <<< "$intro_screen")" -gt 100 ] ||
        grep -q 'INVOLUTE SPUR GEAR DESIGN' <<< "$intro_screen"; then
       keys x
-      wait_for '^ *File +Run +Plot +Options +About +Help *$' "a key ends the intro $what"
+      wait_for "$menu_bar" "a key ends the intro $what"
       return 0
     fi
     sleep 0.1
