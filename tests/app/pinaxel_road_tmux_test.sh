@@ -64,9 +64,6 @@ plot_to() {
   sleep 0.3  # the covering buttons of the gear columns go 100 ms after a plot
 }
 
-# The rows of the Video submenu and the Options menu that hold a caption.
-menu_row() { screen | grep -E -- "$1" | head -1; }
-
 # --- Start-up in an empty directory: the menu bar, the About form over the gear form.
 [ -z "$(ls -A "$work")" ] || fail "the scratch directory is not empty"
 start_pinaxel

@@ -13,9 +13,6 @@ set -uo pipefail
 
 source "$(dirname "$0")/tmux_driver.sh"
 
-# The row of the Video submenu that holds a caption, with its check mark column.
-video_row() { screen | grep -E -- "$1" | head -1; }
-
 start_pinaxel
 pass_intro
 
@@ -84,14 +81,14 @@ tm send-keys -t "$session" M-o
 wait_for 'Plot screen prompt' "Options menu"
 tm send-keys -t "$session" v
 wait_for 'MONOCHROME' "Video submenu"
-if ! video_row 'VGA +' | grep -q '√' || video_row 'EGA' | grep -q '√'; then
+if ! menu_row 'VGA +' | grep -q '√' || menu_row 'EGA' | grep -q '√'; then
   fail "VGA should be the ticked Video item at start"
 fi
 tm send-keys -t "$session" e
 wait_gone 'MONOCHROME' "choosing EGA closes the menus"
 tm send-keys -t "$session" M-o v
 wait_for 'MONOCHROME' "Video submenu again"
-if ! video_row 'EGA' | grep -q '√' || video_row 'VGA +' | grep -q '√'; then
+if ! menu_row 'EGA' | grep -q '√' || menu_row 'VGA +' | grep -q '√'; then
   fail "the check mark should have moved to EGA"
 fi
 tm send-keys -t "$session" Escape Escape

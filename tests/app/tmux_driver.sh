@@ -35,6 +35,9 @@ menu_bar='^ *File +Run +Plot +Options +About +Help *$'
 
 screen() { tm capture-pane -p -t "$session"; }
 keys() { tm send-keys -t "$session" "$@"; }
+# The first row of the screen that matches the pattern, such as a menu row with its check
+# mark column: menu_row 'VGA +' | grep -q '√'
+menu_row() { screen | grep -E -- "$1" | head -1; }
 
 # Waits until the screen shows a line matching the regular expression (at most 10 s).
 wait_for() {
