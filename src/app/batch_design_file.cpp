@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include <CLI/CLI.hpp>
+
 #include "app/stream_interaction.h"
 #include "persistence/data_file_commands.h"
 #include "platform/checked_math.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
 #include "persistence/data_file_commands.h"
