@@ -14,39 +14,14 @@
 #include <string>
 #include <string_view>
 
-#include "generation/generate_gear.h"
-#include "geometry/gear_values.h"
+#include "bench/largest_gear.h"
 #include "plotfile/dxfplot.h"
 #include "plotfile/flank_points.h"
 #include "plotfile/textplot.h"
-#include "platform/interaction.h"
 
 namespace {
 
 using namespace pinaxel;
-
-struct large_gear {
-    gear_record record;
-    tooth_form form;
-};
-
-const large_gear& gear() {
-    static const large_gear g = [] {
-        gear_set set;
-        gear_record& r = set.records[0];
-        r.tooth_count = 100;
-        r.diametral_pitch = 1;
-        r.pressure_angle = 20;
-        silent_interaction io{true};
-        apply_as_displayed(set, calculate_values(r, 0, "20", io));
-        generation_context ctx;
-        large_gear out;
-        out.record = r;
-        generate_gear(out.record, out.form, ".0001", ctx, io);
-        return out;
-    }();
-    return g;
-}
 
 // An output file in the temporary directory, emptied for every pass.
 class scratch_file {
@@ -79,11 +54,13 @@ const dxf_choices whole_dxf{.plottype = dxf_plot::whole_tooth};
 const path_choices whole_path{.plottype = path_plot::whole_od, .arcs = arc_option::linear,
                               .textformat = plot_format::g01_model, .resolution = ".0001"};
 
-void make_dxf(const text_piece_writer& out) { dxfplot(whole_dxf, gear().record, gear().form, out); }
+void make_dxf(const text_piece_writer& out) {
+    dxfplot(whole_dxf, largest_gear().records[0], largest_gear().forms[0], out);
+}
 
 void make_path(const text_piece_writer& out) {
     move_kind prevmove = move_kind::none;
-    textplot(whole_path, .0001, gear().record, gear().form, prevmove, out);
+    textplot(whole_path, .0001, largest_gear().records[0], largest_gear().forms[0], prevmove, out);
 }
 
 // Makes the file's text piece by piece and writes each piece.
@@ -121,11 +98,12 @@ void written_at_once(benchmark::State& state, void (*make)(const text_piece_writ
 // every flank point of every tooth (each tooth's angle is its own, so they are worked out
 // again for each), as the whole-gear path computes them; the lands' points are left out.
 void BM_WholeGearToolPathFlankTrigAlone(benchmark::State& state) {
-    const flank_points flank(gear().form);
-    const double pitch = -2 * pi / gear().record.tooth_count;
+    const flank_points flank(largest_gear().forms[0]);
+    const double teeth = largest_gear().records[0].tooth_count;
+    const double pitch = -2 * pi / teeth;
     for (auto _ : state) {
         double sum = 0;
-        for (int t = 0; t < static_cast<int>(gear().record.tooth_count); ++t) {
+        for (int t = 0; t < static_cast<int>(teeth); ++t) {
             const double refangle = t * pitch;
             for (const flank_point& p : flank.points()) {
                 double down = refangle - p.angle();

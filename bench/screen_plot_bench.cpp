@@ -5,9 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-
-#include "generation/generate_gear.h"
-#include "geometry/gear_values.h"
+#include "bench/largest_gear.h"
 #include "platform/graphics/memory_display.h"
 #include "screenplot/screen_plot.h"
 
@@ -16,16 +14,9 @@ namespace {
 using namespace pinaxel;
 
 void whole_gear_plot(benchmark::State& state) {
-    gear_set set;
-    gear_record& r = set.records[0];
-    r.tooth_count = 100;
-    r.diametral_pitch = 1;
-    r.pressure_angle = 20;
-    r.plot_colour = 12;
+    gear_set set = largest_gear();
+    set.records[0].plot_colour = 12;
     silent_interaction io{true};
-    apply_as_displayed(set, calculate_values(r, 0, "20", io));
-    generation_context ctx;
-    generate_gear(r, set.forms[0], ".0001", ctx, io);
 
     plot_choices choices;
     choices.type = plot_type::whole_tooth;

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include <CLI/CLI.hpp>
+
 #include "app/stream_interaction.h"
 #include "persistence/data_file_commands.h"
 #include "platform/checked_math.h"
@@ -60,7 +62,7 @@ std::vector<std::string> wire_list_lines(const wire_table& table) {
 data_file batch_design(const batch_request& q, const gear_set& set, bool generated,
                        const wire_table* wires) {
     const int gear = q.gear - 1;
-    const int typed = q.mold ? 0 : gear;
+    const int typed = q.typed_gear();
     data_file d;
     // A program started without a configuration on a display with every mode: VGA.
     d.settings.vidmode = 12;

@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
 #include "app/batch_run.h"
 #include "geometry/gear_record.h"
 #include "persistence/data_file.h"
+
+namespace CLI {
+class App;
+}
 
 namespace pinaxel {
 

@@ -10,26 +10,6 @@
 
 namespace pinaxel {
 
-namespace {
-
-// Counts the messages of the plot, so a plot that reported an error writes no file.
-class counting_interaction final : public interaction {
-public:
-    explicit counting_interaction(interaction& io) : io_(io) {}
-    void message(std::string_view text) override {
-        ++messages;
-        io_.message(text);
-    }
-    bool ask_yes_no(std::string_view text) override { return io_.ask_yes_no(text); }
-    void progress(std::string_view bar) override { io_.progress(bar); }
-    int messages = 0;
-
-private:
-    interaction& io_;
-};
-
-}  // namespace
-
 std::optional<plot_type> plot_type_named(const std::string& name) {
     if (name == "tooth") return plot_type::tooth;
     if (name == "space") return plot_type::space;
@@ -39,7 +19,7 @@ std::optional<plot_type> plot_type_named(const std::string& name) {
 }
 
 bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
-                     const std::vector<std::string>& wire_lines, interaction& io) {
+                     const std::vector<std::string>& wire_lines, stream_interaction& io) {
     if (!q.file) return true;
     plot_choices choices;
     choices.type = q.type;
@@ -58,10 +38,10 @@ bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
     drawn.records[g].plot_colour = default_plot_colours[g];
 
     graphics::memory_display display;
-    counting_interaction counted(io);
-    screen_plot plot{display, counted, drawn, choices, q.video_mode};
+    const int said_before = io.said();
+    screen_plot plot{display, io, drawn, choices, q.video_mode};
     plotscreen2(plot);
-    if (counted.messages > 0 || display.shown().empty() || !display.shown().back().graphics())
+    if (io.said() > said_before || display.shown().empty() || !display.shown().back().graphics())
         return false;
     try {
         graphics::write_png_file(local_files(), *q.file, display.shown().back());

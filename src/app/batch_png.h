@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/stream_interaction.h"
 #include "geometry/gear_record.h"
-#include "platform/interaction.h"
 #include "screenplot/plot_choices.h"
 
 namespace pinaxel {
@@ -33,6 +33,6 @@ std::optional<plot_type> plot_type_named(const std::string& name);
 // message, when the wire line is not in the list, the plot reported an error or the file
 // could not be written.
 bool write_batch_png(const batch_png_request& request, const gear_set& gears, int g,
-                     const std::vector<std::string>& wire_lines, interaction& io);
+                     const std::vector<std::string>& wire_lines, stream_interaction& io);
 
 }  // namespace pinaxel

@@ -66,7 +66,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     stream_interaction io(messages, q.truncate_sharp_tooth);
     gear_set set;
     const int g = q.gear - 1;
-    const int typed = q.mold ? 0 : g;
+    const int typed = q.typed_gear();
     gear_record& typed_record = set.records.at(std::size_t(typed));
     gear_record& record = set.records.at(std::size_t(g));
     batch_outcome out;

@@ -40,6 +40,8 @@ struct batch_request {
     bool mold = false;
     std::string cavity_expansion = "1";
     std::string electrode_overburn = "0";
+    // The index (0..2) of the gear the typed values go to: Gear 1's under Mold.
+    int typed_gear() const { return mold ? 0 : gear - 1; }
 
     std::optional<std::string> save_file;  // write the design here after the run
     std::optional<std::string> load_file;  // start from this saved design instead

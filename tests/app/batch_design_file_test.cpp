@@ -4,28 +4,22 @@
 #include <filesystem>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "persistence/data_file_commands.h"
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "platform/value_text.h"
+#include "plotfile/plot_fixture.h"
 
 namespace pinaxel {
 namespace {
 
 namespace fs = std::filesystem;
 
-class BatchDesignFile : public ::testing::Test {
+class BatchDesignFile : public testing::scratch_directory {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("pinaxel-batch-design-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string at(const char* name) const { return (dir / name).string(); }
-
     static batch_request standard_request() {
         batch_request q;
         q.tooth_count = "20";
@@ -36,8 +30,6 @@ protected:
         q.wire_list = true;
         return q;
     }
-
-    fs::path dir;
 };
 
 // A double of the document after a trip through the file's 15-digit text.
@@ -209,7 +201,7 @@ TEST(BatchDesignOptions, LoadReplacesTheTypedValues) {
         } catch (const CLI::ParseError&) {
             accepted = false;
         }
-        EXPECT_EQ(accepted, c.accepted) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(accepted, c.accepted) << ::testing::PrintToString(c.arguments);
     }
 }
 

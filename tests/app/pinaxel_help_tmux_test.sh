@@ -11,7 +11,7 @@ set -uo pipefail
 source "$(dirname "$0")/tmux_driver.sh"
 start_pinaxel
 pass_intro
-wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar"
+wait_for "$menu_bar" "menu bar"
 
 keys M-h
 wait_for 'Help: Contents' "Help opens on Contents"
@@ -42,7 +42,7 @@ keys Down Down Enter
 wait_for 'Help: Calculate Values' "a topic chosen in Search"
 
 keys Escape
-wait_for '^ *File +Run +Plot +Options +About +Help *$' "Esc closes the help window"
+wait_for "$menu_bar" "Esc closes the help window"
 screen | grep -q 'Help:' && fail "the help window is still shown after Esc"
 
 echo "all help window checks passed"

@@ -40,7 +40,7 @@ run_gear_1 u "Cut Plot"
 wait_for '^GRAPHICS CAPABILITY NOT FOUND$' "the cut plot without graphics"
 wait_for '^Press any key to continue$' "the prompt of the cut plot without graphics"
 tm send-keys -t "$session" x
-wait_for '^ *File +Run +Plot +Options +About +Help *$' "the forms after the key"
+wait_for "$menu_bar" "the forms after the key"
 [ "$(screen)" = "$forms" ] || fail "the forms should come back as they were"
 
 exit_pinaxel

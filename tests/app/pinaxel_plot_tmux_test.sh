@@ -16,8 +16,6 @@ if ! command -v pngtopnm >/dev/null 2>&1; then
   exit 77
 fi
 
-menu_bar='^ *File +Run +Plot +Options +About +Help *$'
-
 # Waits until the picture shows: more than the given number of braille cells with dots on,
 # and the menu bar gone.
 wait_for_picture() {

@@ -60,19 +60,16 @@ plot_to() {
     before=$(cat "$1")
   done
   keys Space
-  wait_for '^ *File +Run +Plot +Options +About +Help *$' "a key ends $2"
+  wait_for "$menu_bar" "a key ends $2"
   sleep 0.3  # the covering buttons of the gear columns go 100 ms after a plot
 }
-
-# The rows of the Video submenu and the Options menu that hold a caption.
-menu_row() { screen | grep -E -- "$1" | head -1; }
 
 # --- Start-up in an empty directory: the menu bar, the About form over the gear form.
 [ -z "$(ls -A "$work")" ] || fail "the scratch directory is not empty"
 start_pinaxel
 pass_intro "at start-up"
 all_braille "$intro_screen" || fail "the intro at start-up is not drawn in braille"
-wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar at start-up"
+wait_for "$menu_bar" "menu bar at start-up"
 wait_for 'Pinaxel 1\.12' "About form at start-up"
 wait_for 'Press\. Ang\. +14\.5 +14\.5 +14\.5' "gear data form at start-up"
 keys Enter
@@ -305,7 +302,7 @@ keys M-h
 wait_for 'Help: Contents' "Help opens on its Contents"
 keys Escape
 wait_gone 'Help: Contents' "Esc closes the help window"
-wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar after Help"
+wait_for "$menu_bar" "menu bar after Help"
 wait_for 'Cavity Expansion +Electrode Overburn' "gear data form after Help"
 
 exit_pinaxel

@@ -13,14 +13,11 @@ set -uo pipefail
 
 source "$(dirname "$0")/tmux_driver.sh"
 
-# The row of the Video submenu that holds a caption, with its check mark column.
-video_row() { screen | grep -E -- "$1" | head -1; }
-
 start_pinaxel
 pass_intro
 
 # The menu bar, with About pushed to the right.
-wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar"
+wait_for "$menu_bar" "menu bar"
 
 # Start-up shows the About form over the gear data form; Enter puts it away.
 wait_for 'Pinaxel 1\.12' "About form at start-up"
@@ -84,14 +81,14 @@ tm send-keys -t "$session" M-o
 wait_for 'Plot screen prompt' "Options menu"
 tm send-keys -t "$session" v
 wait_for 'MONOCHROME' "Video submenu"
-if ! video_row 'VGA +' | grep -q '√' || video_row 'EGA' | grep -q '√'; then
+if ! menu_row 'VGA +' | grep -q '√' || menu_row 'EGA' | grep -q '√'; then
   fail "VGA should be the ticked Video item at start"
 fi
 tm send-keys -t "$session" e
 wait_gone 'MONOCHROME' "choosing EGA closes the menus"
 tm send-keys -t "$session" M-o v
 wait_for 'MONOCHROME' "Video submenu again"
-if ! video_row 'EGA' | grep -q '√' || video_row 'VGA +' | grep -q '√'; then
+if ! menu_row 'EGA' | grep -q '√' || menu_row 'VGA +' | grep -q '√'; then
   fail "the check mark should have moved to EGA"
 fi
 tm send-keys -t "$session" Escape Escape
@@ -108,7 +105,7 @@ wait_gone 'Calculate Values' "Escape closes the Run menu"
 tm resize-window -t "$session" -x 70 -y 20
 wait_for 'needs a terminal of at least 80 x 25' "notice on a small terminal"
 tm resize-window -t "$session" -x 80 -y 25
-wait_for '^ *File +Run +Plot +Options +About +Help *$' "menu bar after the resize"
+wait_for "$menu_bar" "menu bar after the resize"
 
 # File, Exit ends the program at once, with a zero status.
 exit_pinaxel

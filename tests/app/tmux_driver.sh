@@ -30,8 +30,14 @@ fail() {
   exit 1
 }
 
+# The menu bar of the forms, as a line of a screen capture.
+menu_bar='^ *File +Run +Plot +Options +About +Help *$'
+
 screen() { tm capture-pane -p -t "$session"; }
 keys() { tm send-keys -t "$session" "$@"; }
+# The first row of the screen that matches the pattern, such as a menu row with its check
+# mark column: menu_row 'VGA +' | grep -q '√'
+menu_row() { screen | grep -E -- "$1" | head -1; }
 
 # Waits until the screen shows a line matching the regular expression (at most 10 s).
 wait_for() {
@@ -127,7 +133,7 @@ pass_intro() {
     if [ "$(braille_cells <<< "$intro_screen")" -gt 100 ] ||
        grep -q 'INVOLUTE SPUR GEAR DESIGN' <<< "$intro_screen"; then
       keys x
-      wait_for '^ *File +Run +Plot +Options +About +Help *$' "a key ends the intro $what"
+      wait_for "$menu_bar" "a key ends the intro $what"
       return 0
     fi
     sleep 0.1
