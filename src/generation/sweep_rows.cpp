@@ -50,56 +50,90 @@ bool use_avx() {
 
 }  // namespace
 
-block_bounds::block_bounds(const tooth_form& form)
-    : largest_(form.rows.size() / static_cast<std::size_t>(sweep_block)),
-      stale_(largest_.size(), 1) {}
+sweep_table::sweep_table(tooth_form& form, const double* offsets)
+    : form_(form),
+      offsets_(offsets),
+      x_(form.rows.size()),
+      cut_by_(form.rows.size(), -1),
+      largest_(form.rows.size() / static_cast<std::size_t>(sweep_block)),
+      stale_(largest_.size(), 1) {
+    for (std::size_t j = 0; j < x_.size(); ++j) x_[j] = form.rows[j].x;
+}
 
-double block_bounds::largest_x(const form_point* rows, std::int64_t block) {
+double sweep_table::exact_x(std::int64_t j) const {
+    return cut_by_[j] < 0 ? x_[j] : passes_[static_cast<std::size_t>(cut_by_[j])].point(offsets_, j).x;
+}
+
+double sweep_table::largest_x(std::int64_t block) {
     if (stale_[block]) {
         double largest = -std::numeric_limits<double>::infinity();
         for (std::int64_t j = block * sweep_block; j < (block + 1) * sweep_block; ++j) {
-            if (rows[j].x > largest)
-                largest = rows[j].x;
+            if (x_[j] > largest)
+                largest = x_[j];
         }
+        // Widened by the estimates' error and by more than the rounding of the widening.
+        if (error_bound_ > 0)
+            largest = largest + 2 * error_bound_ + std::fabs(largest) * 0x1p-40;
         largest_[block] = largest;
         stale_[block] = 0;
     }
     return largest_[block];
 }
 
-void block_bounds::cut(std::int64_t first, std::int64_t last) {
+std::int32_t sweep_table::add_pass(const cut_shape& shape, double error) {
+    // Passes whose rows were all cut again are not reclaimed one by one: the whole list is
+    // settled and begun again when it grows past a few passes per row.
+    if (passes_.size() >= 4 * x_.size() + 1024)
+        settle();
+    passes_.push_back(shape);
+    error_bound_ = std::max(error_bound_, error);
+    return static_cast<std::int32_t>(passes_.size() - 1);
+}
+
+void sweep_table::cut(std::int64_t first, std::int64_t last) {
     const std::int64_t blocks = static_cast<std::int64_t>(stale_.size());
     for (std::int64_t b = first / sweep_block; b <= last / sweep_block && b < blocks; ++b) {
         stale_[b] = 1;
     }
 }
 
+void sweep_table::settle() {
+    for (std::size_t j = 0; j < x_.size(); ++j) {
+        if (cut_by_[j] < 0)
+            continue;
+        form_.rows[j] = passes_[static_cast<std::size_t>(cut_by_[j])].point(
+            offsets_, static_cast<std::int64_t>(j));
+        x_[j] = form_.rows[j].x;
+        cut_by_[j] = -1;
+    }
+    passes_.clear();
+    error_bound_ = 0;
+    std::fill(stale_.begin(), stale_.end(), 1);
+}
+
 void select_row_loops(row_loop_build build) {
     selected_build = build;
 }
 
-row_pass scan_edge_arc(const edge_arc_cut& arc, form_point* rows, const double* offsets,
-                       std::int64_t first, std::int64_t last, block_bounds& bounds,
-                       std::int32_t& fillet_top_row) {
+row_pass scan_edge_arc(const edge_arc_cut& arc, sweep_table& table, std::int64_t first,
+                       std::int64_t last, std::int32_t& fillet_top_row) {
 #if PINAXEL_AVX_ROW_LOOPS
     if (use_avx()) {
-        return avx::scan_edge_arc(arc, rows, offsets, first, last, bounds, fillet_top_row);
+        return avx::scan_edge_arc(arc, table, first, last, fillet_top_row);
     }
 #endif
-    return baseline::scan_edge_arc(arc, rows, offsets, first, last, bounds, fillet_top_row);
+    return baseline::scan_edge_arc(arc, table, first, last, fillet_top_row);
 }
 
-row_pass scan_rack_flank(const rack_flank_cut& flank, form_point* rows, const double* offsets,
-                         std::int64_t k_t, std::int64_t first, std::int64_t last, bool arc_cut,
-                         block_bounds& bounds, std::int32_t& fillet_top_row) {
+row_pass scan_rack_flank(const rack_flank_cut& flank, sweep_table& table, std::int64_t k_t,
+                         std::int64_t first, std::int64_t last, bool arc_cut,
+                         std::int32_t& fillet_top_row) {
 #if PINAXEL_AVX_ROW_LOOPS
     if (use_avx()) {
-        return avx::scan_rack_flank(flank, rows, offsets, k_t, first, last, arc_cut, bounds,
-                                    fillet_top_row);
+        return avx::scan_rack_flank(flank, table, k_t, first, last, arc_cut, fillet_top_row);
     }
 #endif
-    return baseline::scan_rack_flank(flank, rows, offsets, k_t, first, last, arc_cut, bounds,
-                                     fillet_top_row);
+    return baseline::scan_rack_flank(flank, table, k_t, first, last, arc_cut, fillet_top_row);
 }
 
 }  // namespace pinaxel

@@ -38,10 +38,9 @@ std::vector<double> row_offsets(std::int64_t last_row, const row_grid& grid) {
 // and adds the rows it looked at to `visited`. A row index outside the table raises 9 when
 // the loop reaches it, as a checked table access would; the loops index directly and test
 // the bounds once.
-bool cut_at_rack_position(const generation_context& ctx, gear_record& record, tooth_form& form,
-                          const row_grid& grid, const std::vector<double>& offsets,
-                          block_bounds& bounds, double pi_n, std::int64_t& visited) {
-    const std::int64_t last_row = form.last_row();
+bool cut_at_rack_position(const generation_context& ctx, gear_record& record, sweep_table& table,
+                          const row_grid& grid, double pi_n, std::int64_t& visited) {
+    const std::int64_t last_row = table.last_row();
     const double s = ctx.rack_travel;
     const double rf = ctx.fillet_radius;
     const double rr = ctx.root_diameter / 2;
@@ -59,15 +58,13 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, to
     const form_point contact{centre.x + rf * std::cos(normal), centre.y + rf * std::sin(normal)};
     const std::int32_t k_p = grid.row_of(tip.y);
     const std::int32_t k_t = grid.row_of(contact.y);
-    form_point* const rows = form.rows.data();
     bool cut = false;
     if (k_p <= k_t) {
         if (k_p < 0)
             throw run_time_error(error::subscript_out_of_range);
         const std::int64_t arc_end = std::min<std::int64_t>(k_t, last_row);
         const edge_arc_cut arc{centre.x, centre.y, rf * rf, grid.base_height};
-        const row_pass pass =
-            scan_edge_arc(arc, rows, offsets.data(), k_p, arc_end, bounds, record.fillet_top_row);
+        const row_pass pass = scan_edge_arc(arc, table, k_p, arc_end, record.fillet_top_row);
         visited += pass.visited;
         cut = pass.cut;
         if (!pass.left_early && arc_end < k_t) {
@@ -81,8 +78,8 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, to
         if (flank_tan == 0)
             throw run_time_error(error::division_by_zero);
         const rack_flank_cut flank{flank_tan, contact.x, contact.y};
-        const row_pass pass = scan_rack_flank(flank, rows, offsets.data(), k_t, k_t + 1, last_row,
-                                              cut, bounds, record.fillet_top_row);
+        const row_pass pass =
+            scan_rack_flank(flank, table, k_t, k_t + 1, last_row, cut, record.fillet_top_row);
         visited += pass.visited;
         cut = cut || pass.cut;
     }
@@ -119,7 +116,7 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
     const double pi_n = checked::div(pi, ctx.tooth_count);
     const row_grid grid(record.form_base_height, ctx.increment_exponent);
     const std::vector<double> offsets = row_offsets(last_row, grid);
-    block_bounds bounds(form);
+    sweep_table table(form, offsets.data());
     const double bar_span = ctx.outside_diameter - ctx.pitch_diameter;
     progress_bar bar(io);
     int bar_length = 0;
@@ -128,20 +125,25 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
     const std::int64_t position_limit = loop_limit(last_row + 1);
     const std::int64_t visit_limit = sweep_visit_limit(last_row + 1);
     std::int64_t visited = 0;
-    for (std::int64_t positions = 1;; ++positions) {
-        if (positions > position_limit || visited > visit_limit) {
-            throw run_time_error(runaway_loop_error);
+    try {
+        for (std::int64_t positions = 1;; ++positions) {
+            if (positions > position_limit || visited > visit_limit) {
+                throw run_time_error(runaway_loop_error);
+            }
+            ctx.rack_travel = checked::finite(ctx.rack_travel + ctx.mean_step);
+            const bool cut = cut_at_rack_position(ctx, record, table, grid, pi_n, visited);
+            if (ctx.rack_travel < bar_span) {
+                bar_length = checked::to_int32(checked::div(ctx.rack_travel, bar_span) * 15) + 15;
+            }
+            bar.show(bar_length);
+            if (!cut)
+                break;
         }
-        ctx.rack_travel = checked::finite(ctx.rack_travel + ctx.mean_step);
-        const bool cut =
-            cut_at_rack_position(ctx, record, form, grid, offsets, bounds, pi_n, visited);
-        if (ctx.rack_travel < bar_span) {
-            bar_length = checked::to_int32(checked::div(ctx.rack_travel, bar_span) * 15) + 15;
-        }
-        bar.show(bar_length);
-        if (!cut)
-            break;
+    } catch (...) {
+        table.settle();  // the rows cut before the error stand
+        throw;
     }
+    table.settle();
 
     // The flank through its two top rows (the point beyond the outside circle and the
     // highest row below it) meets the outside circle at the tip.

@@ -111,7 +111,7 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
             tooth_form form;
             form.rows = table;
             std::vector<form_point> expected = table;
-            block_bounds bounds(form);
+            sweep_table swept(form, offsets.data());
             std::int32_t top = -7;
             std::int32_t expected_top = -7;
             for (int position = 0; position < 4; ++position) {
@@ -133,15 +133,24 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
                 }
                 std::optional<row_pass> got;
                 try {
-                    got = r.arc ? scan_edge_arc({r.a, r.b, r.c, base}, form.rows.data(),
-                                                offsets.data(), from, to, bounds, top)
-                                : scan_rack_flank({r.a, r.b, r.c}, form.rows.data(), offsets.data(),
-                                                  r.k_t, from, to, cut_before, bounds, top);
+                    got = r.arc ? scan_edge_arc({r.a, r.b, r.c, base}, swept, from, to, top)
+                                : scan_rack_flank({r.a, r.b, r.c}, swept, r.k_t, from, to,
+                                                  cut_before, top);
                 } catch (const run_time_error& e) {
                     EXPECT_EQ(e.number(), error::overflow);
                 }
+                // Settled now and then, so later positions meet estimates as well as
+                // exact rows; the form's rows are only up to date once settled.
+                const bool settled = position == 3 || !want || pick(2) == 0;
+                if (settled)
+                    swept.settle();
                 ASSERT_EQ(got.has_value(), want.has_value()) << "position " << position;
                 for (std::int64_t j = 0; j < row_count; ++j) {
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(swept.exact_x(j)),
+                              std::bit_cast<std::uint64_t>(expected[j].x))
+                        << "position " << position << " row " << j;
+                }
+                for (std::int64_t j = 0; j < row_count && settled; ++j) {
                     ASSERT_EQ(std::bit_cast<std::uint64_t>(form.rows[j].x),
                               std::bit_cast<std::uint64_t>(expected[j].x))
                         << "position " << position << " row " << j;
@@ -162,6 +171,60 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
     }
     select_row_loops(row_loop_build::best);
     EXPECT_GT(overflows, 0);  // some passes reached a flank x that overflows
+}
+
+// Thousands of passes over a small table, most of them cutting: the table settles on the
+// way whenever its list of passes grows long, and every row still ends as the row-by-row
+// passes leave it.
+TEST(SweepRows, ManyPassesOverASmallTableMatchTheRowByRowPass) {
+    constexpr std::int64_t row_count = 40;
+    const double base = 0.8;
+    std::vector<double> offsets(row_count + 1);
+    for (std::int64_t j = 0; j <= row_count; ++j) offsets[j] = static_cast<double>(j) / 10000;
+    std::mt19937_64 random(4);
+    const auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+
+    tooth_form form;
+    form.rows.assign(row_count, {1.0, 0.0});
+    std::vector<form_point> expected = form.rows;
+    sweep_table swept(form, offsets.data());
+    std::int32_t top = 0;
+    std::int32_t expected_top = 0;
+    for (int position = 0; position < 3000; ++position) {
+        SCOPED_TRACE(::testing::Message() << "position " << position);
+        const bool arc = position % 7 == 0;
+        const reference_rack r =
+            arc ? reference_rack{true, 0.6 - position * 1e-4, base + uniform(0, 0.004), 1e-4, 0}
+                : reference_rack{false, -uniform(0.5, 3), 0.5 - position * 1e-4 + uniform(-5e-5, 5e-5),
+                                 base, static_cast<std::int64_t>(random() % 4) - 1};
+        const std::int64_t from = r.arc ? 0 : r.k_t + 1;
+        const bool cut_before = !r.arc && random() % 2 == 0;
+        const row_pass want = reference_scan(r, expected, offsets, base, from, row_count - 1,
+                                             cut_before, expected_top);
+        const row_pass got =
+            r.arc ? scan_edge_arc({r.a, r.b, r.c, base}, swept, from, row_count - 1, top)
+                  : scan_rack_flank({r.a, r.b, r.c}, swept, r.k_t, from, row_count - 1, cut_before,
+                                    top);
+        ASSERT_EQ(got.cut, want.cut);
+        ASSERT_EQ(got.visited, want.visited);
+        ASSERT_EQ(top, expected_top);
+        for (std::int64_t j = 0; j < row_count; ++j) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(swept.exact_x(j)),
+                      std::bit_cast<std::uint64_t>(expected[j].x))
+                << "row " << j;
+        }
+    }
+    swept.settle();
+    for (std::int64_t j = 0; j < row_count; ++j) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(form.rows[j].x),
+                  std::bit_cast<std::uint64_t>(expected[j].x))
+            << "row " << j;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(form.rows[j].y),
+                  std::bit_cast<std::uint64_t>(expected[j].y))
+            << "row " << j;
+    }
 }
 
 }  // namespace
