@@ -47,6 +47,7 @@ TEST_F(configured_program, WithoutAFileStartsWithTheRecoveryValues) {
     EXPECT_EQ(p.Gear2.Txtoburn.text(), ".");
     EXPECT_TRUE(p.Gearmdi.mnuprom.checked());
     EXPECT_TRUE(p.Gearmdi.mnuintro.checked());
+    EXPECT_EQ(p.headless_display.shown().size(), 1u);  // the intro
     EXPECT_EQ(p.state.vidmode, mode_vga);
     EXPECT_EQ(p.Incremen.Cboincre.text(), ".0001");
     EXPECT_EQ(p.Frmfilep.Text2.text(), ".00005");
@@ -67,6 +68,7 @@ TEST_F(configured_program, TakesTheFileAndWritesItBackUnchanged) {
     start();
     EXPECT_FALSE(p.Gearmdi.mnuprom.checked());
     EXPECT_FALSE(p.Gearmdi.mnuintro.checked());
+    EXPECT_TRUE(p.headless_display.shown().empty());  // no intro while its item is unticked
     EXPECT_EQ(p.state.vidmode, mode_ega);
     EXPECT_TRUE(p.Gearmdi.mnuega.checked());
     EXPECT_TRUE(p.Gearmdi.mnuvga.enabled());
