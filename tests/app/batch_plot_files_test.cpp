@@ -8,6 +8,7 @@
 
 #include "app/batch_run.h"
 #include "plotfile/plot_fixture.h"
+#include "plotfile/real_readers.h"
 
 namespace pinaxel {
 namespace {
@@ -59,9 +60,17 @@ TEST_F(BatchPlotFiles, WritesEveryFileAskedFor) {
     q.plot_files.tool_path = at("gear.nc");
     q.plot_files.format = plot_format::g01;
     std::ostringstream messages;
-    EXPECT_TRUE(run_batch(q, messages).completed) << messages.str();
-    EXPECT_EQ(testing::content_of(dir / "gear.dxf").substr(0, 9), "  0\r\nSECT");
-    EXPECT_EQ(testing::content_of(dir / "gear.svg").substr(0, 5), "<?xml");
+    const batch_outcome made = run_batch(q, messages);
+    EXPECT_TRUE(made.completed) << messages.str();
+    // Read back by the real readers: the default drawing is one tooth, four arcs and two
+    // flanks of the generated form.
+    tooth_form form;
+    for (const auto& row : made.document["tooth_form"]) form.rows.push_back({row[0], row[1]});
+    const testing::command_result dxf_read = testing::read_dxf(dir / "gear.dxf", 4, 2, form);
+    EXPECT_EQ(dxf_read.exit_code, 0) << dxf_read.output;
+    EXPECT_EQ(testing::render_svg(dir / "gear.svg", 200).failure, "");
+    const testing::command_result gcode = testing::run_gcode(dir / "gear.nc");
+    EXPECT_EQ(gcode.exit_code, 0) << gcode.output;
     const std::string path = testing::content_of(dir / "gear.nc");
     EXPECT_EQ(path.substr(0, path.find("\r\n")), "G01X1.1Y0");
     EXPECT_NE(path.find("G02X"), std::string::npos);

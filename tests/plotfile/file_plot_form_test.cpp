@@ -7,6 +7,7 @@
 
 #include "platform/toolkit/memory_back_end.h"
 #include "plotfile/plot_fixture.h"
+#include "plotfile/real_readers.h"
 
 namespace pinaxel {
 namespace {
@@ -219,8 +220,10 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
         dialog.Text1.set_text(at(name));
         dialog.Cmdplot.press();
     }
-    EXPECT_EQ(testing::content_of(dir / "gear.dxf").substr(0, 17), "  0\r\nSECTION\r\n  2");
+    const testing::command_result dxf_read = testing::read_dxf(dir / "gear.dxf", 4, 2, g.form);
+    EXPECT_EQ(dxf_read.exit_code, 0) << dxf_read.output;
     EXPECT_EQ(testing::content_of(dir / "gear.SVG").substr(0, 5), "<?xml");
+    EXPECT_EQ(testing::render_svg(dir / "gear.SVG", 200).failure, "");
 
     // A failure is the writer's message; the pointer is back to normal.
     dialog.Text1.set_text("*.dxf");

@@ -4,6 +4,7 @@
 
 #include "platform/run_time_error.h"
 #include "plotfile/plot_fixture.h"
+#include "plotfile/real_readers.h"
 #include "plotfile/textplot.h"
 
 namespace pinaxel {
@@ -115,10 +116,14 @@ TEST_F(WritePlotFile, FailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(write_dxf_file(local_files(), at("gear.dxf"), {}, g.record, g.form, io));
     EXPECT_TRUE(write_tool_path(local_files(), at("gear.nc"), {.textformat = plot_format::g01_model},
                                 g.record, g.form, prevmove, io));
-    EXPECT_NE(testing::content_of(dir / "gear.dxf"), old);
     EXPECT_EQ(testing::content_of(dir / "gear.nc").substr(0, 6), "G01X1.");
     EXPECT_EQ(prevmove, move_kind::circular);
     EXPECT_EQ(entries(dir), 2u);
+    // Both read back by the real readers (which leave their own files beside them).
+    const testing::command_result dxf_read = testing::read_dxf(dir / "gear.dxf", 4, 2, g.form);
+    EXPECT_EQ(dxf_read.exit_code, 0) << dxf_read.output;
+    const testing::command_result gcode = testing::run_gcode(dir / "gear.nc");
+    EXPECT_EQ(gcode.exit_code, 0) << gcode.output;
 }
 
 TEST(NamesSvgFile, EndsInSvgInAnyCase) {
