@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: built by CPack from the build directory, unpacked into a scratch
 # root, and the installed pinaxel-batch generates a gear; the manual pages and the
-# package's library dependencies are there.
+# package's library dependencies are there, and the installed pinaxel, started in a
+# directory without a help file, opens its manual from the package's data directory.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -20,4 +21,7 @@ cmp "$scratch/root/usr/share/pinaxel/help.pxh" "$(dirname "$0")/../../data/help.
 "$scratch/root/usr/bin/pinaxel-batch" --teeth 20 --diametral-pitch 10 --pressure-angle 20 \
   --calculate-values >"$scratch/gear.json"
 grep -q '"outside_diameter":2.2' "$scratch/gear.json"
+status=0
+bash "$(dirname "$0")/pinaxel_help_tmux_test.sh" "$scratch/root/usr/bin/pinaxel" || status=$?
+[ "$status" = 0 ] || [ "$status" = 77 ]  # 77: no tmux to run it in
 echo "package ok: $(basename "$deb")"
