@@ -76,8 +76,29 @@ public:
     void rename(const std::string& from, const std::string& to) override {
         // Renaming needs only the directory's permission; a file the user may not write
         // is refused as opening it for output would be.
-        if (::access(to.c_str(), F_OK) == 0 && ::access(to.c_str(), W_OK) != 0) fail(errno);
+        struct stat old {};
+        if (::stat(to.c_str(), &old) == 0) {
+            if (::access(to.c_str(), W_OK) != 0) fail(errno);
+            if (S_ISREG(old.st_mode) && ::chmod(from.c_str(), old.st_mode & 0777) != 0) fail(errno);
+        }
         if (::rename(from.c_str(), to.c_str()) != 0) fail(errno);
+    }
+    std::string link_target(const std::string& path) override {
+        std::string target = path;
+        // As many links as the system itself follows before it gives up (ELOOP).
+        for (int links = 0; links < 40; ++links) {
+            struct stat st {};
+            if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+            std::string next(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096), '\0');
+            const ssize_t n = ::readlink(target.c_str(), next.data(), next.size());
+            if (n <= 0) break;
+            next.resize(static_cast<std::size_t>(n));
+            const auto slash = target.rfind('/');
+            if (next.front() != '/' && slash != std::string::npos)
+                next = target.substr(0, slash + 1) + next;
+            target = next;
+        }
+        return target;
     }
     void remove(const std::string& path) noexcept override { ::unlink(path.c_str()); }
 };
@@ -115,7 +136,7 @@ void write_text_file(file_system& files, std::string_view name, std::string_view
 void write_text_file(file_system& files, std::string_view name,
                      const std::function<void(const text_piece_writer&)>& produce) {
     check_file_name(name);
-    const std::string target(name);
+    const std::string target = files.link_target(std::string(name));
     std::unique_ptr<output_file> out;
     std::string temporary;
     for (int attempt = 0; !out; ++attempt) {

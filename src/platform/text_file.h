@@ -41,8 +41,12 @@ public:
     virtual bool exists(const std::string& path) = 0;
     // Creates a new file that did not exist (never replaces one).
     virtual std::unique_ptr<output_file> create_new(const std::string& path) = 0;
-    // Replaces `to` by `from` in one step; a `to` the user may not write is refused (70).
+    // Replaces `to` by `from` in one step, `from` taking the permissions of the `to` it
+    // replaces; a `to` the user may not write is refused (70).
     virtual void rename(const std::string& from, const std::string& to) = 0;
+    // The file a write to `path` goes to: the end of its chain of symbolic links, so that
+    // replacing it keeps the links.
+    virtual std::string link_target(const std::string& path) { return path; }
     // Removes a file; a failure is ignored (it is only used to clean up).
     virtual void remove(const std::string& path) noexcept = 0;
 };

@@ -47,6 +47,32 @@ TEST_F(TextFile, WritesAndReplacesLeavingNoTemporaryFile) {
     EXPECT_EQ(entries(), 1u);
 }
 
+// Replacing a file keeps what the user set up around it: its permissions, and a symbolic
+// link (relative or absolute, also through a second link) still leading to it.
+TEST_F(TextFile, ReplacingKeepsPermissionsAndLinks) {
+    write_text_file(local_files(), at("private.dxf"), "old");
+    fs::permissions(dir / "private.dxf", fs::perms::owner_read | fs::perms::owner_write);
+    write_text_file(local_files(), at("private.dxf"), "new");
+    EXPECT_EQ(fs::status(dir / "private.dxf").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_directories(dir / "drawings");
+    write_text_file(local_files(), at("drawings/gear.dxf"), "old");
+    fs::create_symlink("drawings/gear.dxf", dir / "relative.dxf");
+    fs::create_symlink(dir / "relative.dxf", dir / "absolute.dxf");
+    write_text_file(local_files(), at("relative.dxf"), "through the link");
+    write_text_file(local_files(), at("absolute.dxf"), "through two links");
+    EXPECT_TRUE(fs::is_symlink(dir / "relative.dxf"));
+    EXPECT_TRUE(fs::is_symlink(dir / "absolute.dxf"));
+    EXPECT_EQ(content_of(dir / "drawings/gear.dxf"), "through two links");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "drawings"), {}), 1);
+
+    // A link to nowhere is written through, as opening it would create its file.
+    fs::create_symlink("drawings/new.dxf", dir / "dangling.dxf");
+    write_text_file(local_files(), at("dangling.dxf"), "created");
+    EXPECT_EQ(content_of(dir / "drawings/new.dxf"), "created");
+}
+
 TEST_F(TextFile, RefusesEmptyAndWildcardNamesBeforeTouchingTheDisk) {
     for (const char* name : {"", "*.*", "*.txt", "gear?.dxf"}) {
         EXPECT_EQ(error_number_of([&] { write_text_file(local_files(), name, "x"); }),
