@@ -53,19 +53,27 @@ row_pass reference_scan(const reference_rack& r, std::vector<form_point>& rows,
     return pass;
 }
 
+// The offsets of a grid of .0001 inch rows, one more than the rows.
+std::vector<double> grid_offsets(std::int64_t rows) {
+    std::vector<double> offsets(static_cast<std::size_t>(rows + 1));
+    for (std::int64_t j = 0; j <= rows; ++j) offsets[j] = static_cast<double>(j) / 10000;
+    return offsets;
+}
+
+double uniform_in(std::mt19937_64& random, double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+}
+
 // Random tables around a rack: runs of rows the rack cuts (table x above the rack), rows it
 // just misses or meets exactly, rows far inside it (whole blocks that need no evaluation),
 // and NaN rows; then several positions of nearby racks over the same table.
 TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
     constexpr std::int64_t row_count = 700;
     const double base = 0.8;
-    std::vector<double> offsets(row_count + 1);
-    for (std::int64_t j = 0; j <= row_count; ++j) offsets[j] = static_cast<double>(j) / 10000;
+    const std::vector<double> offsets = grid_offsets(row_count);
 
     std::mt19937_64 random(20261224);
-    const auto uniform = [&](double lo, double hi) {
-        return std::uniform_real_distribution<double>(lo, hi)(random);
-    };
+    const auto uniform = [&](double lo, double hi) { return uniform_in(random, lo, hi); };
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
 
     int overflows = 0;
@@ -179,12 +187,9 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
 TEST(SweepRows, ManyPassesOverASmallTableMatchTheRowByRowPass) {
     constexpr std::int64_t row_count = 40;
     const double base = 0.8;
-    std::vector<double> offsets(row_count + 1);
-    for (std::int64_t j = 0; j <= row_count; ++j) offsets[j] = static_cast<double>(j) / 10000;
+    const std::vector<double> offsets = grid_offsets(row_count);
     std::mt19937_64 random(4);
-    const auto uniform = [&](double lo, double hi) {
-        return std::uniform_real_distribution<double>(lo, hi)(random);
-    };
+    const auto uniform = [&](double lo, double hi) { return uniform_in(random, lo, hi); };
 
     tooth_form form;
     form.rows.assign(row_count, {1.0, 0.0});
