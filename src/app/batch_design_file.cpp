@@ -40,14 +40,18 @@ void add_design_file_options(CLI::App& app, batch_request& q) {
                    "after the run, write the whole gear set as a data file (replacing the file)");
     CLI::Option* load = app.add_option(
         "--load", q.load_file,
-        "start from a saved data file instead of typed values and report its gear as saved");
+        "start from a saved data file, not typed values, and report its gear as saved");
     CLI::Option* teeth = app.get_option("--teeth");
     teeth->required(false);
-    for (const char* name : typed_options) {
-        if (CLI::Option* typed = app.get_option_no_throw(name)) load->excludes(typed);
-    }
-    app.parse_complete_callback([teeth, load] {
+    // Checked here rather than declared as exclusions, which --help would list on every
+    // option and in one line of all sixteen at --load.
+    app.parse_complete_callback([&app, teeth, load] {
         if (load->count() == 0 && teeth->count() == 0) throw CLI::RequiredError(teeth->get_name());
+        if (load->count() == 0) return;
+        for (const char* name : typed_options) {
+            const CLI::Option* typed = app.get_option_no_throw(name);
+            if (typed && typed->count() > 0) throw CLI::ExcludesError(load->get_name(), typed->get_name());
+        }
     });
 }
 
