@@ -61,24 +61,22 @@ void tool_path_writer::put_move(std::string_view word, std::int32_t x, std::int3
 }
 
 void tool_path_writer::emitpoint() {
-    if (lastx_ == 0 && lasty_ == 0) {
+    if (last_x_steps_ == 0 && last_y_steps_ == 0) {
         // The first point of the file: the start line, at the current radius on the
         // reference line.
         last_x_steps_ = on_grid(std::cos(refangle_), ptradius_);
-        lastx_ = last_x_steps_ / scale_;
         last_y_steps_ = on_grid(std::sin(refangle_), ptradius_);
-        lasty_ = last_y_steps_ / scale_;
         if (textformat_ == plot_format::xy) put_pair(last_x_steps_, last_y_steps_);
         else put_move("G01X", last_x_steps_, last_y_steps_);
         text_.end_line();
     }
     const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
-    const double x = x_steps / scale_;
     const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
-    const double y = y_steps / scale_;
     if (!arcmode_ || movetype_ == move_kind::straight) {
-        // A point that rounds to the last one written gives no line.
-        if (x == lastx_ && y == lasty_) return;
+        // A point that rounds to the last one written gives no line. The coordinates are
+        // compared as whole steps: two step counts give the same coordinate (count / S)
+        // exactly when they are equal.
+        if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return;
         switch (textformat_) {
         case plot_format::g01: put_move("G01X", x_steps, y_steps); break;
         case plot_format::g01_model:
@@ -105,8 +103,6 @@ void tool_path_writer::emitpoint() {
         text_.end_line();
         prevmove_ = move_kind::circular;
     }
-    lastx_ = x;
-    lasty_ = y;
     last_x_steps_ = x_steps;
     last_y_steps_ = y_steps;
 }
@@ -219,8 +215,8 @@ void tool_path_writer::rootin(double ha, double hb, bool first) {
 }
 
 void tool_path_writer::textplot() {
-    lastx_ = 0;
-    lasty_ = 0;
+    last_x_steps_ = 0;
+    last_y_steps_ = 0;
     const double q = checked::div(pi, gear_.tooth_count);
     const double half = dirsign_ * q;
     const double pitch = dirsign_ * 2 * q;

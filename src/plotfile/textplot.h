@@ -96,9 +96,8 @@ private:
     double refangle_ = 0;
     double ptradius_ = 0;
     double ptangle_ = 0;
-    double lastx_ = 0;
-    double lasty_ = 0;
-    std::int32_t last_x_steps_ = 0;  // lastx_ * S
+    // The last point written, in steps of the resolution: lastx = last_x_steps_ / S.
+    std::int32_t last_x_steps_ = 0;
     std::int32_t last_y_steps_ = 0;
     move_kind movetype_ = move_kind::straight;
 };
