@@ -144,7 +144,8 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
         set.records = d.records;
         set.forms = d.forms;
         if (out.completed)
-            out.completed = write_batch_png(q.png, set, gear, d.wire_lists[gear].lines, io);
+            out.completed = write_batch_png(q.png, set, gear, d.wire_lists[gear].lines,
+                                            d.settings.increment, io);
     } else if (q.plot_files.dxf || q.plot_files.svg || q.plot_files.tool_path || q.png.file) {
         messages << "Gear " << q.gear << " is not generated in " << *q.load_file << '\n';
         out.completed = false;

@@ -65,8 +65,10 @@ int main(int argc, char** argv) {
     pinaxel::add_plot_file_options(app, q.plot_files);  // exit code 1 also for a file not written
     app.add_option("--png", q.png.file, "write the screen plot of the gear as a PNG file");
     std::string screen_plot = "tooth";
-    app.add_option("--screen-plot", screen_plot, "plot type of the PNG file")
-        ->check(CLI::IsMember({"tooth", "space", "whole-tooth", "whole-space"}))
+    app.add_option("--screen-plot", screen_plot,
+                   "plot type of the PNG file: one of the four screen plots, or the cut plot\n"
+                   "(the rack's cuts through one space at the --increment step, Run, Cut Plot)")
+        ->check(CLI::IsMember({"tooth", "space", "whole-tooth", "whole-space", "cut"}))
         ->capture_default_str();
     app.add_option("--video-mode", q.png.video_mode, "screen mode the PNG is drawn in")
         ->check(CLI::IsMember({12, 11, 9, 2}))
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     q.truncate_sharp_tooth = sharp == "yes";  // IsMember with ignore_case stores the member
-    q.png.type = *pinaxel::plot_type_named(screen_plot);
+    pinaxel::choose_plot_named(screen_plot, q.png);
     if (q.png.wire_line) q.wire_list = true;
 
     const pinaxel::batch_outcome out = q.load_file ? pinaxel::run_loaded_design(q, std::cerr)

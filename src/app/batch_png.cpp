@@ -1,26 +1,48 @@
 #include "app/batch_png.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/graphics/memory_display.h"
 #include "platform/graphics/png_file.h"
 #include "platform/run_time_error.h"
 #include "platform/text_file.h"
+#include "screenplot/cut_plot.h"
 #include "screenplot/screen_plot.h"
 
 namespace pinaxel {
 
-std::optional<plot_type> plot_type_named(const std::string& name) {
-    if (name == "tooth") return plot_type::tooth;
-    if (name == "space") return plot_type::space;
-    if (name == "whole-tooth") return plot_type::whole_tooth;
-    if (name == "whole-space") return plot_type::whole_space;
-    return std::nullopt;
+bool choose_plot_named(const std::string& name, batch_png_request& request) {
+    static const std::pair<const char*, plot_type> named[] = {
+        {"tooth", plot_type::tooth},
+        {"space", plot_type::space},
+        {"whole-tooth", plot_type::whole_tooth},
+        {"whole-space", plot_type::whole_space},
+    };
+    request.cut = name == "cut";
+    if (request.cut) return true;
+    for (const auto& [text, type] : named) {
+        if (name == text) {
+            request.type = type;
+            return true;
+        }
+    }
+    return false;
 }
 
-bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
-                     const std::vector<std::string>& wire_lines, stream_interaction& io) {
-    if (!q.file) return true;
+namespace {
+
+// No forms to hide around a picture that is never shown.
+struct no_forms final : plot_host {
+    void hide_forms() override {}
+    void show_forms() override {}
+};
+
+// The screen plot of gear g with the measuring wire of the chosen line; false, with a
+// message, for a line that is not in the list.
+bool draw_screen_plot(const batch_png_request& q, const gear_set& drawn, int g,
+                      const std::vector<std::string>& wire_lines,
+                      graphics::memory_display& display, stream_interaction& io) {
     plot_choices choices;
     choices.type = q.type;
     choices.gear[g] = true;
@@ -34,13 +56,41 @@ bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
         choices.wire_ticked[g] = choices.wire_enabled[g] = true;
         choices.wire_line[g] = wire_lines[std::size_t(n - 1)];
     }
-    gear_set drawn = gears;
-    drawn.records[g].plot_colour = default_plot_colours[g];
-
-    graphics::memory_display display;
-    const int said_before = io.said();
     screen_plot plot{display, io, drawn, choices, q.video_mode};
     plotscreen2(plot);
+    return true;
+}
+
+// The cut plot of gear g at the increment setting. Values it cannot trace end it without
+// a word in the program; here a line says why there is no picture.
+void draw_cut_plot(const batch_png_request& q, const gear_set& drawn, int g,
+                   std::string_view increment, graphics::memory_display& display,
+                   stream_interaction& io) {
+    const int said_before = io.said();
+    generation_context ctx;
+    no_forms host;
+    cut_plot_run run{display, io, drawn, ctx, q.video_mode, increment, host};
+    cutplot(run, g);
+    if (display.shown().empty() && io.said() == said_before)
+        io.message("Cut plot not drawn: it needs at least 4 teeth and every value of the "
+                   "gear above 0, the fillet radius included");
+}
+
+}  // namespace
+
+bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
+                     const std::vector<std::string>& wire_lines, std::string_view increment,
+                     stream_interaction& io) {
+    if (!q.file) return true;
+    gear_set drawn = gears;
+    drawn.records[g].plot_colour = default_plot_colours[g];
+    graphics::memory_display display;
+    const int said_before = io.said();
+    if (q.cut) {
+        draw_cut_plot(q, drawn, g, increment, display, io);
+    } else if (!draw_screen_plot(q, drawn, g, wire_lines, display, io)) {
+        return false;
+    }
     if (io.said() > said_before || display.shown().empty() || !display.shown().back().graphics())
         return false;
     try {

@@ -1,13 +1,16 @@
 #pragma once
 // The batch tool's picture: the screen plot of the generated gear rendered exactly as the
 // interactive program draws it (in the gear's default colour: 12, 9, 14 for Gears 1, 2,
-// 3; no reference lines, no prompt line) and written as a PNG file instead of being shown.
+// 3; no reference lines, no prompt line), or its cut plot as Run, Cut Plot draws it, and
+// written as a PNG file instead of being shown.
 //
 //   pinaxel-batch -n 20 -p 10 -c --png space.png --screen-plot space --wire-line 3
+//   pinaxel-batch -n 20 -p 10 -c --png cut.png --screen-plot cut
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/stream_interaction.h"
@@ -19,20 +22,24 @@ namespace pinaxel {
 struct batch_png_request {
     std::optional<std::string> file;  // no file: no picture
     plot_type type = plot_type::tooth;
+    bool cut = false;                 // the cut plot instead of the screen plot `type`
     std::int16_t video_mode = 12;     // 12, 11, 9 or 2
     // The line of the wire list (1 = the first line shown) whose wire the one-space plot
     // shows; none: no wire.
     std::optional<int> wire_line;
 };
 
-// The plot type of its option text: "tooth", "space", "whole-tooth", "whole-space".
-std::optional<plot_type> plot_type_named(const std::string& name);
+// The plot type of its option text: "tooth", "space", "whole-tooth", "whole-space"; "cut"
+// sets request.cut. False for any other text.
+bool choose_plot_named(const std::string& name, batch_png_request& request);
 
 // Renders the plot of generated gear g (0..2) of `gears` with its wire list (the lines
-// as the list box shows them, the first line first) and writes the file. False, with a
-// message, when the wire line is not in the list, the plot reported an error or the file
-// could not be written.
+// as the list box shows them, the first line first), the cut plot stepping by the
+// generation increment setting `increment` (as typed), and writes the file. False, with a
+// message, when the wire line is not in the list, the plot reported an error or drew
+// nothing, or the file could not be written.
 bool write_batch_png(const batch_png_request& request, const gear_set& gears, int g,
-                     const std::vector<std::string>& wire_lines, stream_interaction& io);
+                     const std::vector<std::string>& wire_lines, std::string_view increment,
+                     stream_interaction& io);
 
 }  // namespace pinaxel

@@ -116,7 +116,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
             listed = out.completed;
         }
         if (!write_plot_files(q.plot_files, record, form, io)) out.completed = false;
-        if (out.completed) out.completed = write_batch_png(q.png, set, g, lines, io);
+        if (out.completed) out.completed = write_batch_png(q.png, set, g, lines, q.increment, io);
     }
     out.document["gear"] = record_json(record);
     if (q.save_file &&

@@ -78,6 +78,22 @@ TEST(BatchPng, TheSpacePlotShowsTheChosenWire) {
     EXPECT_FALSE(local_files().exists("batch-missing.png"));
 }
 
+// The cut plot: the rack's cuts through the space, in white; a gear it cannot trace (no
+// fillet radius) gives no picture, and a line says why.
+TEST(BatchPng, TheCutPlotTracesTheRackOrSaysWhyNot) {
+    batch_request q = standard_request("batch-cut.png");
+    q.png.cut = true;
+    std::ostringstream messages;
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+    EXPECT_GT(read_png("batch-cut.png").gear_pixels, 100);
+
+    q.fillet_radius = std::string("0");
+    q.png.file = "batch-no-cut.png";
+    EXPECT_FALSE(run_batch(q, messages).completed);
+    EXPECT_NE(messages.str().find("Cut plot not drawn"), std::string::npos);
+    EXPECT_FALSE(local_files().exists("batch-no-cut.png"));
+}
+
 // A saved design draws from its stored tooth form and wire lines: the picture of the run
 // that made it, pixel for pixel (the 15-digit rows move no pixel).
 TEST(BatchPng, ALoadedDesignDrawsThePictureItWasMadeWith) {
