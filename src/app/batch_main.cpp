@@ -6,25 +6,32 @@
 #include <CLI/CLI.hpp>
 
 #include "app/batch_design_file.h"
+#include "app/batch_help_format.h"
 #include "app/batch_run.h"
 
 int main(int argc, char** argv) {
     pinaxel::batch_request q;
-    CLI::App app{
-        "Generates the tooth form of one external spur gear by simulating its generating rack\n"
-        "and prints the gear record, the whole tooth-form table and, on request, the wire\n"
-        "list as one JSON document on standard output. Values are texts read exactly as the\n"
-        "gear form reads what is typed. Calculate values, Max. Fillet and Mold complete\n"
-        "them; the gear's DXF drawing, SVG outline and tool path, the PNG of its screen\n"
-        "plot and the whole design as a data file are written on request; a saved design\n"
-        "is reported, and its files written, with --load. Messages go to standard error,\n"
-        "in the program's own words; the exit code is 1 when a computation stopped or a\n"
-        "file was not written or read, above 100 when the command line was refused.\n"
-        "\n"
-        "  pinaxel-batch -n 20 -p 10 -c -w --save gear.dat > gear.json\n"
-        "  pinaxel-batch --load gear.dat --dxf gear.dxf --dxf-plot whole-tooth\n"
-        "  pinaxel-batch --load gear.dat --png space.png --screen-plot space --wire-line 40",
-        "pinaxel-batch"};
+    const std::string about = pinaxel::flowed(
+        "Generates the tooth form of one external spur gear by simulating its generating "
+        "rack and prints the gear record, the whole tooth-form table and, on request, the "
+        "wire list as one JSON document on standard output. Values are texts read exactly "
+        "as the gear form reads what is typed. Calculate values, Max. Fillet and Mold "
+        "complete them; the gear's DXF drawing, SVG outline and tool path, the PNG of its "
+        "screen plot or cut plot and the whole design as a data file are written on "
+        "request; a saved design is reported, and its files written, with --load. Messages "
+        "go to standard error, in the program's own words; the exit code is 1 when a "
+        "computation stopped or a file was not written or read, above 100 when the command "
+        "line was refused.",
+        pinaxel::help_width - 1);
+    // The examples one to a paragraph, which keeps each on its own line in the manual page
+    // help2man makes of this text.
+    CLI::App app{about +
+                     "\n\nExamples:\n"
+                     "  pinaxel-batch -n 20 -p 10 -c -w --save gear.dat > gear.json\n\n"
+                     "  pinaxel-batch --load gear.dat --dxf gear.dxf --dxf-plot whole-tooth\n\n"
+                     "  pinaxel-batch --load gear.dat --png sp.png --screen-plot space --wire-line 40",
+                 "pinaxel-batch"};
+    app.formatter(std::make_shared<pinaxel::terminal_width_formatter>());
     app.add_option("-n,--teeth", q.tooth_count, "number of teeth N")->required();
     app.add_option("-p,--diametral-pitch", q.diametral_pitch, "diametral pitch P (teeth per inch)");
     app.add_option("-a,--pressure-angle", q.pressure_angle,

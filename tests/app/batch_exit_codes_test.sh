@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The batch tool as a script sees it: the JSON document alone on standard output, the
 # program's messages on standard error, and the exit code: 0 done, 1 a computation stopped
-# or a file was not written or read, above 100 a command line refused.
+# or a file was not written or read, above 100 a command line refused; and its --help.
 #
 #   batch_exit_codes_test.sh <path of pinaxel-batch>
 set -uo pipefail
@@ -41,6 +41,12 @@ check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10
 [ -e missing.dat ] && { echo "FAIL: a failed load made a file"; failed=1; }
 [ -s gear.dxf ] && [ -s gear.png ] || { echo "FAIL: the loaded design's files were not written"; failed=1; }
+
+# --help, and the manual page made from it, fit a terminal of 80 columns.
+"$batch" --help > help.txt || { echo "FAIL: --help ended with $?"; failed=1; }
+if awk 'length > 79' help.txt | grep -q .; then
+  echo "FAIL: --help has lines over 79 columns:"; awk 'length > 79' help.txt; failed=1
+fi
 
 if ((failed)); then exit 1; fi
 echo "all exit code checks passed"
