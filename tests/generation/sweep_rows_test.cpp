@@ -13,6 +13,9 @@
 namespace pinaxel {
 namespace {
 
+// The height of row 0 in the tests' tables.
+constexpr double base_height = 0.8;
+
 // The row loops of one rack position done one row at a time: the behaviour the blocked
 // loops must give on any table.
 struct reference_rack {
@@ -21,10 +24,9 @@ struct reference_rack {
     std::int64_t k_t;
 };
 
-form_point rack_point(const reference_rack& r, const std::vector<double>& offsets, double base,
-                      std::int64_t j) {
+form_point rack_point(const reference_rack& r, const std::vector<double>& offsets, std::int64_t j) {
     if (r.arc) {
-        const double y = offsets[j] + base;
+        const double y = offsets[j] + base_height;
         const double q = r.c - (r.b - y) * (r.b - y);
         return {q > 0 ? r.a - std::sqrt(q) : r.a, y};
     }
@@ -33,12 +35,12 @@ form_point rack_point(const reference_rack& r, const std::vector<double>& offset
 }
 
 row_pass reference_scan(const reference_rack& r, std::vector<form_point>& rows,
-                        const std::vector<double>& offsets, double base, std::int64_t first,
-                        std::int64_t last, bool cut_before, std::int32_t& top) {
+                        const std::vector<double>& offsets, std::int64_t first, std::int64_t last,
+                        bool cut_before, std::int32_t& top) {
     row_pass pass;
     for (std::int64_t j = first; j <= last; ++j) {
         ++pass.visited;
-        const auto [x, y] = rack_point(r, offsets, base, j);
+        const auto [x, y] = rack_point(r, offsets, j);
         if (!r.arc && !std::isfinite(x))
             throw run_time_error(error::overflow);
         if (rows[j].x > x) {
@@ -53,6 +55,13 @@ row_pass reference_scan(const reference_rack& r, std::vector<form_point>& rows,
     return pass;
 }
 
+// The same rack position by the blocked loops under test.
+row_pass blocked_scan(const reference_rack& r, sweep_table& table, std::int64_t first,
+                      std::int64_t last, bool cut_before, std::int32_t& top) {
+    return r.arc ? scan_edge_arc({r.a, r.b, r.c, base_height}, table, first, last, top)
+                 : scan_rack_flank({r.a, r.b, r.c}, table, r.k_t, first, last, cut_before, top);
+}
+
 // The offsets of a grid of .0001 inch rows, one more than the rows.
 std::vector<double> grid_offsets(std::int64_t rows) {
     std::vector<double> offsets(static_cast<std::size_t>(rows + 1));
@@ -60,21 +69,27 @@ std::vector<double> grid_offsets(std::int64_t rows) {
     return offsets;
 }
 
-double uniform_in(std::mt19937_64& random, double lo, double hi) {
-    return std::uniform_real_distribution<double>(lo, hi)(random);
+// A double's bits, so that equal means the same double (NaN and the sign of zero included).
+std::uint64_t bits(double v) {
+    return std::bit_cast<std::uint64_t>(v);
 }
+
+// Fixed-seed random choices.
+struct random_choices {
+    std::mt19937_64 engine;
+    double uniform(double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(engine);
+    }
+    int pick(int n) { return static_cast<int>(engine() % static_cast<unsigned>(n)); }
+};
 
 // Random tables around a rack: runs of rows the rack cuts (table x above the rack), rows it
 // just misses or meets exactly, rows far inside it (whole blocks that need no evaluation),
 // and NaN rows; then several positions of nearby racks over the same table.
 TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
     constexpr std::int64_t row_count = 700;
-    const double base = 0.8;
     const std::vector<double> offsets = grid_offsets(row_count);
-
-    std::mt19937_64 random(20261224);
-    const auto uniform = [&](double lo, double hi) { return uniform_in(random, lo, hi); };
-    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    random_choices random{std::mt19937_64(20261224)};
 
     int overflows = 0;
     for (const row_loop_build build : {row_loop_build::best, row_loop_build::baseline}) {
@@ -82,36 +97,37 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
         for (int trial = 0; trial < 300; ++trial) {
             SCOPED_TRACE(::testing::Message() << "trial " << trial << " baseline "
                                               << (build == row_loop_build::baseline));
-            const bool overflowing = pick(8) == 0;
+            const bool overflowing = random.pick(8) == 0;
             const auto make_rack = [&](bool arc) {
                 if (arc)
-                    return reference_rack{true, uniform(0.2, 0.4), base + uniform(0, 0.07),
-                                          0.03 * 0.03, 0};
+                    return reference_rack{true, random.uniform(0.2, 0.4),
+                                          base_height + random.uniform(0, 0.07), 0.03 * 0.03, 0};
                 // A flank so steep (tan of about 3e-310) that v / tan overflows part-way up.
-                const double tan = overflowing ? -3e-310 : -uniform(0.5, 3);
-                return reference_rack{false, tan, uniform(0.2, 0.4), base, pick(40) - 1};
+                const double tan = overflowing ? -3e-310 : -random.uniform(0.5, 3);
+                return reference_rack{false, tan, random.uniform(0.2, 0.4), base_height,
+                                      random.pick(40) - 1};
             };
-            const reference_rack first_rack = make_rack(pick(2) == 0);
+            const reference_rack first_rack = make_rack(random.pick(2) == 0);
 
             std::vector<form_point> table(row_count);
             for (std::int64_t j = 0; j < row_count;) {
-                const std::int64_t run = 1 + pick(pick(4) == 0 ? 80 : 9);
-                const int kind = pick(6);
+                const std::int64_t run = 1 + random.pick(random.pick(4) == 0 ? 80 : 9);
+                const int kind = random.pick(6);
                 for (std::int64_t k = 0; k < run && j < row_count; ++k, ++j) {
                     // Rows below the flank's contact row it never reaches.
                     const bool below = !first_rack.arc && j <= first_rack.k_t;
-                    double x = below ? 0.5 : rack_point(first_rack, offsets, base, j).x;
+                    double x = below ? 0.5 : rack_point(first_rack, offsets, j).x;
                     if (!std::isfinite(x))
                         x = -1e308;  // beyond the flank's overflow
                     // Differences in proportion to x, which is huge on the steepest flanks.
                     const double unit = 1 + std::fabs(x);
-                    const double y = offsets[j] + base;
-                    const double table_x[] = {x + uniform(1e-9, 1e-3) * unit,  // cut
-                                              x - uniform(1e-9, 1e-3) * unit,  // missed
-                                              x,                               // met
-                                              x - unit,                        // far inside
+                    const double y = offsets[j] + base_height;
+                    const double table_x[] = {x + random.uniform(1e-9, 1e-3) * unit,  // cut
+                                              x - random.uniform(1e-9, 1e-3) * unit,  // missed
+                                              x,                                      // met
+                                              x - unit,                               // far inside
                                               std::nan(""),
-                                              x + (pick(2) ? 1e-12 : -1e-12) * unit};
+                                              x + (random.pick(2) ? 1e-12 : -1e-12) * unit};
                     table[j] = {table_x[kind], y};
                 }
             }
@@ -125,45 +141,39 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
             for (int position = 0; position < 4; ++position) {
                 reference_rack r = position == 0 ? first_rack : make_rack(first_rack.arc);
                 if (position > 0 && r.arc) {
-                    r.a = first_rack.a + uniform(-2e-4, 2e-4);
-                    r.b = first_rack.b + uniform(-2e-4, 2e-4);
+                    r.a = first_rack.a + random.uniform(-2e-4, 2e-4);
+                    r.b = first_rack.b + random.uniform(-2e-4, 2e-4);
                 }
                 const std::int64_t lowest = r.arc ? 0 : r.k_t + 1;
-                const std::int64_t from = lowest + pick(60);
-                const std::int64_t to = row_count - 1 - pick(60);
-                const bool cut_before = !r.arc && pick(2) == 0;
+                const std::int64_t from = lowest + random.pick(60);
+                const std::int64_t to = row_count - 1 - random.pick(60);
+                const bool cut_before = !r.arc && random.pick(2) == 0;
 
                 std::optional<row_pass> want;
                 try {
-                    want = reference_scan(r, expected, offsets, base, from, to, cut_before,
-                                          expected_top);
+                    want = reference_scan(r, expected, offsets, from, to, cut_before, expected_top);
                 } catch (const run_time_error&) {
                 }
                 std::optional<row_pass> got;
                 try {
-                    got = r.arc ? scan_edge_arc({r.a, r.b, r.c, base}, swept, from, to, top)
-                                : scan_rack_flank({r.a, r.b, r.c}, swept, r.k_t, from, to,
-                                                  cut_before, top);
+                    got = blocked_scan(r, swept, from, to, cut_before, top);
                 } catch (const run_time_error& e) {
                     EXPECT_EQ(e.number(), error::overflow);
                 }
                 // Settled now and then, so later positions meet estimates as well as
                 // exact rows; the form's rows are only up to date once settled.
-                const bool settled = position == 3 || !want || pick(2) == 0;
+                const bool settled = position == 3 || !want || random.pick(2) == 0;
                 if (settled)
                     swept.settle();
                 ASSERT_EQ(got.has_value(), want.has_value()) << "position " << position;
                 for (std::int64_t j = 0; j < row_count; ++j) {
-                    ASSERT_EQ(std::bit_cast<std::uint64_t>(swept.exact_x(j)),
-                              std::bit_cast<std::uint64_t>(expected[j].x))
+                    ASSERT_EQ(bits(swept.exact_x(j)), bits(expected[j].x))
                         << "position " << position << " row " << j;
                 }
                 for (std::int64_t j = 0; j < row_count && settled; ++j) {
-                    ASSERT_EQ(std::bit_cast<std::uint64_t>(form.rows[j].x),
-                              std::bit_cast<std::uint64_t>(expected[j].x))
+                    ASSERT_EQ(bits(form.rows[j].x), bits(expected[j].x))
                         << "position " << position << " row " << j;
-                    ASSERT_EQ(std::bit_cast<std::uint64_t>(form.rows[j].y),
-                              std::bit_cast<std::uint64_t>(expected[j].y))
+                    ASSERT_EQ(bits(form.rows[j].y), bits(expected[j].y))
                         << "position " << position << " row " << j;
                 }
                 EXPECT_EQ(top, expected_top) << "position " << position;
@@ -186,10 +196,8 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
 // passes leave it.
 TEST(SweepRows, ManyPassesOverASmallTableMatchTheRowByRowPass) {
     constexpr std::int64_t row_count = 40;
-    const double base = 0.8;
     const std::vector<double> offsets = grid_offsets(row_count);
-    std::mt19937_64 random(4);
-    const auto uniform = [&](double lo, double hi) { return uniform_in(random, lo, hi); };
+    random_choices random{std::mt19937_64(4)};
 
     tooth_form form;
     form.rows.assign(row_count, {1.0, 0.0});
@@ -201,34 +209,27 @@ TEST(SweepRows, ManyPassesOverASmallTableMatchTheRowByRowPass) {
         SCOPED_TRACE(::testing::Message() << "position " << position);
         const bool arc = position % 7 == 0;
         const reference_rack r =
-            arc ? reference_rack{true, 0.6 - position * 1e-4, base + uniform(0, 0.004), 1e-4, 0}
-                : reference_rack{false, -uniform(0.5, 3), 0.5 - position * 1e-4 + uniform(-5e-5, 5e-5),
-                                 base, static_cast<std::int64_t>(random() % 4) - 1};
+            arc ? reference_rack{true, 0.6 - position * 1e-4,
+                                 base_height + random.uniform(0, 0.004), 1e-4, 0}
+                : reference_rack{false, -random.uniform(0.5, 3),
+                                 0.5 - position * 1e-4 + random.uniform(-5e-5, 5e-5), base_height,
+                                 random.pick(4) - 1};
         const std::int64_t from = r.arc ? 0 : r.k_t + 1;
-        const bool cut_before = !r.arc && random() % 2 == 0;
-        const row_pass want = reference_scan(r, expected, offsets, base, from, row_count - 1,
-                                             cut_before, expected_top);
-        const row_pass got =
-            r.arc ? scan_edge_arc({r.a, r.b, r.c, base}, swept, from, row_count - 1, top)
-                  : scan_rack_flank({r.a, r.b, r.c}, swept, r.k_t, from, row_count - 1, cut_before,
-                                    top);
+        const bool cut_before = !r.arc && random.pick(2) == 0;
+        const row_pass want =
+            reference_scan(r, expected, offsets, from, row_count - 1, cut_before, expected_top);
+        const row_pass got = blocked_scan(r, swept, from, row_count - 1, cut_before, top);
         ASSERT_EQ(got.cut, want.cut);
         ASSERT_EQ(got.visited, want.visited);
         ASSERT_EQ(top, expected_top);
         for (std::int64_t j = 0; j < row_count; ++j) {
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(swept.exact_x(j)),
-                      std::bit_cast<std::uint64_t>(expected[j].x))
-                << "row " << j;
+            ASSERT_EQ(bits(swept.exact_x(j)), bits(expected[j].x)) << "row " << j;
         }
     }
     swept.settle();
     for (std::int64_t j = 0; j < row_count; ++j) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(form.rows[j].x),
-                  std::bit_cast<std::uint64_t>(expected[j].x))
-            << "row " << j;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(form.rows[j].y),
-                  std::bit_cast<std::uint64_t>(expected[j].y))
-            << "row " << j;
+        EXPECT_EQ(bits(form.rows[j].x), bits(expected[j].x)) << "row " << j;
+        EXPECT_EQ(bits(form.rows[j].y), bits(expected[j].y)) << "row " << j;
     }
 }
 
