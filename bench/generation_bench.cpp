@@ -12,25 +12,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
+#include "bench/preset_gears.h"
 #include "generation/generate_gear.h"
-#include "geometry/gear_values.h"
 
 namespace {
 
 using namespace pinaxel;
-
-gear_record preset_gear(double teeth, double pitch) {
-    gear_set set;
-    set.records[0].tooth_count = teeth;
-    set.records[0].diametral_pitch = pitch;
-    set.records[0].pressure_angle = 20;
-    silent_interaction io{true};
-    apply_as_displayed(set, calculate_values(set.records[0], 0, "20", io));
-    return set.records[0];
-}
 
 void generate_and_list(benchmark::State& state, double teeth, double pitch) {
     const gear_record gear = preset_gear(teeth, pitch);

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "bench/largest_gear.h"
+#include "bench/preset_gears.h"
 #include "plotfile/dxfplot.h"
 #include "plotfile/flank_points.h"
 #include "plotfile/textplot.h"

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/largest_gear.h"
+#include "bench/preset_gears.h"
 #include "platform/graphics/memory_display.h"
 #include "screenplot/screen_plot.h"
 
