@@ -3,7 +3,7 @@
 //
 // preset_gear(teeth, pitch): a gear with the values calculated for the 20 degree preset, not
 // yet generated. largest_gear(): 100 teeth at diametral pitch 1 so calculated, its tooth
-// form generated at .0001 inch (some 13 000 rows); made once, on first use, so no timing
+// form generated at .0001 inch (some 22 700 rows); made once, on first use, so no timing
 // includes it.
 //
 //   const gear_record gear = preset_gear(20, 10);

@@ -1,5 +1,5 @@
 // Rendering a whole-gear screen plot into the framebuffer: 100 teeth at diametral pitch 1
-// generated at .0001 inch, so each of the 100 copies of the flank pair is some 13 000
+// generated at .0001 inch, so each of the 100 copies of the flank pair is some 22 700
 // points and the plot sets a few million pixels. A point costs a transform, a clip test
 // and a store.
 
