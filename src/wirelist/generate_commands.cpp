@@ -95,16 +95,18 @@ void generate_commands::genwire(int k) {
         app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer);
         shrink_table();
     }};
+    int number = 0;
     try {
         fill_wire_list(k);
+        return;
     } catch (const run_time_error& e) {
-        io_.message(e.number() == error::out_of_memory ? std::string(out_of_memory_message)
-                                                       : error_message(e.number()));
-        store_.remove_list(k, "     Unloading Wire List ");
+        number = e.number();
     } catch (const std::bad_alloc&) {
-        io_.message(out_of_memory_message);
-        store_.remove_list(k, "     Unloading Wire List ");
+        number = error::out_of_memory;
     }
+    io_.message(number == error::out_of_memory ? std::string(out_of_memory_message)
+                                               : error_message(number));
+    store_.remove_list(k, "     Unloading Wire List ");
 }
 
 void generate_commands::fill_wire_list(int k) {
