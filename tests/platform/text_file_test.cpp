@@ -1,10 +1,9 @@
 #include "platform/text_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
+#include "disk_files.h"
 #include "error_number.h"
 #include "platform/run_time_error.h"
 
@@ -13,30 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::content_of;
 using testing::error_number_of;
 
-std::string content_of(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class TextFile : public ::testing::Test {
+class TextFile : public testing::scratch_directory {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pinaxel-text-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string at(const char* name) const { return (dir / name).string(); }
     std::size_t entries() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
     }
-    fs::path dir;
 };
 
 TEST_F(TextFile, WritesAndReplacesLeavingNoTemporaryFile) {
@@ -100,12 +83,10 @@ TEST_F(TextFile, ReportsTheProgramsErrorNumbers) {
 }
 
 // A file system whose output fails at a chosen step; the rest goes to the real one.
-class failing_files final : public file_system {
+class failing_files final : public testing::real_files {
 public:
     enum class step { write, commit, rename };
     explicit failing_files(step s) : failing_(s) {}
-    std::string read(const std::string& p) override { return local_files().read(p); }
-    bool exists(const std::string& p) override { return local_files().exists(p); }
     std::unique_ptr<output_file> create_new(const std::string& p) override {
         struct out final : output_file {
             std::unique_ptr<output_file> real;
@@ -128,7 +109,6 @@ public:
         if (failing_ == step::rename) throw run_time_error(error::permission_denied);
         local_files().rename(from, to);
     }
-    void remove(const std::string& p) noexcept override { local_files().remove(p); }
 
 private:
     step failing_;
