@@ -1,11 +1,13 @@
 #pragma once
 // The real disk for the tests of file readers and writers: a fresh directory per test,
-// the bytes a file holds, and a forwarder to the real files that a test file system
-// derives from to override only the call it watches or breaks.
+// the bytes a file holds, the entries of a directory, and a forwarder to the real files
+// that a test file system derives from to override only the call it watches or breaks.
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,6 +22,12 @@ inline std::string content_of(const std::filesystem::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The number of entries in a directory: a writer that cleaned up leaves only its file.
+inline std::size_t entries(const std::filesystem::path& dir) {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}));
 }
 
 class real_files : public file_system {

@@ -15,19 +15,16 @@ namespace fs = std::filesystem;
 using testing::content_of;
 using testing::error_number_of;
 
-class TextFile : public testing::scratch_directory {
-protected:
-    std::size_t entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
-    }
-};
+using testing::entries;
+
+class TextFile : public testing::scratch_directory {};
 
 TEST_F(TextFile, WritesAndReplacesLeavingNoTemporaryFile) {
     write_text_file(local_files(), at("a.txt"), "old\r\n");
     write_text_file(local_files(), at("a.txt"), "new\r\n");
     EXPECT_EQ(content_of(dir / "a.txt"), "new\r\n");
     EXPECT_EQ(read_text_file(local_files(), at("a.txt")), "new\r\n");
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(entries(dir), 1u);
 }
 
 // Replacing a file keeps what the user set up around it: its permissions, and a symbolic
@@ -65,7 +62,7 @@ TEST_F(TextFile, RefusesEmptyAndWildcardNamesBeforeTouchingTheDisk) {
                   error::bad_file_name)
             << name;
     }
-    EXPECT_EQ(entries(), 0u);
+    EXPECT_EQ(entries(dir), 0u);
 }
 
 TEST_F(TextFile, ReportsTheProgramsErrorNumbers) {
@@ -79,7 +76,7 @@ TEST_F(TextFile, ReportsTheProgramsErrorNumbers) {
     EXPECT_EQ(error_number_of([&] { write_text_file(local_files(), at("sub"), "x"); }),
               error::path_file_access_error);
     EXPECT_TRUE(fs::is_directory(dir / "sub"));
-    EXPECT_EQ(entries(), 1u);  // no temporary file left behind
+    EXPECT_EQ(entries(dir), 1u);  // no temporary file left behind
 }
 
 // A file system whose output fails at a chosen step; the rest goes to the real one.
@@ -123,7 +120,7 @@ TEST_F(TextFile, AFailedWriteLeavesTheOldFileByteForByte) {
         EXPECT_EQ(error_number_of([&] { write_text_file(files, at("keep.dat"), "a new design"); }),
                   number);
         EXPECT_EQ(content_of(dir / "keep.dat"), "the old design\r\n");
-        EXPECT_EQ(entries(), 1u);
+        EXPECT_EQ(entries(dir), 1u);
     }
 }
 
