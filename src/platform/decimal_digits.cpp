@@ -191,7 +191,8 @@ decimal_digits round_to_significant(double v, int significant) {
     // of v (1.2e-16 of |v|), while neighbouring values of 15 significant digits lie at
     // least 1e-15 of |v| apart, so it is the nearest of them and no tie. Not for more than
     // 15 digits, where that margin is gone, nor for subnormal values, which have fewer bits.
-    // The tool paths' grid values all go this way.
+    // (A tool path's coordinates on a decimal grid come here only past 10^15 grid steps:
+    // grid_number writes the others from their steps.)
     if (significant <= 15 && (std::isnormal(v) || v == 0)) {
         char text[32];
         const auto result = std::to_chars(text, text + sizeof text, v);

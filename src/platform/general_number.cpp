@@ -2,6 +2,7 @@
 // positions, otherwise in D-exponent form. Tool paths write their coordinates with it and
 // configuration and data files their doubles.
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/decimal_digits.h"
@@ -35,11 +36,7 @@ char* write_exponent_form(char* out, const decimal_digits& d) {
     const int exponent = d.point - 1;
     *out++ = 'D';
     *out++ = exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
-    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
-    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
-    *out++ = static_cast<char>('0' + magnitude % 10);
-    return out;
+    return write_digits(out, static_cast<std::uint64_t>(std::abs(exponent)), 2);
 }
 
 }  // namespace

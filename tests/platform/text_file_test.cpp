@@ -1,10 +1,9 @@
 #include "platform/text_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
+#include "disk_files.h"
 #include "error_number.h"
 #include "platform/run_time_error.h"
 
@@ -13,38 +12,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::content_of;
 using testing::error_number_of;
 
-std::string content_of(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::entries;
 
-class TextFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("pinaxel-text-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string at(const char* name) const { return (dir / name).string(); }
-    std::size_t entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
-    }
-    fs::path dir;
-};
+class TextFile : public testing::scratch_directory {};
 
 TEST_F(TextFile, WritesAndReplacesLeavingNoTemporaryFile) {
     write_text_file(local_files(), at("a.txt"), "old\r\n");
     write_text_file(local_files(), at("a.txt"), "new\r\n");
     EXPECT_EQ(content_of(dir / "a.txt"), "new\r\n");
     EXPECT_EQ(read_text_file(local_files(), at("a.txt")), "new\r\n");
-    EXPECT_EQ(entries(), 1u);
+    EXPECT_EQ(entries(dir), 1u);
 }
 
 // Replacing a file keeps what the user set up around it: its permissions, and a symbolic
@@ -82,7 +62,7 @@ TEST_F(TextFile, RefusesEmptyAndWildcardNamesBeforeTouchingTheDisk) {
                   error::bad_file_name)
             << name;
     }
-    EXPECT_EQ(entries(), 0u);
+    EXPECT_EQ(entries(dir), 0u);
 }
 
 TEST_F(TextFile, ReportsTheProgramsErrorNumbers) {
@@ -96,16 +76,14 @@ TEST_F(TextFile, ReportsTheProgramsErrorNumbers) {
     EXPECT_EQ(error_number_of([&] { write_text_file(local_files(), at("sub"), "x"); }),
               error::path_file_access_error);
     EXPECT_TRUE(fs::is_directory(dir / "sub"));
-    EXPECT_EQ(entries(), 1u);  // no temporary file left behind
+    EXPECT_EQ(entries(dir), 1u);  // no temporary file left behind
 }
 
 // A file system whose output fails at a chosen step; the rest goes to the real one.
-class failing_files final : public file_system {
+class failing_files final : public testing::real_files {
 public:
     enum class step { write, commit, rename };
     explicit failing_files(step s) : failing_(s) {}
-    std::string read(const std::string& p) override { return local_files().read(p); }
-    bool exists(const std::string& p) override { return local_files().exists(p); }
     std::unique_ptr<output_file> create_new(const std::string& p) override {
         struct out final : output_file {
             std::unique_ptr<output_file> real;
@@ -128,7 +106,6 @@ public:
         if (failing_ == step::rename) throw run_time_error(error::permission_denied);
         local_files().rename(from, to);
     }
-    void remove(const std::string& p) noexcept override { local_files().remove(p); }
 
 private:
     step failing_;
@@ -143,7 +120,7 @@ TEST_F(TextFile, AFailedWriteLeavesTheOldFileByteForByte) {
         EXPECT_EQ(error_number_of([&] { write_text_file(files, at("keep.dat"), "a new design"); }),
                   number);
         EXPECT_EQ(content_of(dir / "keep.dat"), "the old design\r\n");
-        EXPECT_EQ(entries(), 1u);
+        EXPECT_EQ(entries(dir), 1u);
     }
 }
 

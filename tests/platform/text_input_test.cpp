@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "disk_files.h"
 #include "error_number.h"
 #include "platform/run_time_error.h"
 
@@ -13,15 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TextInput : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("pinaxel-text-input-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+struct TextInput : testing::scratch_directory {
     std::string write(const std::string& bytes) {
         const fs::path p = dir / "in.txt";
         std::ofstream(p, std::ios::binary) << bytes;
