@@ -92,8 +92,7 @@ terminal_colours map_colours(std::uint8_t foreground, std::uint8_t background, i
 // The screen library numbers pairs with a short: no more than 32767 whatever the terminal
 // says (a 256-colour terminfo entry may claim 65536).
 colour_pairs::colour_pairs(int pair_limit)
-    : limit_(pair_limit < std::numeric_limits<short>::max() ? pair_limit
-                                                            : std::numeric_limits<short>::max()),
+    : limit_(std::min(pair_limit, int(std::numeric_limits<short>::max()))),
       pairs_(std::size_t(colour_slots) * colour_slots, 0) {}
 
 colour_pairs::lookup colour_pairs::pair_for(short foreground, short background) {
