@@ -64,10 +64,10 @@ struct intro_arc { float radius, start, end; };
 constexpr intro_arc arcs[] = {
     {1250, 1.51717f, 1.62442f}, {687, 1.1781f, 1.21237f}, {687, 1.92922f, 1.9635f}};
 
-// VGA value 42 (red 42 of 63) for the background of the VGA intro.
-constexpr graphics::vga_colour vga_background = 42;
+// A dark red (red 42 of 63) for the background of the VGA intro.
+constexpr graphics::vga_colour vga_background = graphics::vga_value(42, 0, 0);
 // Blue, colour 1, as the EGA intro's background.
-constexpr graphics::vga_colour ega_background = 42 * 65536;
+constexpr graphics::vga_colour ega_background = graphics::vga_value(0, 0, 42);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // A generated gear set for the screen plot tests, the display they draw on, and the world
 // to pixel mapping of the plot viewport to find things in the picture.
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -42,9 +43,7 @@ inline bool lit_near(const graphics::framebuffer& fb, const pixel_of& at, double
 }
 
 inline int count_colour(const graphics::framebuffer& fb, int colour) {
-    int n = 0;
-    for (auto p : fb.pixels()) n += p == colour;
-    return n;
+    return int(std::ranges::count(fb.pixels(), colour));
 }
 
 }  // namespace pinaxel::testing

@@ -11,16 +11,10 @@ namespace pinaxel::graphics {
 
 namespace {
 
-// The 16 colours of the VGA's default palette.
-constexpr std::uint32_t default_palette[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 constexpr int default_text_colour = 7;
 
 // A 6-bit VGA DAC level as an 8-bit one: 42 -> 0xAA, 63 -> 0xFF.
-std::uint32_t dac_to_8bit(std::uint32_t level) { return (level * 255 + 31) / 63; }
+std::uint32_t dac_to_8bit(std::uint32_t level) { return ((level & 63) * 255 + 31) / 63; }
 
 // Circles are drawn as chords about two pixels long, never more than this many, so a
 // circle far larger than the screen still costs a bounded amount of work.
@@ -28,6 +22,20 @@ constexpr double chord_pixels = 2.0;
 constexpr int max_chords = 1 << 16;
 
 }  // namespace
+
+vga_colour default_vga_value(std::uint8_t colour) {
+    colour &= 15;
+    const int low = (colour & 8) ? 21 : 0;  // bright colours add a third of full scale
+    const int red = low + ((colour & 4) ? 42 : 0);
+    int green = low + ((colour & 2) ? 42 : 0);
+    const int blue = low + ((colour & 1) ? 42 : 0);
+    if (colour == 6) green = 21;  // brown, not dark yellow
+    return vga_value(red, green, blue);
+}
+
+std::uint32_t eight_bit_rgb(vga_colour value) {
+    return dac_to_8bit(value) << 16 | dac_to_8bit(value >> 8) << 8 | dac_to_8bit(value >> 16);
+}
 
 mode_geometry geometry_of(std::int16_t mode) {
     switch (mode) {
@@ -73,10 +81,12 @@ void framebuffer::set_palette(int index, vga_colour value) {
     const std::uint32_t red = value & 0xFF, green = (value >> 8) & 0xFF, blue = value >> 16;
     if (index < 0 || index > 15 || red > 63 || green > 63 || blue > 63)
         throw run_time_error(error::illegal_function_call);
-    palette_[index] = dac_to_8bit(red) << 16 | dac_to_8bit(green) << 8 | dac_to_8bit(blue);
+    palette_[index] = eight_bit_rgb(value);
 }
 
-void framebuffer::reset_palette() { std::copy(std::begin(default_palette), std::end(default_palette), palette_); }
+void framebuffer::reset_palette() {
+    for (int c = 0; c < 16; ++c) palette_[c] = eight_bit_rgb(default_vga_value(std::uint8_t(c)));
+}
 
 int framebuffer::foreground() const { return geometry_.colours == 2 ? 1 : 15; }
 

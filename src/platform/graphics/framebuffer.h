@@ -50,9 +50,22 @@ struct pixel_rect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // inclusive corners, x1 <= x2, y1 <= y2
 };
 
-// A palette entry in the 18-bit VGA form: red + 256 * green + 65536 * blue, each 0..63.
-// 42 is a dark red (red 42 of 63).
+// A palette entry in the 18-bit VGA form: red + 256 * green + 65536 * blue, each a DAC
+// level 0..63. 42 is a dark red (red 42 of 63).
 using vga_colour = std::uint32_t;
+
+// vga_value(42, 0, 0) is the dark red the intro gives its background.
+constexpr vga_colour vga_value(int red, int green, int blue) {
+    return vga_colour(red) + 256u * vga_colour(green) + 65536u * vga_colour(blue);
+}
+
+// The VGA's power-on value of palette colour 0..15: the levels 0, 21, 42 and 63 (0, 85, 170
+// and 255 in eight bits); brown (6) has green 21 rather than 42.
+vga_colour default_vga_value(std::uint8_t colour);
+
+// A VGA value in eight-bit RGB (0xRRGGBB): level v shows as round(v * 255 / 63), and each
+// level keeps its low six bits, as the DAC does. eight_bit_rgb(vga_value(42, 0, 0)) == 0xAA0000.
+std::uint32_t eight_bit_rgb(vga_colour value);
 
 class framebuffer {
 public:

@@ -43,11 +43,10 @@ picture_size sixel_size(const terminal_pixels& terminal, picture_size largest) {
 
 std::string encode_sixel(const framebuffer& fb, int width, int height) {
     std::vector<std::uint8_t> pixels = resample(fb, width, height);
-    // A two-colour mode shows every set pixel in its one foreground colour.
-    const bool two_colours = fb.geometry().colours == 2;
+    // fb.rgb already shows every set pixel of a two-colour mode in its one foreground.
     unsigned char palette[palette_size * 3];
     for (int i = 0; i < palette_size; ++i) {
-        const std::uint32_t rgb = fb.rgb(two_colours && i > 0 ? 1 : i);
+        const std::uint32_t rgb = fb.rgb(i);
         palette[3 * i] = std::uint8_t(rgb >> 16);
         palette[3 * i + 1] = std::uint8_t(rgb >> 8);
         palette[3 * i + 2] = std::uint8_t(rgb);

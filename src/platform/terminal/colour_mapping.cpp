@@ -24,12 +24,6 @@ struct rgb {
     int red, green, blue;  // 0..255
 };
 
-int eight_bit(std::uint32_t level) { return int((level * 255 + 31) / 63); }
-
-rgb rgb_of_vga(std::uint32_t vga) {
-    return {eight_bit(vga & 63), eight_bit((vga >> 8) & 63), eight_bit((vga >> 16) & 63)};
-}
-
 // Entries 16..231 of the cube are 16 + 36 r + 6 g + b; 232..255 the greys.
 rgb rgb_of_entry(int entry) {
     static constexpr int cube_level[6] = {0, 95, 135, 175, 215, 255};
@@ -65,7 +59,7 @@ const std::array<short, 16>& vga_entries() {
     static const std::array<short, 16> entries = [] {
         std::array<short, 16> e{};
         for (int c = 0; c < 16; ++c)
-            e[std::size_t(c)] = nearest_256_colour(default_vga_value(std::uint8_t(c)));
+            e[std::size_t(c)] = nearest_256_colour(graphics::default_vga_value(std::uint8_t(c)));
         return e;
     }();
     return entries;
@@ -73,17 +67,9 @@ const std::array<short, 16>& vga_entries() {
 
 }  // namespace
 
-std::uint32_t default_vga_value(std::uint8_t colour) {
-    colour &= 15;
-    const int low = (colour & 8) ? 21 : 0;  // bright colours add a third of full scale
-    const int red = low + ((colour & 4) ? 42 : 0);
-    int green = low + ((colour & 2) ? 42 : 0);
-    const int blue = low + ((colour & 1) ? 42 : 0);
-    if (colour == 6) green = 21;  // brown, not dark yellow
-    return vga_value(red, green, blue);
+short nearest_256_colour(graphics::vga_colour vga) {
+    return nearest_256_colour_of_rgb(graphics::eight_bit_rgb(vga));
 }
-
-short nearest_256_colour(std::uint32_t vga) { return nearest_entry(rgb_of_vga(vga)); }
 
 short nearest_256_colour_of_rgb(std::uint32_t value) {
     return nearest_entry({int(value >> 16 & 255), int(value >> 8 & 255), int(value & 255)});
@@ -106,8 +92,7 @@ terminal_colours map_colours(std::uint8_t foreground, std::uint8_t background, i
 // The screen library numbers pairs with a short: no more than 32767 whatever the terminal
 // says (a 256-colour terminfo entry may claim 65536).
 colour_pairs::colour_pairs(int pair_limit)
-    : limit_(pair_limit < std::numeric_limits<short>::max() ? pair_limit
-                                                            : std::numeric_limits<short>::max()),
+    : limit_(std::min(pair_limit, int(std::numeric_limits<short>::max()))),
       pairs_(std::size_t(colour_slots) * colour_slots, 0) {}
 
 colour_pairs::lookup colour_pairs::pair_for(short foreground, short background) {

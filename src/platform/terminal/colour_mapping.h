@@ -12,23 +12,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/graphics/framebuffer.h"
+
 namespace pinaxel::terminal {
 
-// A VGA palette value: red + 256 * green + 65536 * blue, each a DAC level 0..63.
-// vga_value(42, 0, 0) is the dark red the intro gives its background.
-constexpr std::uint32_t vga_value(int red, int green, int blue) {
-    return std::uint32_t(red) + 256u * std::uint32_t(green) + 65536u * std::uint32_t(blue);
-}
-
-// The VGA's power-on value of palette colour 0..15: the levels 0, 21, 42 and 63 (0, 85, 170
-// and 255 in eight bits); brown (6) has green 21 rather than 42.
-std::uint32_t default_vga_value(std::uint8_t colour);
-
 // The entry 16..255 of a 256-colour terminal nearest to a VGA value, by distance in eight-bit
-// RGB (level v shows as round(v * 255 / 63)); on a tie the lower entry. Each level keeps its
-// low six bits, as the DAC does. nearest_256_colour(default_vga_value(7)) == 248, the grey
-// (168, 168, 168). Palette entries a plot changes are shown through this.
-short nearest_256_colour(std::uint32_t vga);
+// RGB (as graphics::eight_bit_rgb shows it); on a tie the lower entry.
+// nearest_256_colour(graphics::default_vga_value(7)) == 248, the grey (168, 168, 168).
+short nearest_256_colour(graphics::vga_colour vga);
 
 // The same for a colour in eight-bit RGB (0xRRGGBB), as a picture's palette holds it:
 // nearest_256_colour_of_rgb(0xAAAAAA) == 248.

@@ -16,15 +16,19 @@ void move_to(std::string& out, int row, int column) {
     out += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(column + 1) + 'H';
 }
 
-// The select-graphic-rendition parameters of each palette colour as the foreground ("38")
+// The select-graphic-rendition parameters of a palette colour as the foreground ("38")
 // or background ("48"): the 256-colour entry nearest to the palette entry as it is now, so
 // that a changed entry (the intro's dark red) shows too. A two-colour mode's set pixels
 // are white, as its palette says.
+std::string colour_sgr(const graphics::framebuffer& fb, std::string_view layer, int index) {
+    return "\x1b[" + std::string(layer) + ";5;" +
+           std::to_string(nearest_256_colour_of_rgb(fb.rgb(index))) + 'm';
+}
+
+// colour_sgr of every palette colour, worked out once for a picture.
 std::array<std::string, 16> palette_sgr(const graphics::framebuffer& fb, std::string_view layer) {
     std::array<std::string, 16> sgr;
-    for (int i = 0; i < 16; ++i)
-        sgr[std::size_t(i)] = "\x1b[" + std::string(layer) + ";5;" +
-                              std::to_string(nearest_256_colour_of_rgb(fb.rgb(i))) + 'm';
+    for (int i = 0; i < 16; ++i) sgr[std::size_t(i)] = colour_sgr(fb, layer, i);
     return sgr;
 }
 
@@ -35,7 +39,7 @@ std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_e
     const graphics::picture_size size =
         graphics::sixel_size({extent.pixel_width, extent.pixel_height, extent.rows}, largest);
     // The terminal around the picture in colour 0, as a monitor shows it.
-    std::string out = palette_sgr(fb, "48")[0] + "\x1b[H\x1b[2J";
+    std::string out = colour_sgr(fb, "48", 0) + "\x1b[H\x1b[2J";
     // Centred on whole columns when the cell width is known.
     int column = 0;
     if (extent.pixel_width > 0 && extent.columns > 0) {
@@ -53,7 +57,7 @@ std::string braille_presentation(const graphics::framebuffer& fb, const terminal
         graphics::render_braille(fb, extent.rows, extent.columns);
     const auto foreground = palette_sgr(fb, "38");
     // Colour 0 behind every cell, whatever the terminal's own background is.
-    const std::string background = palette_sgr(fb, "48")[0];
+    const std::string background = colour_sgr(fb, "48", 0);
     std::string out(clear_screen);
     out.reserve(out.size() + std::size_t(extent.rows) * std::size_t(extent.columns) * 4);
     for (int row = 0; row < picture.rows; ++row) {

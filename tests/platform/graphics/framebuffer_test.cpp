@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,9 +24,7 @@ framebuffer plot_screen(std::int16_t mode = 12, pixel_rect viewport = {32, 24, 6
 }
 
 int lit_pixels(const framebuffer& fb) {
-    int n = 0;
-    for (auto p : fb.pixels()) n += p != 0;
-    return n;
+    return int(std::ranges::count_if(fb.pixels(), [](std::uint8_t p) { return p != 0; }));
 }
 
 // The lit pixels must all lie inside the rectangle.

@@ -9,6 +9,9 @@
 namespace pinaxel::terminal {
 namespace {
 
+using graphics::default_vga_value;
+using graphics::vga_value;
+
 TEST(ColourMapping, SwapsBlueAndRedIntoTerminalOrder) {
     struct row {
         int palette;
