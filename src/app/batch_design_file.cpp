@@ -64,7 +64,7 @@ std::vector<std::string> wire_list_lines(const wire_table& table) {
 }
 
 data_file batch_design(const batch_request& q, const gear_set& set, bool generated,
-                       const wire_table* wires) {
+                       const std::vector<std::string>* wire_lines) {
     const int gear = q.gear - 1;
     const int typed = q.typed_gear();
     data_file d;
@@ -104,9 +104,9 @@ data_file batch_design(const batch_request& q, const gear_set& set, bool generat
     }
     d.generated[gear] = generated;
     if (generated) d.forms[gear] = set.forms[gear];
-    if (wires) {
+    if (wire_lines) {
         d.wire_listed[gear] = true;
-        d.wire_lists[gear].lines = wire_list_lines(*wires);
+        d.wire_lists[gear].lines = *wire_lines;
     }
     return d;
 }

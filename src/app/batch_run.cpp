@@ -99,6 +99,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     generation_context ctx;
     wire_table table;
     bool listed = false;
+    std::vector<std::string> lines;  // the wire list's lines, once listed
     tooth_form& form = set.forms.at(std::size_t(g));
     const ucut_result generated = generate_gear(record, form, q.increment, ctx, io);
     if (!generated.completed && io.said() == 0) io.message(silent_end_message(record));
@@ -109,7 +110,6 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     }
     if (generated.completed) {
         out.document["tooth_form"] = form_json(form);
-        std::vector<std::string> lines;
         if (q.wire_list) {
             out.completed = generate_wire_list(record, ctx, table, io);
             if (out.completed) out.document["wire_list"] = lines = wire_list_lines(table);
@@ -121,7 +121,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     out.document["gear"] = record_json(record);
     if (q.save_file &&
         !save_batch_design(*q.save_file,
-                           batch_design(q, set, generated.completed, listed ? &table : nullptr),
+                           batch_design(q, set, generated.completed, listed ? &lines : nullptr),
                            messages))
         out.completed = false;
     return out;

@@ -67,19 +67,19 @@ void dxfflanks(const dxf_choices& choices, const gear_record& gear, const tooth_
 
     const std::int32_t repeats = dxf_repeats(gear, choices.plottype);
     const flank_points flank(form);
+    // The flank of the tooth centred at `centre`, on its counter-clockwise side (side +1)
+    // or its clockwise side (-1). Multiplying by the side is exact, so each angle is the
+    // sum or difference written out for that side.
+    const auto polyline = [&](double centre, double side) {
+        out.polyline_head();
+        out.vertex(root_radius, centre + side * q - side * ar);
+        for (const flank_point& pt : flank.points()) out.vertex(pt.radius, centre + side * pt.angle());
+        out.vertex(tip_radius, centre + side * at);
+        out.seqend();
+    };
     for (std::int32_t t = 1; t <= repeats; ++t) {
-        out.polyline_head();
-        out.vertex(root_radius, a + q - ar);
-        for (const flank_point& pt : flank.points()) out.vertex(pt.radius, a + pt.angle());
-        out.vertex(tip_radius, a + at);
-        out.seqend();
-
-        out.polyline_head();
-        out.vertex(root_radius, b - q + ar);
-        for (const flank_point& pt : flank.points()) out.vertex(pt.radius, b - pt.angle());
-        out.vertex(tip_radius, b - at);
-        out.seqend();
-
+        polyline(a, 1);
+        polyline(b, -1);
         a = a + 2 * q;
         b = b + 2 * q;
     }

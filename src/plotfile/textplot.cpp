@@ -39,6 +39,12 @@ double tool_path_writer::phi(std::int64_t k, double r) const {
     return std::atan(checked::div(s, checked::sqrt(1 - s * s)));
 }
 
+double tool_path_writer::start_land(double diameter) {
+    movetype_ = move_kind::circular;
+    ptradius_ = diameter / 2;
+    return ptradius_;
+}
+
 void tool_path_writer::count_land_point(std::int64_t& points) const {
     if (++points > land_point_limit) throw run_time_error(error::overflow);
 }
@@ -133,9 +139,7 @@ void tool_path_writer::flankup(double hb) {
 }
 
 void tool_path_writer::tipout() {
-    movetype_ = move_kind::circular;
-    const double r = gear_.outside_diameter / 2;
-    ptradius_ = r;
+    const double r = start_land(gear_.outside_diameter);
     const double at = gear_.tip_half_angle;
     if (arcmode_) {
         ptangle_ = refangle_ + dirsign_ * at;
@@ -154,9 +158,7 @@ void tool_path_writer::tipout() {
 }
 
 void tool_path_writer::tipin(double hb) {
-    movetype_ = move_kind::circular;
-    const double r = gear_.outside_diameter / 2;
-    ptradius_ = r;
+    const double r = start_land(gear_.outside_diameter);
     if (!arcmode_) {
         const std::int32_t m = checked::to_int32(checked::div(r * std::sin(gear_.tip_half_angle), increment_));
         std::int64_t points = 0;
@@ -171,9 +173,7 @@ void tool_path_writer::tipin(double hb) {
 }
 
 void tool_path_writer::rootout(double ha) {
-    movetype_ = move_kind::circular;
-    const double r = gear_.root_diameter / 2;
-    ptradius_ = r;
+    const double r = start_land(gear_.root_diameter);
     if (!arcmode_) {
         const double limit = std::abs(ha);
         const std::int32_t m =
@@ -192,9 +192,7 @@ void tool_path_writer::rootout(double ha) {
 }
 
 void tool_path_writer::rootin(double ha, double hb, bool first) {
-    movetype_ = move_kind::circular;
-    const double r = gear_.root_diameter / 2;
-    ptradius_ = r;
+    const double r = start_land(gear_.root_diameter);
     const double ar = gear_.start_roll_angle;
     if (arcmode_) {
         ptangle_ = first ? refangle_ + dirsign_ * ar : refangle_ + ha + dirsign_ * ar;

@@ -74,6 +74,9 @@ private:
     // The angle at the gear centre of the point k increments from the reference line on
     // the circle of radius r.
     double phi(std::int64_t k, double r) const;
+    // The start of a land piece: its moves are circular, on the circle of `diameter`;
+    // returns that circle's radius.
+    double start_land(double diameter);
     void count_land_point(std::int64_t& points) const;
     // Coordinates given as grid steps.
     void put_number(std::int64_t steps);

@@ -14,7 +14,7 @@ source "$(dirname "$0")/tmux_driver.sh"
 start_pinaxel
 pass_intro
 wait_for 'Pinaxel 1\.12' "About form at start-up"
-tm send-keys -t "$session" Enter
+keys Enter
 wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 
 # Gear 1: pressure angle, pitch and teeth, Calc. Values, Generate Gear, Wire List.
@@ -25,11 +25,11 @@ run_gear_1 w "Wire List"
 wait_for '^ +\.1508  1\.0046 ' "first wire line of Gear 1"
 
 # File, Save Data: the name box holds "*.*" at first.
-tm send-keys -t "$session" M-f s
+keys M-f s
 wait_for 'Save File' "file name form for saving"
-tm send-keys -t "$session" Right Right Right BSpace BSpace BSpace
-tm send-keys -t "$session" -l gear.dat
-tm send-keys -t "$session" Enter
+keys Right Right Right BSpace BSpace BSpace
+keys -l gear.dat
+keys Enter
 wait_gone 'Save File' "a successful save hides the file name form"
 [ -f "$work/gear.dat" ] || fail "Save Data wrote no gear.dat"
 head -c 9 "$work/gear.dat" | od -c | grep -q '"   p   x   1   1   2   "  \\r  \\n' ||
@@ -39,16 +39,16 @@ head -c 9 "$work/gear.dat" | od -c | grep -q '"   p   x   1   1   2   "  \\r  \\
 # An edit of the number of teeth takes Gear 1's wire list away.
 sleep 0.3
 click 20 8
-tm send-keys -t "$session" Right Right BSpace BSpace
-tm send-keys -t "$session" -l 25
+keys Right Right BSpace BSpace
+keys -l 25
 wait_for '^ +No\. of Teeth +25 *$' "the number of teeth edited"
 wait_gone '\.1508  1\.0046' "the edit removes the wire list"
 
 # File, Load Data offers the name used for saving; loading brings the design back.
-tm send-keys -t "$session" M-f l
+keys M-f l
 wait_for 'Load File' "file name form for loading"
 wait_for 'gear\.dat' "the name typed for saving is still there"
-tm send-keys -t "$session" Enter
+keys Enter
 wait_gone 'Load File' "a successful load hides the file name form"
 wait_for '^ +No\. of Teeth +20 *$' "the number of teeth back from the file"
 wait_for '^ +\.1508  1\.0046 ' "the wire list back from the file"

@@ -18,19 +18,19 @@ sed -n 12p <<< "$intro_screen" | grep -qE '^ {26}INVOLUTE SPUR GEAR DESIGN$' ||
 sed -n 7p <<< "$intro_screen" | grep -qE '^ {10}▀▀▀▀▀ ' ||
   fail "the intro's banner should start at column 11 of row 7"
 [ "$(braille_cells <<< "$intro_screen")" = 0 ] || fail "the intro should have no braille"
-tm send-keys -t "$session" Enter
+keys Enter
 wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 
 # Options, Video: the check mark on MONOCHROME; the other four items greyed (the menu's
 # disabled colour, 256-colour entry 240, before their captions).
-tm send-keys -t "$session" M-o v
+keys M-o v
 wait_for 'MONOCHROME' "Video submenu"
 screen | grep -q '√MONOCHROME' || fail "MONOCHROME should be the ticked Video item"
 for item in 'VGA  ' 'VGA B\+W' 'EGA' 'CGA'; do
   tm capture-pane -p -e -t "$session" | grep -qE $'\x1b\\[38;5;240m '"$item" ||
     fail "the Video item $item should be disabled"
 done
-tm send-keys -t "$session" Escape Escape
+keys Escape Escape
 wait_gone 'MONOCHROME' "Escape closes the menus"
 
 # A cut plot of Gear 1 (calculated, not generated) cannot draw.
@@ -39,7 +39,7 @@ forms=$(screen)
 run_gear_1 u "Cut Plot"
 wait_for '^GRAPHICS CAPABILITY NOT FOUND$' "the cut plot without graphics"
 wait_for '^Press any key to continue$' "the prompt of the cut plot without graphics"
-tm send-keys -t "$session" x
+keys x
 wait_for "$menu_bar" "the forms after the key"
 [ "$(screen)" = "$forms" ] || fail "the forms should come back as they were"
 

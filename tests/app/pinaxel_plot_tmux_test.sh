@@ -55,7 +55,7 @@ expect_forms_back() {
 
 start_pinaxel
 pass_intro
-tm send-keys -t "$session" Enter
+keys Enter
 wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 type_gear_1
 run_gear_1 g "Generate Gear"
@@ -63,30 +63,30 @@ wait_gone 'Generate Gear' "Generate Gear, Gear 1 chosen"
 settle_forms
 
 # Plot, To Screen: the dialog, Gear 1 ticked (Tab from the first plot type), Plot.
-tm send-keys -t "$session" M-p s
+keys M-p s
 wait_for 'Screen Plot Options' "Plot, To Screen"
-tm send-keys -t "$session" Tab Space
+keys Tab Space
 wait_for '\[[xX√]\] Gear 1' "Gear 1 ticked"
-tm send-keys -t "$session" Enter
+keys Enter
 wait_for_picture 100 "one tooth of Gear 1"
 rows=$(screen | LC_ALL=C grep -c $'\xe2[\xa0-\xa3][\x81-\xbf]')
 [ "$rows" -ge 15 ] || fail "the tooth should span most rows, not $rows"
 
 # Ctrl+S writes the picture and names it on the bottom line; the plot keeps waiting.
-tm send-keys -t "$session" C-s
+keys C-s
 wait_for 'plot-001\.png' "the name of the saved picture"
 [ -s "$work/plot-001.png" ] || fail "Ctrl+S should write plot-001.png"
 [ "$(pngtopnm "$work/plot-001.png" 2>/dev/null | head -c 10)" = $'P6\n640 480' ] ||
   fail "plot-001.png should read back as a PNG of 640 x 480 pixels"
 wait_for_picture 100 "the plot after Ctrl+S"
 
-tm send-keys -t "$session" x
+keys x
 expect_forms_back "$forms" "after the screen plot"
 
 # Run, Cut Plot, Gear 1: the dots the rack cuts through one space.
 run_gear_1 u "Cut Plot"
 wait_for_picture 20 "the cut plot of Gear 1"
-tm send-keys -t "$session" x
+keys x
 expect_forms_back "$forms" "after the cut plot"
 
 exit_pinaxel

@@ -22,7 +22,7 @@ wait_for "$menu_bar" "menu bar"
 # Start-up shows the About form over the gear data form; Enter puts it away.
 wait_for 'Pinaxel 1\.12' "About form at start-up"
 wait_for 'Press\. Ang\. +14\.5 +14\.5 +14\.5' "gear data form at start-up"
-tm send-keys -t "$session" Enter
+keys Enter
 wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 wait_for 'Cavity Expansion +Electrode Overburn' "gear data form without the About form"
 
@@ -45,9 +45,9 @@ wait_for '^ +Size   Gear Cen\.' "second wire list heading of Gear 1"
 sleep 0.3
 click 40 4
 click 40 7
-tm send-keys -t "$session" -l 10
+keys -l 10
 click 40 8
-tm send-keys -t "$session" -l 16
+keys -l 16
 click 45 9
 wait_for 'Pitch Dia\. +2\. +1\.6 *$' "Calc. Values of Gear 2 by the mouse"
 wait_for 'Outside Dia\. +2\.2 +1\.8 *$' "outside diameters of Gears 1 and 2"
@@ -65,40 +65,40 @@ wait_for '^ +Size   Gear Cen\. +Size   Gear Cen\.' "second headings of Gears 1 a
 # An edit of Gear 2 takes its list away; Gear 1 keeps its own.
 sleep 0.3
 click 40 8
-tm send-keys -t "$session" -l 0
+keys -l 0
 wait_gone 'Wire  Wire Cen\.to +Wire  Wire Cen\.to' "an edit of Gear 2 removes its list"
 wait_for '^ +Wire  Wire Cen\.to' "Gear 1's list after the edit of Gear 2"
 
 # Alt+F opens File.
-tm send-keys -t "$session" M-f
+keys M-f
 wait_for 'Save Data\.\.\.' "File menu opened with Alt+F"
 wait_for 'Save Configuration' "File menu items"
-tm send-keys -t "$session" Escape
+keys Escape
 wait_gone 'Save Data\.\.\.' "Escape closes the File menu"
 
 # Options, Video: VGA is ticked at start; choosing EGA moves the check mark there.
-tm send-keys -t "$session" M-o
+keys M-o
 wait_for 'Plot screen prompt' "Options menu"
-tm send-keys -t "$session" v
+keys v
 wait_for 'MONOCHROME' "Video submenu"
 if ! menu_row 'VGA +' | grep -q '√' || menu_row 'EGA' | grep -q '√'; then
   fail "VGA should be the ticked Video item at start"
 fi
-tm send-keys -t "$session" e
+keys e
 wait_gone 'MONOCHROME' "choosing EGA closes the menus"
-tm send-keys -t "$session" M-o v
+keys M-o v
 wait_for 'MONOCHROME' "Video submenu again"
 if ! menu_row 'EGA' | grep -q '√' || menu_row 'VGA +' | grep -q '√'; then
   fail "the check mark should have moved to EGA"
 fi
-tm send-keys -t "$session" Escape Escape
+keys Escape Escape
 wait_gone 'MONOCHROME' "Escape closes the menus"
 
 # A mouse click on the Run title opens its menu.
 run_column=$(screen | head -1 | grep -bo 'Run' | head -1 | cut -d: -f1)
 click "$run_column" 0
 wait_for 'Calculate Values\.\.\.' "mouse click on Run"
-tm send-keys -t "$session" Escape
+keys Escape
 wait_gone 'Calculate Values' "Escape closes the Run menu"
 
 # Too small a terminal: a clear notice, and the screen back once it is large enough.

@@ -60,7 +60,7 @@ wait_gone() {
 # An X10 mouse report as a terminal sends it: ESC [ M, button + 32, column + 33, row + 33.
 mouse() {
   local button=$1 column=$2 row=$3
-  tm send-keys -t "$session" -l "$(printf '\033[M%b%b%b' \
+  keys -l "$(printf '\033[M%b%b%b' \
     "\\$(printf '%03o' $((button + 32)))" "\\$(printf '%03o' $((column + 33)))" \
     "\\$(printf '%03o' $((row + 33)))")"
 }
@@ -84,22 +84,22 @@ click_text() {
 # Gear 1 by the keys, from the gear data form as start-up leaves it: Tab from Generate All
 # to Gear 1's pressure angle (20), pitch (10) and teeth (20), then its Calc. Values button.
 type_gear_1() {
-  tm send-keys -t "$session" Tab Tab Tab Tab Tab
-  tm send-keys -t "$session" -l 20
-  tm send-keys -t "$session" Tab
-  tm send-keys -t "$session" -l 10
-  tm send-keys -t "$session" Tab
-  tm send-keys -t "$session" -l 20
-  tm send-keys -t "$session" Tab Enter
+  keys Tab Tab Tab Tab Tab
+  keys -l 20
+  keys Tab
+  keys -l 10
+  keys Tab
+  keys -l 20
+  keys Tab Enter
   wait_for '^ +Outside Dia\. +2\.2 *$' "Calc. Values of Gear 1 by the keys"
 }
 
 # Run, then the item of the access letter (g Generate Gear, w Wire List), then Gear 1.
 run_gear_1() {
   local letter=$1 what=$2
-  tm send-keys -t "$session" M-r "$letter"
+  keys M-r "$letter"
   wait_for 'Gear 1  │' "Run, $what submenu"
-  tm send-keys -t "$session" Enter
+  keys Enter
 }
 
 # Starts the program in the session, in the test's own scratch directory (again, after
@@ -143,8 +143,8 @@ pass_intro() {
 
 # Ends the program with File, Exit and checks that it ended with status 0.
 exit_pinaxel() {
-  tm send-keys -t "$session" M-f
+  keys M-f
   wait_for 'Exit' "File menu"
-  tm send-keys -t "$session" x
+  keys x
   expect_exit_status "$work/status" 0 "File, Exit should end pinaxel with status 0"
 }
