@@ -3,18 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "generation/gear_fixture.h"
 #include "generation/generate_gear.h"
 #include "geometry/scripted_interaction.h"
-#include "platform/text_file.h"
+#include "platform/disk_files.h"
 
 namespace pinaxel::testing {
 
@@ -54,41 +49,5 @@ inline std::vector<std::string> lines_of(const std::string& text) {
     EXPECT_EQ(start, text.size()) << "text after the last CR LF";
     return lines;
 }
-
-inline std::string content_of(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The real files, for a test file system that overrides only the call it watches or
-// breaks.
-class real_files : public file_system {
-public:
-    std::string read(const std::string& path) override { return local_files().read(path); }
-    bool exists(const std::string& path) override { return local_files().exists(path); }
-    std::unique_ptr<output_file> create_new(const std::string& path) override {
-        return local_files().create_new(path);
-    }
-    void rename(const std::string& from, const std::string& to) override { local_files().rename(from, to); }
-    void remove(const std::string& path) noexcept override { local_files().remove(path); }
-};
-
-// A fresh directory per test, removed afterwards.
-class scratch_directory : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("pinaxel-plotfile-") + test->test_suite_name() + "-" + test->name() +
-               "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string at(const std::string& name) const { return (dir / name).string(); }
-    std::filesystem::path dir;
-};
 
 }  // namespace pinaxel::testing

@@ -11,11 +11,8 @@ namespace pinaxel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::entries;
 using testing::generated_gear;
-
-std::size_t entries(const fs::path& dir) {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
-}
 
 // The real files, except that the disk fills up after `pieces_allowed` pieces.
 class filling_disk final : public testing::real_files {
