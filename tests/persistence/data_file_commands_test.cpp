@@ -1,13 +1,13 @@
 #include "persistence/data_file_commands.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "geometry/scripted_interaction.h"
 #include "persistence/design_fixture.h"
+#include "platform/disk_files.h"
 #include "platform/memory_files.h"
 
 namespace pinaxel {
@@ -100,18 +100,16 @@ TEST(LoadData, RefusesWhatIsNotACompleteDataFile) {
 
 // The same paths on the real disk: a directory in place of a file, and a read-only file,
 // which only a user who is not the superuser is kept from replacing.
-class DiskDataFile : public ::testing::Test {
+class DiskDataFile : public testing::scratch_directory {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("pinaxel-data-file-" + std::to_string(::getpid()));
+        scratch_directory::SetUp();
         std::filesystem::create_directories(dir / "sub");
     }
     void TearDown() override {
         std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(dir);
+        scratch_directory::TearDown();
     }
-    std::filesystem::path dir;
 };
 
 TEST_F(DiskDataFile, ADirectoryIsNoDataFile) {
