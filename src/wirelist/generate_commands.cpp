@@ -6,6 +6,7 @@
 #include "generation/generate_gear.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
+#include "platform/toolkit/hourglass.h"
 
 namespace pinaxel::wirelist {
 
@@ -89,10 +90,9 @@ void generate_commands::genwire(int k) {
     store_.hide_list(k);
     meter_.set_caption(meter_caption("      Generating Wire List ", k));
     meter_.show_now();
-    app_.set_mouse_pointer(toolkit::mouse_pointer::hourglass);
+    const toolkit::hourglass busy(app_);
     at_end done{[&] {
         meter_.hide_now();
-        app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer);
         shrink_table();
     }};
     int number = 0;
