@@ -12,7 +12,7 @@
 
 namespace pinaxel {
 
-bool choose_plot_named(const std::string& name, batch_png_request& request) {
+void choose_plot_named(const std::string& name, batch_png_request& request) {
     static const std::pair<const char*, plot_type> named[] = {
         {"tooth", plot_type::tooth},
         {"space", plot_type::space},
@@ -20,14 +20,9 @@ bool choose_plot_named(const std::string& name, batch_png_request& request) {
         {"whole-space", plot_type::whole_space},
     };
     request.cut = name == "cut";
-    if (request.cut) return true;
     for (const auto& [text, type] : named) {
-        if (name == text) {
-            request.type = type;
-            return true;
-        }
+        if (name == text) request.type = type;
     }
-    return false;
 }
 
 namespace {

@@ -29,9 +29,9 @@ struct batch_png_request {
     std::optional<int> wire_line;
 };
 
-// The plot type of its option text: "tooth", "space", "whole-tooth", "whole-space"; "cut"
-// sets request.cut. False for any other text.
-bool choose_plot_named(const std::string& name, batch_png_request& request);
+// The plot of its option text, which the command line has checked: "tooth", "space",
+// "whole-tooth", "whole-space" set request.type, "cut" sets request.cut.
+void choose_plot_named(const std::string& name, batch_png_request& request);
 
 // Renders the plot of generated gear g (0..2) of `gears` with its wire list (the lines
 // as the list box shows them, the first line first), the cut plot stepping by the
