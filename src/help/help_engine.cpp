@@ -18,12 +18,6 @@ constexpr const char* not_registered_for_search =
     "Help Search can only be used after registering a valid Help file.";
 constexpr const char* insufficient_memory = "Insufficient memory to display Help.";
 
-std::string upper_case(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = char(toolkit::upper(std::uint8_t(c)));
-    return upper;
-}
-
 }  // namespace
 
 help_engine::help_engine(toolkit::application& app, opener open)
@@ -97,10 +91,10 @@ bool help_engine::registration_check(const std::string& failure) {
 
 void help_engine::HelpShowTopic(const std::string& name) {
     if (!registration_check(not_registered_for_topics)) return;
-    const std::string wanted = upper_case(name);
+    const std::string wanted = topic_key(name);
     const auto& topics = state_.topic_index;
     const auto found = std::find_if(topics.begin(), topics.end(), [&](const topic_entry& t) {
-        return upper_case(t.name) == wanted;
+        return topic_key(t.name) == wanted;
     });
     if (found == topics.end()) {
         message("Help topic '" + name + "' not found.");
