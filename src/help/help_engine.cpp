@@ -18,6 +18,18 @@ constexpr const char* not_registered_for_search =
     "Help Search can only be used after registering a valid Help file.";
 constexpr const char* insufficient_memory = "Insufficient memory to display Help.";
 
+// Runs a read of the help file; false when it failed or ran out of memory, which the
+// window reports alike, as too little memory.
+bool read_whole(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const run_time_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return false;
+}
+
 }  // namespace
 
 help_engine::help_engine(toolkit::application& app, opener open)
@@ -56,12 +68,7 @@ bool help_engine::HelpRegister(const std::string& name) {
         return false;
     }
     std::vector<topic_entry> topics;
-    try {
-        topics = index_help_file(*help_channel_);
-    } catch (const run_time_error&) {
-        out_of_memory();
-        return false;
-    } catch (const std::bad_alloc&) {
+    if (!read_whole([&] { topics = index_help_file(*help_channel_); })) {
         out_of_memory();
         return false;
     }
@@ -101,12 +108,7 @@ void help_engine::HelpShowTopic(const std::string& name) {
         return;
     }
     std::vector<std::string> lines;
-    try {
-        lines = read_topic(*help_channel_, *found);
-    } catch (const run_time_error&) {
-        out_of_memory();
-        return;
-    } catch (const std::bad_alloc&) {
+    if (!read_whole([&] { lines = read_topic(*help_channel_, *found); })) {
         out_of_memory();
         return;
     }
