@@ -11,7 +11,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "help/help_file.h"
+
 namespace pinaxel::help {
+
+// Links written as {Name}: { is the start marker, } the end marker.
+inline std::string linked(std::string line) {
+    std::replace(line.begin(), line.end(), '{', link_start);
+    std::replace(line.begin(), line.end(), '}', link_end);
+    return line;
+}
 
 struct temporary_directory {
     std::filesystem::path path;

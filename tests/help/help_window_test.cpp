@@ -18,13 +18,6 @@ namespace {
 using toolkit::key;
 using toolkit::key_event;
 
-// Links written as {Name}.
-std::string linked(std::string line) {
-    std::replace(line.begin(), line.end(), '{', '\x11');
-    std::replace(line.begin(), line.end(), '}', '\x10');
-    return line;
-}
-
 std::vector<std::string> sample_file() {
     std::vector<std::string> lines{
         "This line belongs to no topic.",
