@@ -1,7 +1,5 @@
 #include "forms/design_link.h"
 
-#include <new>
-
 #include "forms/program.h"
 #include "persistence/data_file_commands.h"
 #include "platform/checked_math.h"

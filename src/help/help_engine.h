@@ -17,7 +17,6 @@
 // failure) closes the file, and the next HelpShowTopic or HelpSearch registers the same
 // file again by itself.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
