@@ -133,8 +133,7 @@ TEST_F(HelpCommand, OpensContentsFromTheCurrentDirectoryAndEscClosesIt) {
 // Without a help file anywhere the command says so and the program goes on.
 TEST_F(HelpCommand, WithoutAHelpFileReportsItAndShowsNoWindow) {
     std::string shown;
-    screen.then([&] { for (int r = 0; r < 25; ++r) shown += screen.row(r); })
-        .key(toolkit::key::enter);
+    screen.then([&] { shown = screen_text(screen); }).key(toolkit::key::enter);
     help.ShowHelpContents();
     EXPECT_TRUE(shows_text(shown, "Help file " + dir.path.string() + "/help.pxh not found."));
     EXPECT_FALSE(help.window().visible());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "help/help_file.h"
+#include "platform/toolkit/memory_back_end.h"
 
 namespace pinaxel::help {
 
@@ -41,6 +42,13 @@ struct temporary_directory {
         return file.string();
     }
 };
+
+// What the screen shows, a line per row.
+inline std::string screen_text(const toolkit::memory_back_end& screen) {
+    std::string shown;
+    for (int r = 0; r < toolkit::screen_rows; ++r) shown += screen.row(r) + "\n";
+    return shown;
+}
 
 // Whether a screen showed the text, however a message box broke it into lines: both are
 // compared without blanks, line ends and the box's vertical border (CP437 179).
