@@ -44,7 +44,7 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
         {&Text7, gear_field::nctt}};
     for (const auto& [boxes, field] : fields)
         for (int k = 0; k < gear_count; ++k)
-            (*boxes)(k).change = [this, k, field = field] { text_change(k, field); };
+            (*boxes)(k).change = [this, k, field = field] { field_change(k, field); };
     on(cmdcalcarr, &button::click, &gear_data_form::cmdcalcarr_click);
     on(Txtexp.change, &gear_data_form::txtexp_change);
     on(Txtoburn.change, &gear_data_form::txtoburn_change);

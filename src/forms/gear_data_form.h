@@ -151,7 +151,6 @@ private:
     void field_change(int k, gear_field field);
 
     void cbo1arr_change(int k);
-    void text_change(int k, gear_field field) { field_change(k, field); }
     void cmdcalcarr_click(int k) { calculate(k); }
     void txtexp_change();
     void txtoburn_change();
