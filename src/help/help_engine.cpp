@@ -136,7 +136,6 @@ void help_engine::show_loaded_topic(const std::string& requested, const topic_en
 
     // The history keeps the newest 20: the 21st topic pushes the oldest out.
     auto& history = state_.help_history;
-    if (history.size() < std::size_t(history_capacity)) history.resize(history_capacity);
     if (++state_.history_count > history_capacity) {
         std::rotate(history.begin(), history.begin() + 1, history.end());
         state_.history_count = history_capacity;
