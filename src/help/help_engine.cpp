@@ -121,18 +121,14 @@ void help_engine::show_loaded_topic(const std::string& requested, const topic_en
     state_.longest_line = 0;
     for (const std::string& line : state_.topic_lines)
         state_.longest_line = std::max(state_.longest_line, int(line.size()));
-    const int count = int(state_.topic_lines.size());
-    const int height = window_.pane_height();
-    const int width = window_.pane_width();
 
     window_.hscHelp.set_value(1);
     window_.hscHelp.set_min(1);
-    window_.hscHelp.set_max(std::max(state_.longest_line - width + 1, 1));
-    window_.vscHelp.set_max(std::max(count - height + 1, 1));
+    window_.set_scroll_limits();
     window_.vscHelp.set_value(1);
     window_.vscHelp.set_min(1);
     window_.set_caption("Help: " + requested);
-    if (window_.client_height() > 3) window_.vscHelp.set_large_change(height);
+    if (window_.client_height() > 3) window_.vscHelp.set_large_change(window_.pane_height());
 
     // The history keeps the newest 20: the 21st topic pushes the oldest out.
     auto& history = state_.help_history;
