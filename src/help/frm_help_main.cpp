@@ -95,9 +95,7 @@ void frmHelpMain::show_history() {
         dialog.lstHistory.set_list_index(1);  // the topic shown before this one
         dialog.lstHistory.set_visible(true);
         dialog.lstSearch.set_visible(false);
-        dialog.show(toolkit::show_mode::modal);
-        chosen = dialog.tag();
-        dialog.unload();
+        chosen = dialog.choose();
     }
     pctBackground.set_focus();
     if (!chosen.empty()) engine_.HelpShowTopic(chosen);

@@ -211,9 +211,7 @@ void help_engine::HelpSearch() {
         dialog.load();
         for (std::string& n : names) dialog.lstSearch.add_item(std::move(n));
         dialog.lstSearch.set_list_index(0);
-        dialog.show(toolkit::show_mode::modal);
-        chosen = dialog.tag();
-        dialog.unload();
+        chosen = dialog.choose();
     }
     if (window_.visible()) window_.pctBackground.set_focus();
     if (!chosen.empty()) HelpShowTopic(chosen);
