@@ -11,6 +11,7 @@
 //
 // The form owns the wire list store and the generate commands, which work on its controls.
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -129,6 +130,14 @@ public:
         {.at = {2, 0, 1, 12}, .caption = "Gear 3", .tab = 59}}};
     array<toolkit::timer> Timer1{*this, "Timer1", {
         {.interval = 100}, {.interval = 100}, {.interval = 100}}};
+
+    // The text boxes of the gear fields after the pressure angle, in field order (as the
+    // data file lists them): Text1, diametral pitch, to Text7, NCTT.
+    struct text_field {
+        array<text> gear_data_form::*boxes;
+        gear_field field;
+    };
+    static const std::array<text_field, 7> text_fields;
 
     // Declared after the controls they work on.
     wirelist::wire_list_store store;
