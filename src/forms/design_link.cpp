@@ -1,7 +1,5 @@
 #include "forms/design_link.h"
 
-#include <new>
-
 #include "forms/program.h"
 #include "persistence/data_file_commands.h"
 #include "platform/checked_math.h"
@@ -20,11 +18,9 @@ std::array<const box_array*, line_option_count> line_boxes(const line_options_fo
     return {&f.Chktcl, &f.Chkscl, &f.Chkpcir, &f.Chkodcir, &f.Chkrdcir, &f.Chkbcir};
 }
 
-// The text boxes Text1 .. Text7 in field order (after the pressure-angle combo).
-std::array<const toolkit::control_array<toolkit::text_box>*, field_text_count - 1> field_boxes(
-    const gear_data_form& g) {
-    return {&g.Text1, &g.Text2, &g.Text3, &g.Text4, &g.Text5, &g.Text6, &g.Text7};
-}
+// The data file's field f (after the pressure angle, field 0) is the form's text box
+// text_fields[f - 1].
+static_assert(gear_data_form::text_fields.size() == field_text_count - 1);
 
 void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
     toolkit::list_box& box = g.lstwire(k);
@@ -61,10 +57,10 @@ data_file capture_design(const program& p) {
     const gear_data_form& g = p.Gear2;
     data_file d;
     d.settings = current_configuration(p);
-    const auto boxes = field_boxes(g);
     for (int k = 0; k < gear_count; ++k) {
         d.field_texts[field::pressure_angle][k] = g.cbo1arr(k).text();
-        for (int f = 1; f < field_text_count; ++f) d.field_texts[f][k] = (*boxes[f - 1])(k).text();
+        for (int f = 1; f < field_text_count; ++f)
+            d.field_texts[f][k] = (g.*gear_data_form::text_fields[f - 1].boxes)(k).text();
         const gear_record& r = p.state.gears.records[k];
         d.records[k] = r;
         d.increment[k] = checked::power_of_ten(-r.increment_exponent);
@@ -93,10 +89,9 @@ void apply_design(program& p, const data_file& d) {
     // In file order, each an edit of its field: the value it reads as, the gear voided.
     for (int k = 0; k < gear_count; ++k)
         g.cbo1arr(k).set_text(d.field_texts[field::pressure_angle][k]);
-    const auto boxes = field_boxes(g);
     for (int f = 1; f < field_text_count; ++f) {
         for (int k = 0; k < gear_count; ++k)
-            (*boxes[f - 1])(k).set_text(d.field_texts[f][k]);
+            (g.*gear_data_form::text_fields[f - 1].boxes)(k).set_text(d.field_texts[f][k]);
     }
 
     for (int k = 0; k < gear_count; ++k) {

@@ -20,6 +20,15 @@ std::array<T, gear_count> per_gear(F make) {
 
 }  // namespace
 
+const std::array<gear_data_form::text_field, 7> gear_data_form::text_fields{{
+    {&gear_data_form::Text1, gear_field::diametral_pitch},
+    {&gear_data_form::Text2, gear_field::tooth_count},
+    {&gear_data_form::Text3, gear_field::pitch_diameter},
+    {&gear_data_form::Text4, gear_field::outside_diameter},
+    {&gear_data_form::Text5, gear_field::root_diameter},
+    {&gear_data_form::Text6, gear_field::fillet_radius},
+    {&gear_data_form::Text7, gear_field::nctt}}};
+
 gear_data_form::gear_data_form(toolkit::application& app, application_state& state,
                                toolkit::control_array<toolkit::menu_item>& mnuwire,
                                wirelist::meter_form& meter, interaction& io,
@@ -37,14 +46,9 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
       io_(io) {
     on(cbo1arr, &toolkit::combo_box::change, &gear_data_form::cbo1arr_change);
     on(cbo1arr, &toolkit::combo_box::click, &gear_data_form::cbo1arr_change);
-    const std::pair<array<text>*, gear_field> fields[] = {
-        {&Text1, gear_field::diametral_pitch}, {&Text2, gear_field::tooth_count},
-        {&Text3, gear_field::pitch_diameter},  {&Text4, gear_field::outside_diameter},
-        {&Text5, gear_field::root_diameter},   {&Text6, gear_field::fillet_radius},
-        {&Text7, gear_field::nctt}};
-    for (const auto& [boxes, field] : fields)
+    for (const auto& [boxes, field] : text_fields)
         for (int k = 0; k < gear_count; ++k)
-            (*boxes)(k).change = [this, k, field = field] { text_change(k, field); };
+            (this->*boxes)(k).change = [this, k, field = field] { field_change(k, field); };
     on(cmdcalcarr, &button::click, &gear_data_form::cmdcalcarr_click);
     on(Txtexp.change, &gear_data_form::txtexp_change);
     on(Txtoburn.change, &gear_data_form::txtoburn_change);
@@ -84,16 +88,8 @@ void gear_data_form::trapped(const std::function<void()>& work) {
 }
 
 toolkit::text_box& gear_data_form::field_box(int k, gear_field field) {
-    switch (field) {
-        case gear_field::diametral_pitch: return Text1(k);
-        case gear_field::tooth_count: return Text2(k);
-        case gear_field::pitch_diameter: return Text3(k);
-        case gear_field::outside_diameter: return Text4(k);
-        case gear_field::root_diameter: return Text5(k);
-        case gear_field::fillet_radius: return Text6(k);
-        case gear_field::nctt: return Text7(k);
-        case gear_field::pressure_angle: break;
-    }
+    for (const text_field& t : text_fields)
+        if (t.field == field) return (this->*t.boxes)(k);
     throw std::invalid_argument("the pressure angle is the combo box cbo1arr");
 }
 

@@ -11,6 +11,7 @@
 //
 // The form owns the wire list store and the generate commands, which work on its controls.
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -130,6 +131,14 @@ public:
     array<toolkit::timer> Timer1{*this, "Timer1", {
         {.interval = 100}, {.interval = 100}, {.interval = 100}}};
 
+    // The text boxes of the gear fields after the pressure angle, in field order (as the
+    // data file lists them): Text1, diametral pitch, to Text7, NCTT.
+    struct text_field {
+        array<text> gear_data_form::*boxes;
+        gear_field field;
+    };
+    static const std::array<text_field, 7> text_fields;
+
     // Declared after the controls they work on.
     wirelist::wire_list_store store;
     wirelist::generate_commands commands;
@@ -151,7 +160,6 @@ private:
     void field_change(int k, gear_field field);
 
     void cbo1arr_change(int k);
-    void text_change(int k, gear_field field) { field_change(k, field); }
     void cmdcalcarr_click(int k) { calculate(k); }
     void txtexp_change();
     void txtoburn_change();

@@ -47,6 +47,7 @@ void program::bind_menus() {
         m.mnucalc(k).click = [this, k] { Gear2.calculate(k); };
         m.mnugen(k).click = [this, k] { Gear2.commands.gengear(k); };
         m.mnuwire(k).click = [this, k] { Gear2.commands.genwire(k); };
+        m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
     }
     m.mnulineopts.click = [this] {
         Lineopts.move_to({.row = 4, .column = 1});
@@ -61,13 +62,14 @@ void program::bind_menus() {
         Frmfilep.show(toolkit::show_mode::modal);
     };
     m.mnuplotscrn.click = [this] { plots.to_screen(); };
-    for (int k = 0; k < gear_count; ++k) m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
     m.mnuplotcolors.click = [this] { plots.plot_colors(); };
-    m.mnuabout.click = [this] {
-        About.move_to({.row = 6, .column = 9});
-        About.show();
-    };
+    m.mnuabout.click = [this] { show_about(); };
     m.mnuhelp.click = [this] { Help.ShowHelpContents(); };
+}
+
+void program::show_about() {
+    About.move_to({.row = 6, .column = 9});
+    About.show();
 }
 
 void program::start_up() {
@@ -78,8 +80,7 @@ void program::start_up() {
         showintro(display, state.vidmode);
         display.text_mode();
     }
-    About.move_to({.row = 6, .column = 9});
-    About.show();
+    show_about();
     Gear2.show();
     Gear2.cmdcalcarr(0).set_enabled(true);
     // The keys go to the About form while it is shown, so Enter or Esc puts it away

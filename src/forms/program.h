@@ -72,6 +72,8 @@ public:
 
 private:
     void bind_menus();
+    // The About form, modeless at column 9, row 6: at start-up and from the About menu.
+    void show_about();
 };
 
 }  // namespace pinaxel::forms

@@ -36,11 +36,16 @@ void frmHelpMain::on_resize() {
     if (client_height() > 3) {
         pctBackground.move({2, 0, client_height() - 2, client_width()});
         vscHelp.set_large_change(client_height() - 2);
-        hscHelp.set_max(std::max(s.longest_line - pane_width() + 1, 1));
-        vscHelp.set_max(std::max(int(s.topic_lines.size()) - pane_height() + 1, 1));
+        set_scroll_limits();
     }
     engine_.HelpDrawPage(s.top_line, s.left_column);
     pctBackground.set_focus();
+}
+
+void frmHelpMain::set_scroll_limits() {
+    const help_state& s = engine_.state();
+    hscHelp.set_max(std::max(s.longest_line - pane_width() + 1, 1));
+    vscHelp.set_max(std::max(int(s.topic_lines.size()) - pane_height() + 1, 1));
 }
 
 // Closing only hides the window, unless the engine gave it up (then the file is closed).
@@ -90,9 +95,7 @@ void frmHelpMain::show_history() {
         dialog.lstHistory.set_list_index(1);  // the topic shown before this one
         dialog.lstHistory.set_visible(true);
         dialog.lstSearch.set_visible(false);
-        dialog.show(toolkit::show_mode::modal);
-        chosen = dialog.tag();
-        dialog.unload();
+        chosen = dialog.choose();
     }
     pctBackground.set_focus();
     if (!chosen.empty()) engine_.HelpShowTopic(chosen);

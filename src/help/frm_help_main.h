@@ -48,6 +48,9 @@ public:
 
     int pane_height() const { return pctBackground.surface_height(); }
     int pane_width() const { return pctBackground.surface_width(); }
+    // The scroll bars' ends for the topic on display: its last page, and its longest line
+    // scrolled to the pane's right edge.
+    void set_scroll_limits();
 
 protected:
     void on_load() override;

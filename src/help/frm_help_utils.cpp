@@ -18,6 +18,13 @@ void frmHelpUtils::on_load() {
              .column = (toolkit::screen_columns - width()) / 2});
 }
 
+std::string frmHelpUtils::choose() {
+    show(toolkit::show_mode::modal);
+    std::string chosen = tag();
+    unload();
+    return chosen;
+}
+
 void frmHelpUtils::cmdOK_click() {
     if (caption() == "Search") set_tag(lstSearch.text());
     else if (caption() == "History") set_tag(lstHistory.text());

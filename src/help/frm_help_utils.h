@@ -8,8 +8,7 @@
 //   dialog.load();
 //   for (...) dialog.lstSearch.add_item(name);
 //   dialog.lstSearch.set_list_index(0);
-//   dialog.show(toolkit::show_mode::modal);
-//   std::string chosen = dialog.tag();
+//   std::string chosen = dialog.choose();
 
 #include "platform/toolkit/toolkit.h"
 
@@ -18,6 +17,8 @@ namespace pinaxel::help {
 class frmHelpUtils : public toolkit::form {
 public:
     explicit frmHelpUtils(toolkit::application& app);
+    // Runs the dialog modally until OK or Cancel, then unloads it; its answer, the tag.
+    std::string choose();
 
     toolkit::label lblSelectTopic{*this, {.name = "lblSelectTopic", .at = {1, 1, 1, 26},
                                           .caption = "Select topic to display:"}};

@@ -18,10 +18,16 @@ constexpr const char* not_registered_for_search =
     "Help Search can only be used after registering a valid Help file.";
 constexpr const char* insufficient_memory = "Insufficient memory to display Help.";
 
-std::string upper_case(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = char(toolkit::upper(std::uint8_t(c)));
-    return upper;
+// Runs a read of the help file; false when it failed or ran out of memory, which the
+// window reports alike, as too little memory.
+bool read_whole(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const run_time_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return false;
 }
 
 }  // namespace
@@ -62,12 +68,7 @@ bool help_engine::HelpRegister(const std::string& name) {
         return false;
     }
     std::vector<topic_entry> topics;
-    try {
-        topics = index_help_file(*help_channel_);
-    } catch (const run_time_error&) {
-        out_of_memory();
-        return false;
-    } catch (const std::bad_alloc&) {
+    if (!read_whole([&] { topics = index_help_file(*help_channel_); })) {
         out_of_memory();
         return false;
     }
@@ -97,22 +98,17 @@ bool help_engine::registration_check(const std::string& failure) {
 
 void help_engine::HelpShowTopic(const std::string& name) {
     if (!registration_check(not_registered_for_topics)) return;
-    const std::string wanted = upper_case(name);
+    const std::string wanted = topic_key(name);
     const auto& topics = state_.topic_index;
     const auto found = std::find_if(topics.begin(), topics.end(), [&](const topic_entry& t) {
-        return upper_case(t.name) == wanted;
+        return topic_key(t.name) == wanted;
     });
     if (found == topics.end()) {
         message("Help topic '" + name + "' not found.");
         return;
     }
     std::vector<std::string> lines;
-    try {
-        lines = read_topic(*help_channel_, *found);
-    } catch (const run_time_error&) {
-        out_of_memory();
-        return;
-    } catch (const std::bad_alloc&) {
+    if (!read_whole([&] { lines = read_topic(*help_channel_, *found); })) {
         out_of_memory();
         return;
     }
@@ -125,22 +121,17 @@ void help_engine::show_loaded_topic(const std::string& requested, const topic_en
     state_.longest_line = 0;
     for (const std::string& line : state_.topic_lines)
         state_.longest_line = std::max(state_.longest_line, int(line.size()));
-    const int count = int(state_.topic_lines.size());
-    const int height = window_.pane_height();
-    const int width = window_.pane_width();
 
     window_.hscHelp.set_value(1);
     window_.hscHelp.set_min(1);
-    window_.hscHelp.set_max(std::max(state_.longest_line - width + 1, 1));
-    window_.vscHelp.set_max(std::max(count - height + 1, 1));
+    window_.set_scroll_limits();
     window_.vscHelp.set_value(1);
     window_.vscHelp.set_min(1);
     window_.set_caption("Help: " + requested);
-    if (window_.client_height() > 3) window_.vscHelp.set_large_change(height);
+    if (window_.client_height() > 3) window_.vscHelp.set_large_change(window_.pane_height());
 
     // The history keeps the newest 20: the 21st topic pushes the oldest out.
     auto& history = state_.help_history;
-    if (history.size() < std::size_t(history_capacity)) history.resize(history_capacity);
     if (++state_.history_count > history_capacity) {
         std::rotate(history.begin(), history.begin() + 1, history.end());
         state_.history_count = history_capacity;
@@ -220,9 +211,7 @@ void help_engine::HelpSearch() {
         dialog.load();
         for (std::string& n : names) dialog.lstSearch.add_item(std::move(n));
         dialog.lstSearch.set_list_index(0);
-        dialog.show(toolkit::show_mode::modal);
-        chosen = dialog.tag();
-        dialog.unload();
+        chosen = dialog.choose();
     }
     if (window_.visible()) window_.pctBackground.set_focus();
     if (!chosen.empty()) HelpShowTopic(chosen);

@@ -17,7 +17,6 @@
 // failure) closes the file, and the next HelpShowTopic or HelpSearch registers the same
 // file again by itself.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,7 +39,8 @@ struct help_state {
     int link_line = 0;  // 0: no link selected
     int link_column = 0;
     std::string link_text;
-    std::vector<std::string> help_history;  // help_history[k - 1] is entry k
+    // help_history[k - 1] is entry k; a registration makes history_capacity entries.
+    std::vector<std::string> help_history;
     int history_count = 0;
     int highlight_colour = 14;  // yellow
     int pane_top = 2;           // client row of the pane, below the button bar

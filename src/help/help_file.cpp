@@ -1,12 +1,19 @@
 #include "help/help_file.h"
 
 #include "platform/run_time_error.h"
+#include "platform/toolkit/painter.h"
 
 namespace pinaxel::help {
 
 bool is_topic_marker(std::string_view line) {
     const auto end = line.find_last_not_of(' ');
     return end != std::string_view::npos && line.substr(0, end + 1) == ".TOPIC:";
+}
+
+std::string topic_key(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = char(toolkit::upper(std::uint8_t(c)));
+    return key;
 }
 
 std::string expand_tabs(std::string_view line) {

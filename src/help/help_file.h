@@ -48,6 +48,10 @@ struct topic_entry {
 // ".TOPIC:" with any trailing blanks: "TOPIC:  " yes; " .TOPIC:" and ".topic:" no.
 bool is_topic_marker(std::string_view line);
 
+// The form in which topic names are compared: ASCII letters in upper case, so a lookup
+// of "pitch" finds the topic "Pitch".
+std::string topic_key(std::string_view name);
+
 // Each tab at 1-based position p of the line being built becomes 4 - (p mod 4) blanks, so
 // the next character lands on a multiple of 4: "a\tb" -> "a  b", "\tx" -> "   x",
 // "abc\tx" -> "abc    x". The result is cut to longest_help_line.

@@ -14,6 +14,15 @@ bool is_file(const fs::path& p) {
     return fs::is_regular_file(p, failed);
 }
 
+// The current directory with a "/" at its end ("" when it cannot be told).
+std::string current_directory_prefix() {
+    std::error_code failed;
+    std::string directory = fs::current_path(failed).string();
+    if (failed) return {};
+    if (directory.empty() || directory.back() != '/') directory += '/';
+    return directory;
+}
+
 }  // namespace
 
 std::string help_file_name() {
@@ -33,14 +42,6 @@ std::string help_file_name() {
         if (is_file(packaged)) return packaged.string();
     }
     return help_file_leaf;
-}
-
-std::string current_directory_prefix() {
-    std::error_code failed;
-    std::string directory = fs::current_path(failed).string();
-    if (failed) return {};
-    if (directory.empty() || directory.back() != '/') directory += '/';
-    return directory;
 }
 
 std::string full_help_path(const std::string& name) {

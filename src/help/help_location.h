@@ -16,9 +16,8 @@ inline constexpr const char* help_file_leaf = "help.pxh";
 
 std::string help_file_name();
 
-// The current directory with a "/" at its end ("" when it cannot be told), and a name
-// with the current directory in front unless it holds a "/" already.
-std::string current_directory_prefix();
+// The name with the current directory in front unless it holds a "/" already; the plain
+// name when the current directory cannot be told.
 std::string full_help_path(const std::string& name);
 
 }  // namespace pinaxel::help

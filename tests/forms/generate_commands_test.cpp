@@ -16,10 +16,7 @@ using testing::program_fixture;
 using toolkit::mouse_pointer;
 
 struct generate : ::testing::Test, program_fixture {
-    generate() {
-        p.Incremen.load();
-        p.Incremen.Cboincre.set_text(".001");  // coarse rows keep the tests quick
-    }
+    generate() { testing::coarse_increment(p); }
     // 20 teeth, P 10, "20" in every gear.
     void three_standard_gears() {
         for (int k = 0; k < gear_count; ++k) calculated_gear(k, "20", "10", "20");
@@ -250,8 +247,7 @@ TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
     program p{app, video};
     screen.shown = &p;
     p.start_up();
-    p.Incremen.load();
-    p.Incremen.Cboincre.set_text(".001");
+    testing::coarse_increment(p);
     gear_data_form& g = p.Gear2;
     g.cbo1arr(0).set_text("20");
     g.Text1(0).set_text("10");

@@ -15,10 +15,7 @@ using toolkit::key;
 struct plots : ::testing::Test, program_fixture {
     graphics::memory_display& display = p.headless_display;
 
-    plots() {
-        p.Incremen.load();
-        p.Incremen.Cboincre.set_text(".001");
-    }
+    plots() { testing::coarse_increment(p); }
     void generated_gear(int k) {
         calculated_gear(k, "20", "10", "20");
         p.Gearmdi.mnugen(k).click.fire();

@@ -43,6 +43,12 @@ struct counting_mirror : generated_state_mirror {
     void gear_voided(int k) override { ++voided.at(std::size_t(k)); }
 };
 
+// Generation rows .001 apart: coarse, so that a generation in a test takes milliseconds.
+inline void coarse_increment(program& p) {
+    p.Incremen.load();
+    p.Incremen.Cboincre.set_text(".001");
+}
+
 struct program_fixture {
     meter_recording_screen screen;
     toolkit::application app{screen};

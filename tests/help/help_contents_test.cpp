@@ -30,11 +30,6 @@ std::vector<shipped_topic> shipped_topics() {
     return topics;
 }
 
-std::string upper_case(std::string s) {
-    for (char& c : s) c = char(toolkit::upper(std::uint8_t(c)));
-    return s;
-}
-
 TEST(ShippedHelp, IsCrLfLinesThatFitThePane) {
     const std::string bytes = read_text_file(local_files(), PINAXEL_HELP_FILE);
     ASSERT_FALSE(bytes.empty());
@@ -57,7 +52,7 @@ TEST(ShippedHelp, IsCrLfLinesThatFitThePane) {
 TEST(ShippedHelp, EveryLinkLeadsToATopicAndEveryTopicIsReachable) {
     const auto topics = shipped_topics();
     std::set<std::string> names, linked{"CONTENTS"};
-    for (const auto& t : topics) EXPECT_TRUE(names.insert(upper_case(t.name)).second)
+    for (const auto& t : topics) EXPECT_TRUE(names.insert(topic_key(t.name)).second)
         << "two topics are called " << t.name;
     for (const auto& t : topics)
         for (const std::string& line : t.lines)
@@ -66,12 +61,12 @@ TEST(ShippedHelp, EveryLinkLeadsToATopicAndEveryTopicIsReachable) {
                 const auto end = line.find(link_end, start + 1);
                 ASSERT_NE(end, std::string::npos) << "a link in " << t.name << " has no end";
                 const std::string target = line.substr(start + 1, end - start - 1);
-                EXPECT_TRUE(names.contains(upper_case(target)))
+                EXPECT_TRUE(names.contains(topic_key(target)))
                     << t.name << " links to " << target << ", which is no topic";
-                linked.insert(upper_case(target));
+                linked.insert(topic_key(target));
             }
     for (const auto& t : topics)
-        EXPECT_TRUE(linked.contains(upper_case(t.name))) << "no link leads to " << t.name;
+        EXPECT_TRUE(linked.contains(topic_key(t.name))) << "no link leads to " << t.name;
 }
 
 // A menu command's topic is called like its caption ("Save Data...": "Save Data"), or
@@ -80,7 +75,7 @@ TEST(ShippedHelp, EveryLinkLeadsToATopicAndEveryTopicIsReachable) {
 TEST(ShippedHelp, EveryMenuCommandHasATopic) {
     const auto topics = shipped_topics();
     std::set<std::string> names;
-    for (const auto& t : topics) names.insert(upper_case(t.name));
+    for (const auto& t : topics) names.insert(topic_key(t.name));
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
     forms::application_state state;
@@ -98,8 +93,8 @@ TEST(ShippedHelp, EveryMenuCommandHasATopic) {
         if (title->items().empty()) commands_of_title.push_back(title);
         for (const toolkit::menu_item* item : title->items()) commands_of_title.push_back(item);
         for (const toolkit::menu_item* item : commands_of_title) {
-            const std::string own = upper_case(name_of(*item));
-            const std::string with_title = upper_case(name_of(*title) + " " + name_of(*item));
+            const std::string own = topic_key(name_of(*item));
+            const std::string with_title = topic_key(name_of(*title) + " " + name_of(*item));
             EXPECT_TRUE(names.contains(own) || names.contains(with_title))
                 << "no topic for the menu command " << name_of(*item);
             ++commands;
@@ -138,8 +133,7 @@ TEST_F(HelpCommand, OpensContentsFromTheCurrentDirectoryAndEscClosesIt) {
 // Without a help file anywhere the command says so and the program goes on.
 TEST_F(HelpCommand, WithoutAHelpFileReportsItAndShowsNoWindow) {
     std::string shown;
-    screen.then([&] { for (int r = 0; r < 25; ++r) shown += screen.row(r); })
-        .key(toolkit::key::enter);
+    screen.then([&] { shown = screen_text(screen); }).key(toolkit::key::enter);
     help.ShowHelpContents();
     EXPECT_TRUE(shows_text(shown, "Help file " + dir.path.string() + "/help.pxh not found."));
     EXPECT_FALSE(help.window().visible());

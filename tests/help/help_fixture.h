@@ -11,7 +11,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "help/help_file.h"
+#include "platform/toolkit/memory_back_end.h"
+
 namespace pinaxel::help {
+
+// Links written as {Name}: { is the start marker, } the end marker.
+inline std::string linked(std::string line) {
+    std::replace(line.begin(), line.end(), '{', link_start);
+    std::replace(line.begin(), line.end(), '}', link_end);
+    return line;
+}
 
 struct temporary_directory {
     std::filesystem::path path;
@@ -32,6 +42,13 @@ struct temporary_directory {
         return file.string();
     }
 };
+
+// What the screen shows, a line per row.
+inline std::string screen_text(const toolkit::memory_back_end& screen) {
+    std::string shown;
+    for (int r = 0; r < toolkit::screen_rows; ++r) shown += screen.row(r) + "\n";
+    return shown;
+}
 
 // Whether a screen showed the text, however a message box broke it into lines: both are
 // compared without blanks, line ends and the box's vertical border (CP437 179).

@@ -18,13 +18,6 @@ namespace {
 using toolkit::key;
 using toolkit::key_event;
 
-// Links written as {Name}.
-std::string linked(std::string line) {
-    std::replace(line.begin(), line.end(), '{', '\x11');
-    std::replace(line.begin(), line.end(), '}', '\x10');
-    return line;
-}
-
 std::vector<std::string> sample_file() {
     std::vector<std::string> lines{
         "This line belongs to no topic.",
@@ -62,11 +55,7 @@ struct HelpWindow : ::testing::Test {
 
     // Answers the next message box with Enter, keeping what it showed.
     void answer_message() {
-        screen.then([this] {
-            std::string shown;
-            for (int r = 0; r < toolkit::screen_rows; ++r) shown += screen.row(r) + "\n";
-            messages.push_back(shown);
-        });
+        screen.then([this] { messages.push_back(screen_text(screen)); });
         screen.key(key::enter);
     }
     bool said(const std::string& text) const {
@@ -384,8 +373,7 @@ TEST_F(HelpEngine, AnUnreadableTopicClosesTheWindowAndTheNextShowRegistersAgain)
     app.run_until_idle();
     broken = true;
     std::string shown;
-    screen.then([&] { for (int r = 0; r < 25; ++r) shown += screen.row(r); })
-        .key(key::enter);
+    screen.then([&] { shown = screen_text(screen); }).key(key::enter);
     help.HelpShowTopic("Pitch");
     EXPECT_NE(shown.find("Insufficient memory to display Help."), std::string::npos);
     EXPECT_FALSE(help.window().loaded());

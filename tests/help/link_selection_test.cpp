@@ -5,16 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "help_fixture.h"
+
 namespace pinaxel::help {
 namespace {
 
-// Links written as {Name}: { is the start marker, } the end marker.
+// A topic's lines with links written as {Name}.
 std::vector<std::string> topic(std::vector<std::string> lines) {
-    for (std::string& line : lines)
-        for (char& c : line) {
-            if (c == '{') c = '\x11';
-            if (c == '}') c = '\x10';
-        }
+    for (std::string& line : lines) line = linked(std::move(line));
     return lines;
 }
 
