@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/field_write.h"
 #include "geometry/gear_record.h"
 #include "persistence/configuration.h"
 #include "persistence/value_lines.h"
@@ -36,18 +37,19 @@ namespace pinaxel {
 
 inline constexpr const char* data_file_tag = "px112";
 
-// The gear fields of the gear data form in file order: the pressure-angle combo, then
-// Text1 .. Text7; field_texts[field][gear] holds the text of that field's control.
-inline constexpr int field_text_count = 8;
+// The gear fields of the gear data form in file order, which is the order of gear_field:
+// the pressure-angle combo (cbo1arr), then Text1 .. Text7; field_texts[field][gear] holds
+// the text of that field's control.
+inline constexpr int field_text_count = static_cast<int>(gear_field::nctt) + 1;
 namespace field {
-inline constexpr int pressure_angle = 0;  // cbo1arr
-inline constexpr int diametral_pitch = 1; // Text1
-inline constexpr int tooth_count = 2;     // Text2
-inline constexpr int pitch_diameter = 3;  // Text3
-inline constexpr int outside_diameter = 4;
-inline constexpr int root_diameter = 5;
-inline constexpr int fillet_radius = 6;
-inline constexpr int nctt = 7;            // Text7
+inline constexpr int pressure_angle = static_cast<int>(gear_field::pressure_angle);
+inline constexpr int diametral_pitch = static_cast<int>(gear_field::diametral_pitch);
+inline constexpr int tooth_count = static_cast<int>(gear_field::tooth_count);
+inline constexpr int pitch_diameter = static_cast<int>(gear_field::pitch_diameter);
+inline constexpr int outside_diameter = static_cast<int>(gear_field::outside_diameter);
+inline constexpr int root_diameter = static_cast<int>(gear_field::root_diameter);
+inline constexpr int fillet_radius = static_cast<int>(gear_field::fillet_radius);
+inline constexpr int nctt = static_cast<int>(gear_field::nctt);
 }  // namespace field
 
 // A gear's wire list: the lines of its list box and the selected line.
