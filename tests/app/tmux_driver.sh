@@ -132,6 +132,14 @@ pass_intro() {
     intro_screen=$(screen)
     if [ "$(braille_cells <<< "$intro_screen")" -gt 100 ] ||
        grep -q 'INVOLUTE SPUR GEAR DESIGN' <<< "$intro_screen"; then
+      # The intro is kept once two captures a moment apart agree: it is drawn whole.
+      local next
+      for _ in $(seq 20); do
+        sleep 0.1
+        next=$(screen)
+        [ "$next" = "$intro_screen" ] && break
+        intro_screen=$next
+      done
       keys x
       wait_for "$menu_bar" "a key ends the intro $what"
       return 0
