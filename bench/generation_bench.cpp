@@ -49,38 +49,48 @@ void BM_LargeGear100TeethP1(benchmark::State& state) {
 
 #if defined(__x86_64__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
-#define ROW_LOOP __attribute__((target_clones("avx", "default")))
+#define ROW_LOOP __attribute__((target_clones("avx512f", "avx", "default")))
 #endif
 #endif
 #ifndef ROW_LOOP
 #define ROW_LOOP
 #endif
 
-using lanes = double __attribute__((vector_size(4 * sizeof(double))));
+// Eight rows at a time: one AVX-512 instruction, two AVX or four SSE2 instructions, as in
+// the sweep's widest row loops.
+constexpr std::int64_t lane_count = 8;
+using lanes = double __attribute__((vector_size(lane_count * sizeof(double))));
 
 // The least x of `arc_rows` edge-arc rows and `flank_rows` flank rows over the heights
-// `offsets` (used again and again), four rows at a time.
+// `offsets` (used again and again), eight rows at a time.
 ROW_LOOP double bare_row_loop(const std::vector<double>& offsets, std::int64_t arc_rows,
                               std::int64_t flank_rows) {
     const double cx = 0.1, cy = 0.5, r2 = 0.0009, base = 0.45, flank_tan = -2.7, tx = 0.2;
-    const std::int64_t groups = static_cast<std::int64_t>(offsets.size()) / 4;
-    lanes least = {1e300, 1e300, 1e300, 1e300};
-    for (std::int64_t n = 0; n < arc_rows / 4; ++n) {
+    const std::int64_t groups = static_cast<std::int64_t>(offsets.size()) / lane_count;
+    lanes least, all_cx;
+    for (std::int64_t i = 0; i < lane_count; ++i) {
+        least[i] = 1e300;
+        all_cx[i] = cx;
+    }
+    for (std::int64_t n = 0; n < arc_rows / lane_count; ++n) {
         lanes o;
-        std::memcpy(&o, offsets.data() + 4 * (n % groups), sizeof o);
+        std::memcpy(&o, offsets.data() + lane_count * (n % groups), sizeof o);
         const lanes d = cy - (o + base);
         const lanes q = r2 - d * d;
-        const lanes root = {std::sqrt(q[0]), std::sqrt(q[1]), std::sqrt(q[2]), std::sqrt(q[3])};
-        const lanes x = q > 0 ? cx - root : lanes{cx, cx, cx, cx};
+        lanes root;
+        for (std::int64_t i = 0; i < lane_count; ++i) root[i] = std::sqrt(q[i]);
+        const lanes x = q > 0 ? cx - root : all_cx;
         least = x < least ? x : least;
     }
-    for (std::int64_t n = 0; n < flank_rows / 4; ++n) {
+    for (std::int64_t n = 0; n < flank_rows / lane_count; ++n) {
         lanes v;
-        std::memcpy(&v, offsets.data() + 4 * (n % groups), sizeof v);
+        std::memcpy(&v, offsets.data() + lane_count * (n % groups), sizeof v);
         const lanes x = v / flank_tan + tx;
         least = x < least ? x : least;
     }
-    return std::fmin(std::fmin(least[0], least[1]), std::fmin(least[2], least[3]));
+    double smallest = least[0];
+    for (std::int64_t i = 1; i < lane_count; ++i) smallest = std::fmin(smallest, least[i]);
+    return smallest;
 }
 
 void bare_rows(benchmark::State& state, std::int64_t rows, std::int64_t arc_rows,

@@ -12,10 +12,10 @@
 #include "platform/run_time_error.h"
 
 // The row loops are built for the baseline processor (two doubles per SSE2 instruction on
-// x86-64) and, with GCC on x86-64, once more for AVX (four); the processor's abilities
-// choose between them at run time. Other processors get the baseline build, which the
-// compiler lowers to what they have. Either way the operations are the same, and so are
-// the doubles.
+// x86-64) and, with GCC on x86-64, twice more: for AVX (four) and AVX-512 (eight); the
+// processor's abilities choose between them at run time. Other processors get the baseline
+// build, which the compiler lowers to what they have. Either way the operations are the
+// same, and so are the doubles.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define PINAXEL_AVX_ROW_LOOPS 1
 #endif
@@ -42,9 +42,27 @@ namespace avx {
 #undef PINAXEL_ROW_LOOPS_AVX
 #pragma GCC pop_options
 
-bool use_avx() {
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512dq")
+#define PINAXEL_ROW_LOOPS_AVX 2
+namespace avx512 {
+#include "generation/sweep_row_loops.inc"
+}  // namespace avx512
+#undef PINAXEL_ROW_LOOPS_AVX
+#pragma GCC pop_options
+
+enum class vector_width { baseline, avx, avx512 };
+
+// The widest build that both the processor and the selection allow.
+vector_width row_loop_width() {
     static const bool has_avx = __builtin_cpu_supports("avx");
-    return has_avx && selected_build == row_loop_build::best;
+    static const bool has_avx512 =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+    if (selected_build == row_loop_build::baseline || !has_avx)
+        return vector_width::baseline;
+    if (selected_build == row_loop_build::avx || !has_avx512)
+        return vector_width::avx;
+    return vector_width::avx512;
 }
 #endif
 
@@ -118,8 +136,13 @@ void select_row_loops(row_loop_build build) {
 row_pass scan_edge_arc(const edge_arc_cut& arc, sweep_table& table, std::int64_t first,
                        std::int64_t last, std::int32_t& fillet_top_row) {
 #if PINAXEL_AVX_ROW_LOOPS
-    if (use_avx()) {
-        return avx::scan_edge_arc(arc, table, first, last, fillet_top_row);
+    switch (row_loop_width()) {
+        case vector_width::avx512:
+            return avx512::scan_edge_arc(arc, table, first, last, fillet_top_row);
+        case vector_width::avx:
+            return avx::scan_edge_arc(arc, table, first, last, fillet_top_row);
+        case vector_width::baseline:
+            break;
     }
 #endif
     return baseline::scan_edge_arc(arc, table, first, last, fillet_top_row);
@@ -129,8 +152,14 @@ row_pass scan_rack_flank(const rack_flank_cut& flank, sweep_table& table, std::i
                          std::int64_t first, std::int64_t last, bool arc_cut,
                          std::int32_t& fillet_top_row) {
 #if PINAXEL_AVX_ROW_LOOPS
-    if (use_avx()) {
-        return avx::scan_rack_flank(flank, table, k_t, first, last, arc_cut, fillet_top_row);
+    switch (row_loop_width()) {
+        case vector_width::avx512:
+            return avx512::scan_rack_flank(flank, table, k_t, first, last, arc_cut,
+                                           fillet_top_row);
+        case vector_width::avx:
+            return avx::scan_rack_flank(flank, table, k_t, first, last, arc_cut, fillet_top_row);
+        case vector_width::baseline:
+            break;
     }
 #endif
     return baseline::scan_rack_flank(flank, table, k_t, first, last, arc_cut, fillet_top_row);

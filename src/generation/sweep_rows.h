@@ -5,12 +5,12 @@
 // over a range of rows. Each row whose table x lies beyond the rack (is greater than the
 // rack's x at that height) is replaced by the rack point; after the first cut the pass
 // leaves the range at the first row it does not cut. The loops here leave exactly the
-// table, fillet_top_row, visit count and errors of that row-by-row pass, faster in three
+// table, fillet_top_row, visit count and errors of that row-by-row pass, faster in four
 // ways:
-//   - rows are evaluated four at a time in vector registers: the same IEEE operations
-//     (division and square root are correctly rounded there as well, and the build does
-//     not contract into fused multiply-adds), so every exact value is the same double. The
-//     first cut and the end of the cut run are found inside the group.
+//   - rows are evaluated four (eight with AVX-512) at a time in vector registers: the same
+//     IEEE operations (division and square root are correctly rounded there as well, and
+//     the build does not contract into fused multiply-adds), so every exact value is the
+//     same double. The first cut and the end of the cut run are found inside the group.
 //   - the flank's x is first estimated with a multiplication by the reciprocal of its slope
 //     instead of the division. A row whose table x and rack x are further apart than both
 //     estimates' error bounds is decided by the estimates; only the few rows near a
@@ -18,6 +18,8 @@
 //     and the pass that cut it, and its exact point is worked out once, when the sweep is
 //     over (sweep_table::settle): most rows are cut again by the next positions, so most
 //     estimates are never needed exactly.
+//   - before the arc's first cut, a group of rows whose table x lies clearly left of the
+//     arc is passed over by comparing squares, without the square roots.
 //   - before the first cut, a block of sweep_block rows is passed over unevaluated when no
 //     row of it can be cut: the rack's x is monotonic over the block (the flank always; the
 //     arc on either side of its centre), so its least value there is the exact value at
@@ -117,9 +119,10 @@ class sweep_table {
     std::vector<char> stale_;
 };
 
-// Which build of the row loops runs: the best the processor runs (the default), or the
-// baseline build that every processor runs, so the tests can hold the two against each other.
-enum class row_loop_build { best, baseline };
+// Which build of the row loops runs: the best the processor runs (the default), the AVX
+// build (where the processor has AVX), or the baseline build that every processor runs, so
+// the tests can hold them against each other.
+enum class row_loop_build { best, avx, baseline };
 void select_row_loops(row_loop_build build);
 
 struct row_pass {

@@ -259,8 +259,10 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
          "76f807c9 19c4f6e7 3bdbcc2f c559d86a ed5df48c f63d3d8c b1f4d21a 0894bcd1 "
          "1ad2d5f5 a297f124 5674df92 3ece00ce"},
     };
-    // The row loops' build for this processor and the baseline build give the same bits.
-    for (const row_loop_build build : {row_loop_build::best, row_loop_build::baseline}) {
+    // The row loops' best build for this processor, the AVX build and the baseline build
+    // give the same bits.
+    for (const row_loop_build build :
+         {row_loop_build::best, row_loop_build::avx, row_loop_build::baseline}) {
         select_row_loops(build);
         for (const golden_case& c : cases) {
             const std::vector<digest_word> words = result_digest(c.gear(), c.increment, c.answers);
@@ -277,7 +279,9 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
                     break;
                 }
             }
-            const char* loops = build == row_loop_build::baseline ? " (baseline loops)" : "";
+            const char* loops = build == row_loop_build::baseline ? " (baseline loops)"
+                                : build == row_loop_build::avx    ? " (AVX loops)"
+                                                                  : "";
             ADD_FAILURE() << c.name << loops << ": " << differs << " differ\n  actual   " << actual
                           << "\n  expected " << c.expected;
         }

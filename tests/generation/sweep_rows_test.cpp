@@ -92,11 +92,12 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
     random_choices random{std::mt19937_64(20261224)};
 
     int overflows = 0;
-    for (const row_loop_build build : {row_loop_build::best, row_loop_build::baseline}) {
+    for (const row_loop_build build :
+         {row_loop_build::best, row_loop_build::avx, row_loop_build::baseline}) {
         select_row_loops(build);
         for (int trial = 0; trial < 300; ++trial) {
-            SCOPED_TRACE(::testing::Message() << "trial " << trial << " baseline "
-                                              << (build == row_loop_build::baseline));
+            SCOPED_TRACE(::testing::Message()
+                         << "trial " << trial << " build " << static_cast<int>(build));
             const bool overflowing = random.pick(8) == 0;
             const auto make_rack = [&](bool arc) {
                 if (arc)
@@ -112,7 +113,7 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
             std::vector<form_point> table(row_count);
             for (std::int64_t j = 0; j < row_count;) {
                 const std::int64_t run = 1 + random.pick(random.pick(4) == 0 ? 80 : 9);
-                const int kind = random.pick(6);
+                const int kind = random.pick(8);
                 for (std::int64_t k = 0; k < run && j < row_count; ++k, ++j) {
                     // Rows below the flank's contact row it never reaches.
                     const bool below = !first_rack.arc && j <= first_rack.k_t;
@@ -127,7 +128,9 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
                                               x,                                      // met
                                               x - unit,                               // far inside
                                               std::nan(""),
-                                              x + (random.pick(2) ? 1e-12 : -1e-12) * unit};
+                                              x + (random.pick(2) ? 1e-12 : -1e-12) * unit,
+                                              std::nextafter(x, HUGE_VAL),    // cut by an ulp
+                                              std::nextafter(x, -HUGE_VAL)};  // missed by one
                     table[j] = {table_x[kind], y};
                 }
             }
