@@ -29,8 +29,8 @@ double increment_angle(const generation_context& ctx) {
     return checked::div(2 * ctx.increment, ctx.pitch_diameter);
 }
 
-double carried_flank_slope(const generation_context& ctx) {
-    return std::tan(pi / 2 - increment_angle(ctx) + ctx.pressure_angle_rad);
+double carried_flank_slope(generation_context& ctx) {
+    return ctx.carried_slope.of(pi / 2 - increment_angle(ctx) + ctx.pressure_angle_rad);
 }
 
 envelope_point tip_line_point(double x, double rr) {

@@ -41,7 +41,7 @@ double increment_angle(const generation_context& ctx);
 
 // Slope tan(pi/2 - delta + alpha) of the previous flank position after the gear has turned
 // on by one step.
-double carried_flank_slope(const generation_context& ctx);
+double carried_flank_slope(generation_context& ctx);
 
 // The envelope point held by a trace, in polar world coordinates.
 struct envelope_point {
