@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 # One row per figure: what it measures | benchmark executable | benchmark name.
 rows=(
   "generation of the standard gear (20 teeth, P 10, 20°) at .0001, with its wire list|generation_bench|BM_StandardGear20TeethP10"
+  "generation of 100 teeth at P 1 (20°) at .0001, with its wire list|generation_bench|BM_LargeGear100TeethP1"
   "whole-gear DXF drawing of 100 teeth (P 1, generated at .0001), written to a file|plotfile_bench|BM_WholeGearDxf"
   "save of a design of three gears generated at .0001 (about 15 000 tooth-form rows)|persistence_bench|save_three_gears"
   "load of the same design|persistence_bench|load_three_gears"
