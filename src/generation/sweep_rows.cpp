@@ -78,8 +78,8 @@ sweep_table::sweep_table(tooth_form& form, const double* offsets)
     for (std::size_t j = 0; j < x_.size(); ++j) x_[j] = form.rows[j].x;
     // A sweep has about one position for every three rows, each with an arc pass and a
     // flank pass; room for more than that spares the copies (and fresh pages) of a list
-    // that grows by doubling.
-    passes_.reserve(x_.size() + 64);
+    // that grows by doubling. Tables far beyond any normal gear's grow as they need.
+    passes_.reserve(std::min<std::size_t>(x_.size(), 65536) + 64);
 }
 
 double sweep_table::exact_x(std::int64_t j) const {
