@@ -2,6 +2,9 @@
 // and CAM pipelines.
 
 #include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -83,6 +86,18 @@ int main(int argc, char** argv) {
     app.add_option("--wire-line", q.png.wire_line,
                    "wire line (1 = the first) whose measuring wire the space plot shows;\n"
                    "computes the wire list");
+    std::vector<std::string> reference_lines;
+    app.add_option("--reference-lines", reference_lines,
+                   "reference lines of the screen plot in the PNG, as Plot Line Options ticks\n"
+                   "them: any of tooth-center, space-center, pitch, base, outside, root, or all")
+        ->delimiter(',')
+        ->check(CLI::IsMember(std::vector<std::string>(std::begin(pinaxel::reference_line_names),
+                                                       std::end(pinaxel::reference_line_names)))
+                    .description(""))  // the help text names them, and the line stays short
+        ->type_name("NAMES");
+    app.add_flag("--native-pixels", q.png.native_pixels,
+                 "write modes 9 and 2 at their own 640 x 350 and 640 x 200 pixels, not\n"
+                 "at 640 x 480 (their rows repeated, so circles stay round)");
     int indent = -1;
     app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)");
 
@@ -91,6 +106,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     q.truncate_sharp_tooth = sharp == "yes";  // IsMember with ignore_case stores the member
     pinaxel::choose_plot_named(screen_plot, q.png);
+    pinaxel::choose_reference_lines(reference_lines, q.png);
     if (q.png.wire_line) q.wire_list = true;
 
     const pinaxel::batch_outcome out = q.load_file ? pinaxel::run_loaded_design(q, std::cerr)

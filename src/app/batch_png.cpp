@@ -25,7 +25,26 @@ void choose_plot_named(const std::string& name, batch_png_request& request) {
     }
 }
 
+void choose_reference_lines(const std::vector<std::string>& names, batch_png_request& request) {
+    reference_lines& l = request.lines;
+    for (const std::string& name : names) {
+        const bool all = name == "all";
+        l.tooth_centre_line |= all || name == "tooth-center";
+        l.space_centre_line |= all || name == "space-center";
+        l.pitch_circle |= all || name == "pitch";
+        l.base_circle |= all || name == "base";
+        l.outside_circle |= all || name == "outside";
+        l.root_circle |= all || name == "root";
+    }
+}
+
 namespace {
+
+// The height a picture is written at: every mode fills a 4:3 screen, so 3/4 of its width
+// (the 350- and 200-line modes' rows repeated), or the mode's own.
+int written_height(const batch_png_request& q, const graphics::framebuffer& screen) {
+    return q.native_pixels ? screen.geometry().height : screen.geometry().width * 3 / 4;
+}
 
 // No forms to hide around a picture that is never shown.
 struct no_forms final : plot_host {
@@ -42,6 +61,7 @@ bool draw_screen_plot(const batch_png_request& q, const gear_set& drawn, int g,
     choices.type = q.type;
     choices.gear[g] = true;
     choices.prompt = false;
+    choices.lines[g] = q.lines;
     if (q.wire_line) {
         const int n = *q.wire_line;
         if (n < 1 || std::size_t(n) > wire_lines.size()) {
@@ -89,7 +109,8 @@ bool write_batch_png(const batch_png_request& q, const gear_set& gears, int g,
     if (io.said() > said_before || display.shown().empty() || !display.shown().back().graphics())
         return false;
     try {
-        graphics::write_png_file(local_files(), *q.file, display.shown().back());
+        const graphics::framebuffer& picture = display.shown().back();
+        graphics::write_png_file(local_files(), *q.file, picture, written_height(q, picture));
     } catch (const run_time_error& e) {
         io.message(error_message(e.number()));
         return false;

@@ -1,11 +1,14 @@
 #pragma once
 // The batch tool's picture: the screen plot of the generated gear rendered exactly as the
 // interactive program draws it (in the gear's default colour: 12, 9, 14 for Gears 1, 2,
-// 3; no reference lines, no prompt line), or its cut plot as Run, Cut Plot draws it, and
-// written as a PNG file instead of being shown.
+// 3; the reference lines asked for, no prompt line), or its cut plot as Run, Cut Plot
+// draws it, and written as a PNG file instead of being shown. The 350- and 200-line modes
+// are written 640 x 480 with their rows repeated, as a monitor shows them, unless their
+// own pixels are asked for.
 //
 //   pinaxel-batch -n 20 -p 10 -c --png space.png --screen-plot space --wire-line 3
 //   pinaxel-batch -n 20 -p 10 -c --png cut.png --screen-plot cut
+//   pinaxel-batch -n 20 -p 10 -c --png ega.png --video-mode 9 --reference-lines pitch,base
 
 #include <cstdint>
 #include <optional>
@@ -27,7 +30,17 @@ struct batch_png_request {
     // The line of the wire list (1 = the first line shown) whose wire the one-space plot
     // shows; none: no wire.
     std::optional<int> wire_line;
+    reference_lines lines;       // of the screen plot, as the line options tick them
+    bool native_pixels = false;  // the mode's own rows, not repeated to 480
 };
+
+// The names of the reference lines --reference-lines takes, "all" for every one.
+inline constexpr const char* reference_line_names[] = {
+    "tooth-center", "space-center", "pitch", "base", "outside", "root", "all"};
+
+// Ticks the reference lines of the names (each one of reference_line_names, as the
+// command line has checked) in request.lines.
+void choose_reference_lines(const std::vector<std::string>& names, batch_png_request& request);
 
 // The plot of its option text, which the command line has checked: "tooth", "space",
 // "whole-tooth", "whole-space" set request.type, "cut" sets request.cut.

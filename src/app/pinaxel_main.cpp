@@ -20,7 +20,7 @@ int main() {
         terminal::terminal_screen screen;
         toolkit::application app{screen};
         terminal::terminal_graphics_display display{screen, terminal::standard_terminal(),
-                                                    local_files()};
+                                                    local_files(), screen.colours()};
         forms::display_video_probe video{display};
         forms::program pinaxel{app, video, display};
         pinaxel.start_up();

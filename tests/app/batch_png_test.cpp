@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -23,9 +24,13 @@ batch_request standard_request(const std::string& file) {
     return q;
 }
 
-// Width and height of a PNG file, and the number of pixels in the gear's colour 12
-// (0xFF5555) or, in a two-colour mode, white.
-struct picture { png_uint_32 width = 0, height = 0; int gear_pixels = 0; };
+// Width and height of a PNG file, the number of pixels in the gear's colour 12
+// (0xFF5555) or, in a two-colour mode, white, and the box around them.
+struct picture {
+    png_uint_32 width = 0, height = 0;
+    int gear_pixels = 0;
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+};
 
 picture read_png(const std::string& name) {
     const std::string bytes = read_text_file(local_files(), name);
@@ -38,8 +43,15 @@ picture read_png(const std::string& name) {
     if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return p;
     p.width = image.width;
     p.height = image.height;
-    for (std::size_t i = 0; i < rgb.size(); i += 3)
-        p.gear_pixels += rgb[i] == 0xFF && (rgb[i + 1] == 0x55 || rgb[i + 1] == 0xFF);
+    for (std::size_t i = 0; i < rgb.size(); i += 3) {
+        if (rgb[i] != 0xFF || (rgb[i + 1] != 0x55 && rgb[i + 1] != 0xFF)) continue;
+        ++p.gear_pixels;
+        const int x = int(i / 3 % image.width), y = int(i / 3 / image.width);
+        p.left = std::min(p.left, x);
+        p.right = std::max(p.right, x);
+        p.top = std::min(p.top, y);
+        p.bottom = std::max(p.bottom, y);
+    }
     return p;
 }
 
@@ -48,13 +60,16 @@ picture read_png(const std::string& name) {
 class BatchPng : public testing::scratch_directory {};
 
 TEST_F(BatchPng, WritesTheScreenPlotInTheChosenMode) {
-    struct row { plot_type type; std::int16_t mode; png_uint_32 height; };
-    const row table[] = {{plot_type::tooth, 12, 480}, {plot_type::whole_space, 9, 350},
-                         {plot_type::whole_tooth, 2, 200}, {plot_type::space, 11, 480}};
+    struct row { plot_type type; std::int16_t mode; bool native; png_uint_32 height; };
+    const row table[] = {{plot_type::tooth, 12, false, 480}, {plot_type::whole_space, 9, true, 350},
+                         {plot_type::whole_tooth, 2, true, 200}, {plot_type::space, 11, false, 480},
+                         {plot_type::whole_space, 9, false, 480}, {plot_type::tooth, 2, false, 480},
+                         {plot_type::tooth, 12, true, 480}};
     for (const row& r : table) {
         batch_request q = standard_request(at("batch-plot.png"));
         q.png.type = r.type;
         q.png.video_mode = r.mode;
+        q.png.native_pixels = r.native;
         std::ostringstream messages;
         ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
         const picture p = read_png(at("batch-plot.png"));
@@ -62,6 +77,48 @@ TEST_F(BatchPng, WritesTheScreenPlotInTheChosenMode) {
         EXPECT_EQ(p.height, r.height);
         EXPECT_GT(p.gear_pixels, 100) << r.mode;
     }
+}
+
+// Every mode fills a 4:3 screen: a whole gear written 640 x 480 is round in each, its box
+// as wide as high within 5 % (the outline's pixels, a few of 400 across, make up the rest).
+TEST_F(BatchPng, AWholeGearIsRoundInEveryMode) {
+    for (std::int16_t mode : {12, 9, 2}) {
+        batch_request q = standard_request(at("batch-round.png"));
+        q.png.type = plot_type::whole_tooth;
+        q.png.video_mode = mode;
+        std::ostringstream messages;
+        ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+        const picture p = read_png(at("batch-round.png"));
+        ASSERT_EQ(p.height, 480u) << mode;
+        const double width = p.right - p.left + 1, height = p.bottom - p.top + 1;
+        EXPECT_GT(height, 400) << mode;  // the gear fills 40/42 of the window's height
+        EXPECT_NEAR(width / height, 1.0, 0.05) << mode << ": " << width << " x " << height;
+    }
+}
+
+// The reference lines and circles of the line options are drawn when asked; each adds
+// pixels of the gear's colour, all of them together the most.
+TEST_F(BatchPng, DrawsTheReferenceLinesAskedFor) {
+    const auto pixels_with = [&](const std::vector<std::string>& names) {
+        batch_request q = standard_request(at("batch-lines.png"));
+        q.png.type = plot_type::tooth;
+        choose_reference_lines(names, q.png);
+        std::ostringstream messages;
+        EXPECT_TRUE(run_batch(q, messages).completed) << messages.str();
+        return read_png(at("batch-lines.png")).gear_pixels;
+    };
+    const int plain = pixels_with({});
+    int each = 0;
+    for (const char* name : {"tooth-center", "space-center", "pitch", "base", "outside", "root"}) {
+        const int with = pixels_with({name});
+        EXPECT_GT(with, plain + 50) << name;
+        each += with - plain;
+    }
+    const int all = pixels_with({"all"});
+    EXPECT_EQ(pixels_with({"tooth-center", "space-center", "pitch", "base", "outside", "root"}), all);
+    // Where two lines cross they share pixels, so all of them add a little less than each alone.
+    EXPECT_GT(all - plain, each * 9 / 10);
+    EXPECT_LE(all - plain, each);
 }
 
 TEST_F(BatchPng, TheSpacePlotShowsTheChosenWire) {

@@ -68,7 +68,8 @@ wait_for 'Screen Plot Options' "Plot, To Screen"
 keys Tab Space
 wait_for '\[[xX√]\] Gear 1' "Gear 1 ticked"
 keys Enter
-wait_for_picture 100 "one tooth of Gear 1"
+# The tooth at 4:3 takes 133 of the 160 dot columns: about 70 cells with dots on.
+wait_for_picture 50 "one tooth of Gear 1"
 rows=$(screen | LC_ALL=C grep -c $'\xe2[\xa0-\xa3][\x81-\xbf]')
 [ "$rows" -ge 15 ] || fail "the tooth should span most rows, not $rows"
 
@@ -78,7 +79,7 @@ wait_for 'plot-001\.png' "the name of the saved picture"
 [ -s "$work/plot-001.png" ] || fail "Ctrl+S should write plot-001.png"
 [ "$(pngtopnm "$work/plot-001.png" 2>/dev/null | head -c 10)" = $'P6\n640 480' ] ||
   fail "plot-001.png should read back as a PNG of 640 x 480 pixels"
-wait_for_picture 100 "the plot after Ctrl+S"
+wait_for_picture 50 "the plot after Ctrl+S"
 
 keys x
 expect_forms_back "$forms" "after the screen plot"

@@ -35,12 +35,13 @@ retype() { click "$1" "$2"; replace_text "$3"; }
 # ... of the text box that shows a text:        retype_text <shown text> <new text> <what>
 retype_text() { click_text "$1" "$3"; replace_text "$2"; }
 
-# A screen (the current one, or the one given) of nothing but braille cells: a plot (or
-# the intro) on the braille presenter.
+# A screen (the current one, or the one given) of braille cells on every cell of every
+# line but those the screen's text (the prompt, the intro's banner and title) shows as
+# characters: a plot (or the intro) on the braille presenter.
 all_braille() {
   local lines
   lines=$( (if [ $# -gt 0 ]; then printf '%s\n' "$1"; else screen; fi) |
-           grep -cP '^[\x{2800}-\x{28FF}]{80}$')
+           grep -cP '^(?=.*[\x{2800}-\x{28FF}]).{80}$')
   [ "$lines" = 25 ]
 }
 

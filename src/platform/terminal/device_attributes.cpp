@@ -38,11 +38,13 @@ sixel_support query_sixel_support(terminal_port& port, std::chrono::milliseconds
     constexpr std::size_t longest_answer = 128;
     // Typed keys before the answers are dropped, but no more than this many bytes.
     constexpr int most_bytes_read = 4096;
-    port.write("\x1b[?2;1S\x1b[c");
+    port.write("\x1b[?2;1S\x1b[16t\x1b[c");
     const auto deadline = port.now() + limit;
     sixel_support support;
-    // How much of "ESC [ ?" has been matched; then the parameters up to the final byte.
+    // How much of "ESC [" has been matched (then a '?' marks the private answers); then
+    // the parameters up to the final byte.
     std::size_t matched = 0;
+    bool private_answer = false;
     std::string text;
     for (int read = 0; read < most_bytes_read; ++read) {
         const auto remaining = deadline - port.now();
@@ -50,26 +52,34 @@ sixel_support query_sixel_support(terminal_port& port, std::chrono::milliseconds
         const port_input in = port.read(remaining);
         if (in.what != port_input::kind::byte) return {};
         const char c = char(in.byte);
-        if (matched < 3) {
-            static constexpr std::string_view introducer = "\x1b[?";
+        if (matched < 2) {
+            static constexpr std::string_view introducer = "\x1b[";
             if (c == introducer[matched]) ++matched;
             else matched = c == '\x1b' ? 1 : 0;
             continue;
+        }
+        if (matched == 2) {
+            matched = 3;
+            private_answer = c == '?';
+            if (private_answer) continue;
         }
         if ((c >= '0' && c <= '9') || c == ';') {
             text += c;
             if (text.size() > longest_answer) return {};
             continue;
         }
-        if (c == 'c') {
+        if (c == 'c' && private_answer) {
             support.sixel = reply_lists_sixel(text);
             return support;
         }
-        if (c == 'S') {
+        const std::vector<int> p = parameters(text);
+        if (c == 'S' && private_answer) {
             // Item 2 (sixel geometry), status 0 (success), width, height.
-            const std::vector<int> p = parameters(text);
             if (p.size() == 4 && p[0] == 2 && p[1] == 0 && p[2] > 0 && p[3] > 0)
                 support.largest = {p[2], p[3]};
+        } else if (c == 't' && !private_answer) {
+            // Answer 6: the cell's height, then its width.
+            if (p.size() == 3 && p[0] == 6 && p[1] > 0 && p[2] > 0) support.cell = {p[2], p[1]};
         }
         // Any other answer is passed over; the device attributes answer still comes. An
         // ESC here cuts an answer short and begins the next one.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/graphics/braille.h"
+#include "platform/graphics/braille_text.h"
 #include "platform/terminal/colour_mapping.h"
 #include "platform/terminal/cp437.h"
 
@@ -32,6 +33,23 @@ std::array<std::string, 16> palette_sgr(const graphics::framebuffer& fb, std::st
     return sgr;
 }
 
+// The select-graphic-rendition sequence of a terminal colour pair's foreground: the eight
+// and the sixteen ANSI colours by their own numbers, the others as 256-colour entries.
+std::string foreground_sgr(const terminal_colours& colours) {
+    const short n = colours.foreground;
+    std::string sgr = "\x1b[0;";
+    if (colours.bold) sgr += "1;";
+    if (n < 8) sgr += std::to_string(30 + n);
+    else if (n < 16) sgr += std::to_string(90 + n - 8);
+    else sgr += "38;5;" + std::to_string(n);
+    return sgr + 'm';
+}
+
+// Characters of code page 437 in UTF-8.
+void append_cp437(std::string& out, std::string_view text) {
+    for (char c : text) out += utf8(cp437_to_unicode(std::uint8_t(c)));
+}
+
 }  // namespace
 
 std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_extent& extent,
@@ -52,9 +70,11 @@ std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_e
     return out;
 }
 
-std::string braille_presentation(const graphics::framebuffer& fb, const terminal_extent& extent) {
-    const graphics::braille_picture picture =
-        graphics::render_braille(fb, extent.rows, extent.columns);
+std::string braille_presentation(const graphics::framebuffer& fb, const terminal_extent& extent,
+                                 graphics::cell_pixels cell) {
+    const graphics::dot_area area = graphics::picture_dots(extent.rows, extent.columns, cell);
+    const graphics::braille_picture picture = graphics::render_braille(
+        fb, extent.rows, extent.columns, area, graphics::text_pixels::left_out);
     const auto foreground = palette_sgr(fb, "38");
     // Colour 0 behind every cell, whatever the terminal's own background is.
     const std::string background = colour_sgr(fb, "48", 0);
@@ -73,11 +93,24 @@ std::string braille_presentation(const graphics::framebuffer& fb, const terminal
             out += utf8(graphics::braille_character(cell.dots));
         }
     }
+    for (const graphics::braille_text& text :
+         graphics::braille_text_segments(fb, extent.rows, extent.columns, area)) {
+        move_to(out, text.row, text.column);
+        int shown = -1;
+        for (std::size_t i = 0; i < text.text.size(); ++i) {
+            if (text.colours[i] != shown) {
+                out += foreground[text.colours[i] & 15];
+                shown = text.colours[i];
+            }
+            append_cp437(out, text.text.substr(i, 1));
+        }
+    }
     out += "\x1b[0m";
     return out;
 }
 
-std::string text_page_presentation(const graphics::framebuffer& fb) {
+std::string text_page_presentation(const graphics::framebuffer& fb, int colours) {
+    constexpr int text_colour = 7;  // the page's own colour: the terminal's default
     std::string out(clear_screen);
     const int rows = fb.geometry().text_rows;
     for (int row = 1; row <= rows; ++row) {
@@ -86,7 +119,18 @@ std::string text_page_presentation(const graphics::framebuffer& fb) {
         text = last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
         if (text.empty()) continue;
         move_to(out, row - 1, 0);
-        for (char c : text) out += utf8(cp437_to_unicode(std::uint8_t(c)));
+        int shown = text_colour;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const int colour = colours >= 8 ? fb.text_colour(row, int(i) + 1) : text_colour;
+            if (colour != shown) {
+                out += colour == text_colour
+                           ? std::string("\x1b[0m")
+                           : foreground_sgr(map_colours(std::uint8_t(colour), 0, colours));
+                shown = colour;
+            }
+            append_cp437(out, text.substr(i, 1));
+        }
+        if (shown != text_colour) out += "\x1b[0m";
     }
     return out;
 }

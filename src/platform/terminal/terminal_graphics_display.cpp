@@ -25,8 +25,8 @@ constexpr std::string_view picture_screen_off = "\x1b[0m\x1b[2J\x1b[?25h\x1b[?10
 }  // namespace
 
 terminal_graphics_display::terminal_graphics_display(toolkit::back_end& forms, terminal_port& port,
-                                                     file_system& files)
-    : forms_(forms), port_(port), files_(files) {}
+                                                     file_system& files, int colours)
+    : forms_(forms), port_(port), files_(files), colours_(colours) {}
 
 terminal_graphics_display::~terminal_graphics_display() {
     try {
@@ -76,12 +76,20 @@ void terminal_graphics_display::show() {
     }
     const terminal_extent extent = port_.extent();
     if (!screen_.graphics())
-        shown_ = text_page_presentation(screen_);
+        shown_ = text_page_presentation(screen_, colours_);
     else if (uses_sixel())
         shown_ = sixel_presentation(screen_, extent, sixel_->largest);
     else
-        shown_ = braille_presentation(screen_, extent);
+        shown_ = braille_presentation(screen_, extent, cell_size(extent));
     port_.write(shown_);
+}
+
+graphics::cell_pixels terminal_graphics_display::cell_size(const terminal_extent& extent) const {
+    if (sixel_ && sixel_->cell.width > 0) return sixel_->cell;
+    // The tty driver's size of the window in pixels, where the terminal sets it.
+    if (extent.pixel_width > 0 && extent.pixel_height > 0 && extent.rows > 0 && extent.columns > 0)
+        return {extent.pixel_width / extent.columns, extent.pixel_height / extent.rows};
+    return {};
 }
 
 void terminal_graphics_display::save_picture() {

@@ -2,8 +2,8 @@
 // The graphics screen on the user's terminal. While a plot shows, the forms screen is
 // suspended and the terminal shows the picture: as sixel graphics when the terminal
 // answers the device attributes request with sixel support, otherwise in braille
-// characters over the whole terminal when the locale is UTF-8, and text mode 0 as plain
-// lines. The picture stays until a key: Ctrl+S saves it as a PNG ("plot-001.png", ...),
+// characters when the locale is UTF-8 (4:3, on cells of the size the terminal tells, its
+// text as characters), and text mode 0 as lines in their colours. The picture stays until a key: Ctrl+S saves it as a PNG ("plot-001.png", ...),
 // shows the name for a moment and keeps waiting; any other key ends the wait. text_mode()
 // gives the terminal back to the forms as they were.
 //
@@ -35,7 +35,10 @@ public:
     static constexpr std::chrono::milliseconds answer_limit{400};
     static constexpr std::chrono::milliseconds notice_time{1500};
 
-    terminal_graphics_display(toolkit::back_end& forms, terminal_port& port, file_system& files);
+    // `colours`: how many colours the terminal shows (as the forms' terminfo entry says),
+    // for the colours of text mode's characters.
+    terminal_graphics_display(toolkit::back_end& forms, terminal_port& port, file_system& files,
+                              int colours = 256);
     ~terminal_graphics_display() override;
     terminal_graphics_display(const terminal_graphics_display&) = delete;
     terminal_graphics_display& operator=(const terminal_graphics_display&) = delete;
@@ -53,12 +56,16 @@ private:
     void take_terminal();
     void give_back_terminal();
     void show();
+    // The size of a character cell: as the terminal answered, else from the window's size
+    // in pixels, else unknown.
+    graphics::cell_pixels cell_size(const terminal_extent& extent) const;
     void save_picture();
     void skip_rest_of_key(std::uint8_t first);
 
     toolkit::back_end& forms_;
     terminal_port& port_;
     file_system& files_;
+    int colours_;
     graphics::framebuffer screen_;
     std::optional<sixel_support> sixel_;  // asked once, on first need
     std::string shown_;  // what was sent for the picture, sent again after a notice

@@ -32,6 +32,8 @@ public:
     std::chrono::milliseconds now() override;
     void suspend() override;
     void resume() override;
+    // How many colours the terminal shows (0 for a monochrome one).
+    int colours() const { return colours_; }
 
 private:
     std::optional<toolkit::input_event> read_available();
