@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real pinaxel in tmux (no sixels) under the C locale, where the terminal cannot show
-# braille: no graphics mode can be shown, so the intro is the banner and title line in text
-# mode, MONOCHROME is the ticked Video item and the only one enabled, and a cut plot prints
+# braille: no graphics mode can be shown, so the intro is the banner (in colour 14) and
+# title line (in colour 15) in text mode, MONOCHROME is the ticked Video item and the only one enabled, and a cut plot prints
 # "GRAPHICS CAPABILITY NOT FOUND" and "Press any key to continue" and returns to the forms
 # after a key.
 #
@@ -12,6 +12,14 @@ set -uo pipefail
 source "$(dirname "$0")/tmux_driver.sh"
 
 start_pinaxel C
+# The banner in yellow and the title in white, as the 256-colour entries nearest to
+# colours 14 and 15.
+wait_for 'INVOLUTE SPUR GEAR DESIGN' "the intro's title line"
+coloured=$(tm capture-pane -p -e -t "$session")
+sed -n 7p <<< "$coloured" | grep -q $'\e\\[38;5;227m▀▀▀▀▀ ' ||
+  fail "the intro's banner should be in colour 14"
+sed -n 12p <<< "$coloured" | grep -q $'\e\\[38;5;231mINVOLUTE SPUR GEAR DESIGN' ||
+  fail "the intro's title line should be in colour 15"
 pass_intro
 sed -n 12p <<< "$intro_screen" | grep -qE '^ {26}INVOLUTE SPUR GEAR DESIGN$' ||
   fail "the intro's title line should be at column 27 of row 12"

@@ -70,10 +70,10 @@ TEST(DeviceAttributes, AQueryEndsByItsTimeLimitWhateverComes) {
         // The largest picture comes first when the terminal knows the request.
         scripted_port sized{log};
         sized.attributes_answer = "\x1b[?2;0;2048;1536S\x1b[?62;4c";
-        EXPECT_EQ(query_sixel_support(sized, 400ms), (sixel_support{true, {2048, 1536}}));
+        EXPECT_EQ(query_sixel_support(sized, 400ms), (sixel_support{true, {2048, 1536}, {}}));
         scripted_port refused{log};
         refused.attributes_answer = "\x1b[?2;3;0S\x1b[?62;4c";
-        EXPECT_EQ(query_sixel_support(refused, 400ms), (sixel_support{true, default_largest_sixel}));
+        EXPECT_EQ(query_sixel_support(refused, 400ms), (sixel_support{true, default_largest_sixel, {}}));
     }
     {
         scripted_port garbled{log};
@@ -88,6 +88,26 @@ TEST(DeviceAttributes, AQueryEndsByItsTimeLimitWhateverComes) {
         scripted_port closed{log};
         closed.closes_at(20ms);
         EXPECT_FALSE(query_sixel_support(closed, 400ms).sixel);
+    }
+}
+
+// The cell size comes with the answers (ESC [ 6 ; height ; width t); anything else leaves
+// it unknown.
+TEST(DeviceAttributes, ReadsTheCellSizeFromItsAnswer) {
+    struct case_ {
+        std::string answer;
+        graphics::cell_pixels cell;
+    };
+    for (const case_& c : {case_{"\x1b[6;16;10t\x1b[?1;2c", {10, 16}},
+                           case_{"\x1b[?2;0;1000;1000S\x1b[6;17;9t\x1b[?62;4c", {9, 17}},
+                           case_{"\x1b[?1;2c", {}},
+                           case_{"\x1b[4;400;800t\x1b[?1;2c", {}},  // the window's size, not a cell's
+                           case_{"\x1b[6;0;10t\x1b[?1;2c", {}},
+                           case_{"\x1b[?6;16;10t\x1b[?1;2c", {}}}) {
+        strings log;
+        scripted_port port{log};
+        port.attributes_answer = c.answer;
+        EXPECT_EQ(query_sixel_support(port, 400ms).cell, c.cell) << c.answer.substr(1);
     }
 }
 
@@ -229,6 +249,72 @@ TEST_F(GraphicsDisplay, BrailleShowsThePaletteAsItIs) {
         display.wait_for_key(std::nullopt);
         EXPECT_NE(port.output.find(c.shown), std::string::npos) << c.shown.substr(1);
         EXPECT_EQ(port.output.find(c.not_shown), std::string::npos) << c.not_shown.substr(1);
+        display.text_mode();
+    }
+}
+
+// The braille picture is 4:3 on the terminal's cells, of the size it answered or else of
+// the window's size in pixels, and the prompt reads as characters at its top left: on
+// cells of 10 x 16 pixels the picture takes dot columns 26..132, on unknown ones 13..145.
+TEST_F(GraphicsDisplay, BraillePicturesKeepTheirShapeAndShowTheirText) {
+    struct case_ {
+        std::string answer;
+        terminal_extent size;
+        std::string prompt_at;
+    };
+    for (const case_& c : {case_{"\x1b[?1;2c", {25, 80, 0, 0}, "\x1b[1;7H"},
+                           case_{"\x1b[6;16;10t\x1b[?1;2c", {25, 80, 0, 0}, "\x1b[1;14H"},
+                           case_{"\x1b[?1;2c", {25, 80, 800, 400}, "\x1b[1;14H"},
+                           case_{"\x1b[6;18;9t\x1b[?1;2c", {25, 80, 800, 400}, "\x1b[1;7H"}}) {
+        strings own_log;
+        scripted_port own_port{own_log};
+        logged_back_end own_forms{own_log};
+        terminal_graphics_display shown{own_forms, own_port, files};
+        own_port.attributes_answer = c.answer;
+        own_port.size = c.size;
+        ASSERT_TRUE(shown.enter_mode(12));
+        shown.screen().print("press any key to continue", 15);
+        own_port.at(100ms, "k");
+        shown.wait_for_key(std::nullopt);
+        EXPECT_NE(own_port.output.find(c.prompt_at + "\x1b[38;5;231mpress any key to continue"),
+                  std::string::npos)
+            << c.answer.substr(1);
+        shown.text_mode();
+    }
+}
+
+// Text mode's characters in their colours where the terminal has colours: the intro's
+// banner in colour 14, its title in 15; the text colour 7 stays the terminal's own.
+TEST(GraphicsDisplayTextMode, ShowsTheColoursOfTheCharacters) {
+    struct case_ {
+        int colours;
+        std::string banner, title;
+    };
+    for (const case_& c : {case_{256, "\x1b[0;38;5;227m", "\x1b[0;38;5;231m"},
+                           case_{16, "\x1b[0;93m", "\x1b[0;97m"},
+                           case_{8, "\x1b[0;1;33m", "\x1b[0;1;37m"},
+                           case_{0, "", ""}}) {
+        strings log;
+        scripted_port port{log};
+        logged_back_end forms{log};
+        memory_files files;
+        terminal_graphics_display display{forms, port, files, c.colours};
+        ASSERT_TRUE(display.enter_mode(0));
+        graphics::framebuffer& page = display.screen();
+        page.locate(7, 11);
+        page.print("\xDF\xDF", 14);
+        page.locate(12, 27);
+        page.print("TITLE", 15);
+        page.print(" x", 7);
+        port.at(100ms, "k");
+        display.wait_for_key(std::nullopt);
+        const std::string reset = c.colours ? "\x1b[0m" : "";
+        EXPECT_NE(port.output.find("\x1b[7;1H          " + c.banner + "\xe2\x96\x80\xe2\x96\x80" + reset),
+                  std::string::npos)
+            << c.colours;
+        EXPECT_NE(port.output.find("\x1b[12;1H" + std::string(26, ' ') + c.title + "TITLE" + reset + " x"),
+                  std::string::npos)
+            << c.colours;
         display.text_mode();
     }
 }
