@@ -71,8 +71,8 @@ std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_e
 }
 
 std::string braille_presentation(const graphics::framebuffer& fb, const terminal_extent& extent,
-                                 graphics::cell_pixels cell) {
-    const graphics::dot_area area = graphics::picture_dots(extent.rows, extent.columns, cell);
+                                 graphics::cell_pixels cell_size) {
+    const graphics::dot_area area = graphics::picture_dots(extent.rows, extent.columns, cell_size);
     const graphics::braille_picture picture = graphics::render_braille(
         fb, extent.rows, extent.columns, area, graphics::text_pixels::left_out);
     const auto foreground = palette_sgr(fb, "38");

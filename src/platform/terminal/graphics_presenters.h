@@ -19,13 +19,13 @@ namespace pinaxel::terminal {
 std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_extent& extent,
                                graphics::picture_size largest);
 
-// The picture at 4:3 over every row (graphics::picture_dots, on cells of the size given,
+// The picture at 4:3 over every row (graphics::picture_dots, on cells of `cell_size`,
 // 0 x 0 when unknown), centred on the columns, each cell in the 256-colour entry nearest
 // to the palette colour that dominates it, every cell on the entry nearest to colour 0.
 // The printed text of the screen is shown as characters in their colours over it
 // (graphics::braille_text_segments), and its pixels add no dots.
 std::string braille_presentation(const graphics::framebuffer& fb, const terminal_extent& extent,
-                                 graphics::cell_pixels cell);
+                                 graphics::cell_pixels cell_size);
 
 // The character page, one line per text row with trailing blanks left off, in UTF-8. A
 // terminal of `colours` colours (8 or more) shows each character printed in another colour
