@@ -33,8 +33,6 @@ std::vector<int> text_cells_of(int pixels, int cell) {
     return of;
 }
 
-bool blank(char c) { return c == ' ' || c == '\0'; }
-
 }  // namespace
 
 dot_area picture_dots(int rows, int columns, cell_pixels cell) {
@@ -83,7 +81,7 @@ braille_picture render_braille(const framebuffer& fb, int rows, int columns,
                         for (int x = xs.first; x < xs.end; ++x) {
                             const std::uint8_t c = line[x];
                             if (c == 0) continue;
-                            if (!page.empty() && !blank(page[std::size_t(text_column[std::size_t(x)])]))
+                            if (!page.empty() && !blank_character(page[std::size_t(text_column[std::size_t(x)])]))
                                 continue;
                             cells[column].dots |= dot_bit[dot_row][dot_column];
                             ++counts[std::size_t(column)][c & 15];  // palette indices are 0..15

@@ -61,6 +61,10 @@ struct braille_picture {
     }
 };
 
+// A character of the character page that shows nothing: a blank, or the NUL of a cell
+// never printed to.
+constexpr bool blank_character(char c) { return c == ' ' || c == '\0'; }
+
 // What becomes of the pixels of printed text: drawn as dots like the rest, or left out
 // where the text is shown as characters instead.
 enum class text_pixels { drawn, left_out };

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int cell_width = 8;  // pixels of a text cell in every graphics mode
 
-bool blank(char c) { return c == ' ' || c == '\0'; }
-
 // The terminal cell (along one axis) under pixel p of a picture `pixels` long that takes
 // `used` dots from dot `first` on, cells of `dots_per_cell` dots.
 int cell_under(int p, int pixels, int first, int used, int dots_per_cell) {
@@ -22,12 +20,12 @@ std::vector<std::pair<int, int>> pieces(std::string_view text, int first, int en
     int from = first;
     while (from < end) {
         int to = from;
-        while (to < end && !(blank(text[std::size_t(to)]) &&
-                             (to + 1 >= end || blank(text[std::size_t(to + 1)]))))
+        while (to < end && !(blank_character(text[std::size_t(to)]) &&
+                             (to + 1 >= end || blank_character(text[std::size_t(to + 1)]))))
             ++to;
         out.emplace_back(from, to);
         from = to;
-        while (from < end && blank(text[std::size_t(from)])) ++from;
+        while (from < end && blank_character(text[std::size_t(from)])) ++from;
     }
     return out;
 }
@@ -43,8 +41,8 @@ std::vector<braille_text> braille_text_segments(const framebuffer& fb, int rows,
     for (int page_row = 1; page_row <= g.text_rows; ++page_row) {
         const std::string_view text = fb.text_row(page_row);
         int first = 0, end = int(text.size());
-        while (first < end && blank(text[std::size_t(first)])) ++first;
-        while (end > first && blank(text[std::size_t(end - 1)])) --end;
+        while (first < end && blank_character(text[std::size_t(first)])) ++first;
+        while (end > first && blank_character(text[std::size_t(end - 1)])) --end;
         if (first == end) continue;
         const int middle_y = (page_row - 1) * g.cell_height + g.cell_height / 2;
         const int row = std::max(cell_under(middle_y, g.height, area.row, area.rows, 4), last_row + 1);
