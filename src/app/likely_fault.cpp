@@ -41,7 +41,15 @@ std::string number(double v) { return format_general(v); }
 }  // namespace
 
 std::optional<std::string> likely_fault(const batch_request& q, const gear_record& r) {
-    if (!(r.tooth_count >= 3 && r.pressure_angle > 0 && r.pitch_diameter > 0 &&
+    const double inc = [&] {
+        try {
+            return text_to_number(q.increment);
+        } catch (const run_time_error&) {
+            return 0.0;
+        }
+    }();
+    // The program's own messages already name these.
+    if (!(inc > 0 && r.tooth_count >= 3 && r.pressure_angle > 0 && r.pitch_diameter > 0 &&
           r.outside_diameter > 0 && r.root_diameter > 0 && r.nctt > 0))
         return std::nullopt;
     // What the user typed for this gear (under Mold, Gears 2 and 3 are derived).
@@ -75,13 +83,6 @@ std::optional<std::string> likely_fault(const batch_request& q, const gear_recor
     // The size of the tooth against the increment. An increment outside the list (.0001 to
     // .030) is the likely fault; with one from the list it is the size: the diameters if
     // typed, else the diametral pitch that Calculate values derived them from.
-    const double inc = [&] {
-        try {
-            return text_to_number(q.increment);
-        } catch (const run_time_error&) {
-            return 0.0;
-        }
-    }();
     const bool listed_increment = inc >= .0001 && inc <= .030;
     const std::string size = typed_outside || typed_root || !q.calculate_values
                                  ? outside
