@@ -98,20 +98,17 @@ public:
         // exactly, whatever the umask took away. Root replacing another user's file keeps
         // its owner; anyone else keeps what the system lets them (the file becomes theirs,
         // as any new copy would).
+        const auto give_up = [&] {
+            const int e = errno;
+            file.reset();
+            remove(path);
+            fail(e);
+        };
         struct stat now {};
         if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
-            ::fchown(fd, old.st_uid, old.st_gid) != 0 && ::geteuid() == 0) {
-            const int e = errno;
-            file.reset();
-            remove(path);
-            fail(e);
-        }
-        if (::fchmod(fd, mode) != 0) {
-            const int e = errno;
-            file.reset();
-            remove(path);
-            fail(e);
-        }
+            ::fchown(fd, old.st_uid, old.st_gid) != 0 && ::geteuid() == 0)
+            give_up();
+        if (::fchmod(fd, mode) != 0) give_up();
         return file;
     }
     void rename(const std::string& from, const std::string& to) override {
