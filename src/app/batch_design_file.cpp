@@ -1,12 +1,14 @@
 #include "app/batch_design_file.h"
 
 #include <ostream>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
 #include "app/stream_interaction.h"
 #include "persistence/data_file_commands.h"
 #include "platform/checked_math.h"
+#include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "wirelist/wire_line.h"
@@ -133,7 +135,14 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
     out.document["gear"] = record_json(d.records[gear]);
     out.document["generated"] = d.generated[gear];
     if (d.generated[gear]) out.document["tooth_form"] = form_json(d.forms[gear]);
-    if (d.wire_listed[gear]) out.document["wire_list"] = d.wire_lists[gear].lines;
+    if (d.wire_listed[gear]) {
+        // The data file holds its texts in code page 437 (the PC's, where 0xF8 is the degree
+        // sign); the document is UTF-8.
+        nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+        for (const std::string& line : d.wire_lists[gear].lines)
+            lines.push_back(cp437_text_to_utf8(line));
+        out.document["wire_list"] = std::move(lines);
+    }
     out.completed = true;
     // Plot files and the screen plot come from the stored tooth form and wire lines,
     // without generating again.

@@ -80,12 +80,20 @@ int main(int argc, char** argv) {
                    "(the rack's cuts through one space at the --increment step, Run, Cut Plot)")
         ->check(CLI::IsMember({"tooth", "space", "whole-tooth", "whole-space", "cut"}))
         ->capture_default_str();
+    // A number option given as '' would otherwise read as 0, or as its default.
+    const CLI::Validator number_given(
+        [](const std::string& value) {
+            return value.empty() ? std::string("an empty value is not a number") : std::string();
+        },
+        "", "");
     app.add_option("--video-mode", q.png.video_mode, "screen mode the PNG is drawn in")
+        ->check(number_given)
         ->check(CLI::IsMember({12, 11, 9, 2}))
         ->capture_default_str();
     app.add_option("--wire-line", q.png.wire_line,
                    "wire line (1 = the first) whose measuring wire the space plot shows;\n"
-                   "computes the wire list");
+                   "computes the wire list")
+        ->check(number_given);
     std::vector<std::string> reference_lines;
     app.add_option("--reference-lines", reference_lines,
                    "reference lines of the screen plot in the PNG, as Plot Line Options ticks\n"
@@ -99,7 +107,9 @@ int main(int argc, char** argv) {
                  "write modes 9 and 2 at their own 640 x 350 and 640 x 200 pixels, not\n"
                  "at 640 x 480 (their rows repeated, so circles stay round)");
     int indent = -1;
-    app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)");
+    app.add_option("--indent", indent, "indent the JSON by this many blanks (default: one line)")
+        ->check(number_given)
+        ->check(CLI::Range(0, 32));
 
     pinaxel::add_design_file_options(app, q);
 

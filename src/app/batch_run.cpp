@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/batch_design_file.h"
+#include "app/likely_fault.h"
 #include "app/silent_end.h"
 #include "app/stream_interaction.h"
 #include "generation/generate_gear.h"
@@ -102,7 +103,11 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     std::vector<std::string> lines;  // the wire list's lines, once listed
     tooth_form& form = set.forms.at(std::size_t(g));
     const ucut_result generated = generate_gear(record, form, q.increment, ctx, io);
-    if (!generated.completed && io.said() == 0) io.message(silent_end_message(record));
+    if (!generated.completed && io.said() == 0) {
+        io.message(silent_end_message(record));
+    } else if (!generated.completed) {
+        if (const auto fault = likely_fault(q, record)) io.message(*fault);
+    }
     out.completed = generated.completed;
     out.document["generated"] = generated.completed;
     if (generated.truncated) {

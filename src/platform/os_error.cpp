@@ -17,7 +17,9 @@ int error_for(int os_error) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return error::disk_full;
-    case EISDIR: return error::path_file_access_error;
+    case EISDIR:
+    case ELOOP:
+    case ENXIO: return error::path_file_access_error;
     case EMFILE:
     case ENFILE: return error::too_many_files;
     case ENAMETOOLONG: return error::bad_file_name;

@@ -1,13 +1,16 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/os_error.h"
+#include "platform/regular_file.h"
 #include "platform/run_time_error.h"
+#include "platform/temporary_file_guard.h"
 
 namespace pinaxel {
 
@@ -19,6 +22,7 @@ using os_failure::fail_open;
 class posix_output_file final : public output_file {
 public:
     explicit posix_output_file(int fd) : fd_(fd) {}
+    int descriptor() const { return fd_; }
     ~posix_output_file() override {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -46,8 +50,14 @@ private:
 class posix_files final : public file_system {
 public:
     std::string read(const std::string& path) override {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) fail_open(path, errno);
+        const regular_file file = open_regular_file(path);
+        const int fd = file.fd;
+        // Refused before a byte is read; the bound of the loop below holds it to the cap
+        // also when the file grows while it is read.
+        if (file.size > largest_readable_file) {
+            ::close(fd);
+            throw run_time_error(error::out_of_memory);
+        }
         std::string content;
         char buffer[65536];
         for (;;) {
@@ -59,6 +69,10 @@ public:
                 fail(e);
             }
             if (n == 0) break;
+            if (content.size() + std::size_t(n) > largest_readable_file) {
+                ::close(fd);
+                throw run_time_error(error::out_of_memory);
+            }
             content.append(buffer, static_cast<std::size_t>(n));
         }
         ::close(fd);
@@ -69,9 +83,33 @@ public:
         return ::stat(path.c_str(), &st) == 0;
     }
     std::unique_ptr<output_file> create_new(const std::string& path) override {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) fail_open(path, errno);
-        return std::make_unique<posix_output_file>(fd);
+        return open_new(path, 0666);
+    }
+    std::unique_ptr<output_file> create_replacement(const std::string& path,
+                                                    const std::string& target) override {
+        struct stat old {};
+        if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return open_new(path, 0666);
+        // The permission bits from the very first moment: a private file's new contents
+        // are never readable by others, not even while they are written.
+        const mode_t mode = old.st_mode & 0777;
+        auto file = open_new(path, mode);
+        const int fd = file->descriptor();
+        // Owner and group first (a change of owner clears set-id bits), then the bits
+        // exactly, whatever the umask took away. Root replacing another user's file keeps
+        // its owner; anyone else keeps what the system lets them (the file becomes theirs,
+        // as any new copy would).
+        const auto give_up = [&] {
+            const int e = errno;
+            file.reset();
+            remove(path);
+            fail(e);
+        };
+        struct stat now {};
+        if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+            ::fchown(fd, old.st_uid, old.st_gid) != 0 && ::geteuid() == 0)
+            give_up();
+        if (::fchmod(fd, mode) != 0) give_up();
+        return file;
     }
     void rename(const std::string& from, const std::string& to) override {
         // Renaming needs only the directory's permission; a file the user may not write
@@ -79,7 +117,6 @@ public:
         struct stat old {};
         if (::stat(to.c_str(), &old) == 0) {
             if (::access(to.c_str(), W_OK) != 0) fail(errno);
-            if (S_ISREG(old.st_mode) && ::chmod(from.c_str(), old.st_mode & 0777) != 0) fail(errno);
         }
         if (::rename(from.c_str(), to.c_str()) != 0) fail(errno);
     }
@@ -98,20 +135,42 @@ public:
                 next = target.substr(0, slash + 1) + next;
             target = next;
         }
+        refuse_unreplaceable(target);
         return target;
     }
     void remove(const std::string& path) noexcept override { ::unlink(path.c_str()); }
+
+private:
+    static std::unique_ptr<posix_output_file> open_new(const std::string& path, mode_t mode) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) fail_open(path, errno);
+        return std::make_unique<posix_output_file>(fd);
+    }
+
+    // What a write must leave as it is, refused with 75: a link still unresolved (a loop,
+    // or a chain longer than the system follows), anything but a regular file (a FIFO, a
+    // device node, a socket, a directory), and a file with more than one hard link, which
+    // renaming a new copy over one name would silently split from the others.
+    static void refuse_unreplaceable(const std::string& target) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) return;  // a new file
+        if (!S_ISREG(st.st_mode) || st.st_nlink > 1)
+            throw run_time_error(error::path_file_access_error);
+    }
 };
 
-// A temporary name beside the target: same directory, hidden, unique per try.
+// A temporary name beside the target: same directory, hidden, unique per process and try,
+// and short and of fixed length, so that any name the target may have still leaves room
+// for it (".px" and eight hex digits: 15 bytes with ".tmp").
 std::string temporary_name(const std::string& target, int attempt) {
     const auto slash = target.rfind('/');
     const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    return directory + "." + base + ".tmp" + std::to_string(::getpid()) + "-" +
-           std::to_string(attempt);
+    // Knuth's multiplicative hash spreads the process ids; each try adds one.
+    const std::uint32_t tag = std::uint32_t(::getpid()) * 2654435761u + std::uint32_t(attempt);
+    char name[16];
+    std::snprintf(name, sizeof name, ".px%08x.tmp", unsigned(tag));
+    return directory + name;
 }
-
 }  // namespace
 
 file_system& local_files() {
@@ -142,8 +201,9 @@ void write_text_file(file_system& files, std::string_view name,
     for (int attempt = 0; !out; ++attempt) {
         temporary = temporary_name(target, attempt);
         if (files.exists(temporary) && attempt < 100) continue;
-        out = files.create_new(temporary);
+        out = files.create_replacement(temporary, target);
     }
+    const temporary_file_guard guard(temporary);
     try {
         produce([&out](std::string_view piece) { out->write(piece); });
         out->commit();

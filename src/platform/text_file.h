@@ -16,12 +16,19 @@
 //
 // All file access goes through file_system, so a test can make any step fail.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace pinaxel {
+
+// The largest file a reader takes in: 1 GiB. A design at the finest increment of the list
+// is a few megabytes, and even a tooth form of the largest table the generation makes
+// (2^24 rows) fits; anything bigger is not a design, and holding it would only exhaust
+// the memory.
+inline constexpr std::uint64_t largest_readable_file = std::uint64_t{1} << 30;
 
 // An open output file of the file system.
 class output_file {
@@ -36,16 +43,24 @@ public:
 class file_system {
 public:
     virtual ~file_system() = default;
-    // The whole content of an existing file.
+    // The whole content of an existing regular file of at most largest_readable_file bytes.
     virtual std::string read(const std::string& path) = 0;
     virtual bool exists(const std::string& path) = 0;
     // Creates a new file that did not exist (never replaces one).
     virtual std::unique_ptr<output_file> create_new(const std::string& path) = 0;
-    // Replaces `to` by `from` in one step, `from` taking the permissions of the `to` it
-    // replaces; a `to` the user may not write is refused (70).
+    // Creates the new file `path` that is to replace `target` (which may not exist yet),
+    // from the start with the permission bits, and where the system allows the owner and
+    // group, of `target`, so its contents are never more exposed than the old ones were.
+    virtual std::unique_ptr<output_file> create_replacement(const std::string& path,
+                                                            const std::string& target) {
+        (void)target;
+        return create_new(path);
+    }
+    // Replaces `to` by `from` in one step; a `to` the user may not write is refused (70).
     virtual void rename(const std::string& from, const std::string& to) = 0;
     // The file a write to `path` goes to: the end of its chain of symbolic links, so that
-    // replacing it keeps the links.
+    // replacing it keeps the links. Throws 75 when that is something a write must leave
+    // as it is (see above).
     virtual std::string link_target(const std::string& path) { return path; }
     // Removes a file; a failure is ignored (it is only used to clean up).
     virtual void remove(const std::string& path) noexcept = 0;

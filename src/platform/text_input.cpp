@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/os_error.h"
-#include "platform/run_time_error.h"
+#include "platform/regular_file.h"
 #include "platform/text_file.h"
 
 namespace pinaxel {
@@ -80,18 +78,7 @@ private:
 
 std::unique_ptr<text_input> open_text_input(std::string_view name) {
     check_file_name(name);
-    const std::string path(name);
-    // Non-blocking, so that a pipe without a writer cannot stop the open; it is refused next.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) os_failure::fail_open(path, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const bool directory = S_ISDIR(st.st_mode);
-        ::close(fd);
-        throw run_time_error(directory ? error::path_file_access_error : error::bad_file_mode);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return std::make_unique<posix_text_input>(fd);
+    return std::make_unique<posix_text_input>(open_regular_file(std::string(name)).fd);
 }
 
 }  // namespace pinaxel

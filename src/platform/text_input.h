@@ -1,8 +1,7 @@
 #pragma once
 // An input file read line by line, that can go back to any byte position it reported: the
 // help viewer indexes its file once and later reads one topic from where the topic starts.
-// Only regular files open (a directory, a pipe or a device never does, so nothing can
-// block or read for ever).
+// Only regular files open (open_regular_file), so nothing can block or read for ever.
 //
 //   auto in = open_text_input("help.pxh");        // throws run_time_error 53, 76, 70, 75...
 //   std::string line;

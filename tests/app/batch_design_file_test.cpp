@@ -175,6 +175,26 @@ TEST_F(BatchDesignFile, AFailedLoadOrSaveEndsTheRunWithTheMessage) {
     EXPECT_EQ(messages.str(), " 64 Bad file name\n");
 }
 
+// The data file's texts are in code page 437; the document carries them as UTF-8, so a
+// wire line edited to hold the degree sign (0xF8) or a byte that is no UTF-8 (0xFF) is
+// still printed.
+TEST_F(BatchDesignFile, StoredTextsArePrintedAsUtf8) {
+    std::ostringstream messages;
+    batch_request q = standard_request();
+    q.save_file = at("gear.dat");
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+    data_file d = *load_data_file(local_files(), at("gear.dat")).design;
+    d.wire_lists[0].lines[0] = ".0480 \xF8 1.0\xFF";
+    write_data_file(local_files(), at("edited.dat"), d);
+
+    batch_request l;
+    l.load_file = at("edited.dat");
+    const batch_outcome loaded = run_loaded_design(l, messages);
+    ASSERT_TRUE(loaded.completed) << messages.str();
+    EXPECT_EQ(loaded.document["wire_list"][0], ".0480 \u00B0 1.0\u00A0");
+    EXPECT_NO_THROW((void)loaded.document.dump());
+}
+
 TEST(BatchDesignOptions, LoadReplacesTheTypedValues) {
     struct parse {
         std::vector<std::string> arguments;

@@ -39,6 +39,11 @@ check 1 "Gear 3 is not generated in gear.dat" --load gear.dat --gear 3 --svg g.s
 check 1 "Must generate at least 3 teeth" -n 2 -p 10 -c
 check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10
+# The JSON indent is bounded, and a number option given as '' is refused, not read as 0.
+for bad in "--indent 33" "--indent 100000" "--indent -2" "--indent ''" "--video-mode ''" \
+           "--wire-line ''"; do
+  eval check refused '""' -n 20 -p 10 -c "$bad"
+done
 [ -e missing.dat ] && { echo "FAIL: a failed load made a file"; failed=1; }
 [ -s gear.dxf ] && [ -s gear.png ] || { echo "FAIL: the loaded design's files were not written"; failed=1; }
 

@@ -4,8 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <utility>
 
 #include "geometry/scripted_interaction.h"
+#include "persistence/configuration.h"
 #include "persistence/design_fixture.h"
 #include "platform/disk_files.h"
 #include "platform/memory_files.h"
@@ -120,6 +124,37 @@ TEST_F(DiskDataFile, ADirectoryIsNoDataFile) {
     EXPECT_FALSE(savedata(local_files(), sub, small_design(), io));
     EXPECT_EQ(io.messages, (messages{" 75 Path/File access error", " 75 Path/File access error"}));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "sub"));
+}
+
+// Names that are no file, also at the end of a link: nothing blocks or reads for ever, the
+// load and the save are refused with 75, the settings are what a missing px112.cfg gives,
+// and the name is left as it was.
+TEST_F(DiskDataFile, WhatIsNotAFileIsNeitherLoadedNorReplaced) {
+    namespace fs = std::filesystem;
+    const configuration without_file = startup_configuration(local_files(), (dir / "none").string());
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to a FIFO",
+         [](const fs::path& p) {
+             ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0600), 0);
+             fs::create_symlink(p.filename().string() + ".fifo", p);
+         }},
+        {"a link to the zero device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+    };
+    for (const auto& [what, make] : cases) {
+        const fs::path name = dir / what;
+        make(name);
+        const fs::file_type kind = fs::symlink_status(name).type();
+        scripted_interaction io;
+        io.answers = {true};
+        EXPECT_FALSE(loaddata(local_files(), name.string(), io)) << what;
+        EXPECT_FALSE(savedata(local_files(), name.string(), small_design(), io)) << what;
+        EXPECT_EQ(io.messages, (messages{" 75 Path/File access error", " 75 Path/File access error"}))
+            << what;
+        EXPECT_EQ(startup_configuration(local_files(), name.string()), without_file) << what;
+        EXPECT_EQ(fs::symlink_status(name).type(), kind) << what;
+    }
 }
 
 TEST_F(DiskDataFile, AReadOnlyFileIsNotReplaced) {

@@ -38,6 +38,7 @@ public:
         return local_files().create_new(path);
     }
     void rename(const std::string& from, const std::string& to) override { local_files().rename(from, to); }
+    std::string link_target(const std::string& path) override { return local_files().link_target(path); }
     void remove(const std::string& path) noexcept override { local_files().remove(path); }
 };
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace pinaxel::terminal {
 

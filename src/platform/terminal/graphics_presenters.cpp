@@ -6,7 +6,7 @@
 #include "platform/graphics/braille.h"
 #include "platform/graphics/braille_text.h"
 #include "platform/terminal/colour_mapping.h"
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 
 namespace pinaxel::terminal {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <curses.h>
 
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 #include "platform/terminal/escape_sequence.h"
 #include "platform/terminal/terminal_choice.h"
 #include "platform/terminal/terminal_port.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 #include "platform/terminal/escape_sequence.h"
 
 namespace pinaxel::terminal {

@@ -1,8 +1,8 @@
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 
 #include <array>
 
-namespace pinaxel::terminal {
+namespace pinaxel {
 namespace {
 
 // Bytes 0..31: the glyphs of the control range (0 shown blank).
@@ -50,6 +50,20 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t character) {
     return std::nullopt;
 }
 
+std::string cp437_text_to_utf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto byte = static_cast<std::uint8_t>(ch);
+        if (byte < 128) {
+            out += ch;
+        } else {
+            out += utf8(byte == 255 ? U'\u00A0' : high_glyphs[byte - 128]);
+        }
+    }
+    return out;
+}
+
 std::string utf8(char32_t c) {
     std::string out;
     if (c < 0x80) {
@@ -70,4 +84,4 @@ std::string utf8(char32_t c) {
     return out;
 }
 
-}  // namespace pinaxel::terminal
+}  // namespace pinaxel

@@ -1,10 +1,10 @@
-#include "platform/terminal/cp437.h"
+#include "platform/cp437.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace pinaxel::terminal {
+namespace pinaxel {
 namespace {
 
 TEST(Cp437, ShowsTheCharactersTheFormsUse) {
@@ -51,5 +51,14 @@ TEST(Cp437, EncodesUtf8) {
     EXPECT_EQ(utf8(U'\U0001F600'), "\xF0\x9F\x98\x80");
 }
 
+// Stored texts as UTF-8: the degree sign of a pressure-angle text, a no-break space, control
+// characters kept as text.
+TEST(Cp437, TextsBecomeValidUtf8) {
+    EXPECT_EQ(cp437_text_to_utf8("20\xF8 Stub"), "20\u00B0 Stub");
+    EXPECT_EQ(cp437_text_to_utf8("a\xFF" "b"), "a\u00A0" "b");
+    EXPECT_EQ(cp437_text_to_utf8(std::string("\t\0\x7F", 3)), std::string("\t\0\x7F", 3));
+    EXPECT_EQ(cp437_text_to_utf8("\x80\xE3"), "\u00C7\u03C0");
+}
+
 }  // namespace
-}  // namespace pinaxel::terminal
+}  // namespace pinaxel
