@@ -14,6 +14,10 @@ std::optional<double> read_resolution(std::string_view text) {
     return v;
 }
 
+bool resolution_follows_teeth(double resolution, const gear_record& gear) {
+    return resolution <= gear.outside_diameter / 2 - gear.root_diameter / 2;
+}
+
 tool_path_writer::tool_path_writer(const path_choices& choices, double resolution,
                                    const gear_record& gear, const tooth_form& form,
                                    move_kind& prevmove, plot_text& text)
@@ -40,7 +44,6 @@ double tool_path_writer::phi(std::int64_t k, double r) const {
 }
 
 double tool_path_writer::start_land(double diameter) {
-    movetype_ = move_kind::circular;
     ptradius_ = diameter / 2;
     return ptradius_;
 }
@@ -66,55 +69,82 @@ void tool_path_writer::put_move(std::string_view word, std::int32_t x, std::int3
     put_number(y);
 }
 
+void tool_path_writer::start_line_once() {
+    if (last_x_steps_ != 0 || last_y_steps_ != 0) return;
+    // The first point of the file: the start line, at the current radius on the
+    // reference line.
+    last_x_steps_ = on_grid(std::cos(refangle_), ptradius_);
+    last_y_steps_ = on_grid(std::sin(refangle_), ptradius_);
+    if (textformat_ == plot_format::xy) put_pair(last_x_steps_, last_y_steps_);
+    else put_move("G01X", last_x_steps_, last_y_steps_);
+    text_.end_line();
+}
+
 void tool_path_writer::emitpoint() {
-    if (last_x_steps_ == 0 && last_y_steps_ == 0) {
-        // The first point of the file: the start line, at the current radius on the
-        // reference line.
-        last_x_steps_ = on_grid(std::cos(refangle_), ptradius_);
-        last_y_steps_ = on_grid(std::sin(refangle_), ptradius_);
-        if (textformat_ == plot_format::xy) put_pair(last_x_steps_, last_y_steps_);
-        else put_move("G01X", last_x_steps_, last_y_steps_);
-        text_.end_line();
-    }
+    start_line_once();
     const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
     const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
-    if (!arcmode_ || movetype_ == move_kind::straight) {
-        // A point that rounds to the last one written gives no line. The coordinates are
-        // compared as whole steps: two step counts give the same coordinate (count / S)
-        // exactly when they are equal.
-        if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return;
-        switch (textformat_) {
-        case plot_format::g01: put_move("G01X", x_steps, y_steps); break;
-        case plot_format::g01_model:
-            // G01 stays in force until a circular move, so only the first straight move
-            // after one (or after start-up) names it.
-            if (prevmove_ != move_kind::straight) {
-                put_move("G01X", x_steps, y_steps);
-                prevmove_ = move_kind::straight;
-            } else {
-                put_move("X", x_steps, y_steps);
-            }
-            break;
-        default: put_pair(x_steps, y_steps); break;
+    // A point that rounds to the last one written gives no line. The coordinates are
+    // compared as whole steps: two step counts give the same coordinate (count / S)
+    // exactly when they are equal.
+    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return;
+    switch (textformat_) {
+    case plot_format::g01: put_move("G01X", x_steps, y_steps); break;
+    case plot_format::g01_model:
+        // G01 stays in force until a circular move, so only the first straight move
+        // after one (or after start-up) names it.
+        if (prevmove_ != move_kind::straight) {
+            put_move("G01X", x_steps, y_steps);
+            prevmove_ = move_kind::straight;
+        } else {
+            put_move("X", x_steps, y_steps);
         }
-        text_.end_line();
-    } else {
-        // A move on the circle about the gear centre, written even when it ends where it
-        // starts; I and J lead from the start back to the centre.
-        put_move(dirsign_ < 0 ? "G02X" : "G03X", x_steps, y_steps);
-        text_.put("I");
-        put_number(-std::int64_t{last_x_steps_});
-        text_.put("J");
-        put_number(-std::int64_t{last_y_steps_});
-        text_.end_line();
-        prevmove_ = move_kind::circular;
+        break;
+    default: put_pair(x_steps, y_steps); break;
     }
+    text_.end_line();
     last_x_steps_ = x_steps;
     last_y_steps_ = y_steps;
 }
 
+bool tool_path_writer::arc_runs_to(std::int32_t x, std::int32_t y) const {
+    const double sx = last_x_steps_, sy = last_y_steps_;
+    const double ex = x, ey = y;
+    // The written I and J put the centre exactly on the origin, so the radii are those of
+    // the two written points.
+    const double radius_difference = std::abs(std::hypot(ex, ey) - std::hypot(sx, sy)) / scale_;
+    if (!(radius_difference <= arc_radius_tolerance)) return false;
+    // A land spans less than half a turn, so the move runs along it exactly when the end
+    // lies ahead of the start: positive cross product counter-clockwise (G03), negative
+    // clockwise (G02). The products of grid steps below 2^31 keep their sign in double.
+    return dirsign_ * (sx * ey - sy * ex) > 0;
+}
+
+bool tool_path_writer::land_arc(double end_angle) {
+    ptangle_ = end_angle;
+    start_line_once();
+    const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
+    const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
+    // A land shorter than the resolution: a controller would run a move that ends where
+    // it starts as a full circle, so there is none, as for a repeated straight point, and
+    // the modal state stays with the last move written.
+    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return true;
+    if (!arc_runs_to(x_steps, y_steps)) return false;
+    // A move on the circle about the gear centre; I and J lead from the start back to
+    // the centre.
+    put_move(dirsign_ < 0 ? "G02X" : "G03X", x_steps, y_steps);
+    text_.put("I");
+    put_number(-std::int64_t{last_x_steps_});
+    text_.put("J");
+    put_number(-std::int64_t{last_y_steps_});
+    text_.end_line();
+    prevmove_ = move_kind::circular;
+    last_x_steps_ = x_steps;
+    last_y_steps_ = y_steps;
+    return true;
+}
+
 void tool_path_writer::flankdown(double ha) {
-    movetype_ = move_kind::straight;
     const std::vector<flank_point>& points = flank_.points();
     for (auto p = points.rbegin(); p != points.rend(); ++p) {
         ptradius_ = p->radius;
@@ -127,7 +157,6 @@ void tool_path_writer::flankdown(double ha) {
 }
 
 void tool_path_writer::flankup(double hb) {
-    movetype_ = move_kind::straight;
     for (const flank_point& p : flank_.points()) {
         ptradius_ = p.radius;
         ptangle_ = refangle_ + hb - dirsign_ * p.angle();
@@ -141,11 +170,8 @@ void tool_path_writer::flankup(double hb) {
 void tool_path_writer::tipout() {
     const double r = start_land(gear_.outside_diameter);
     const double at = gear_.tip_half_angle;
-    if (arcmode_) {
-        ptangle_ = refangle_ + dirsign_ * at;
-        emitpoint();
-        return;
-    }
+    const double corner = refangle_ + dirsign_ * at;
+    if (arcmode_ && land_arc(corner)) return;
     // Up to, not onto, the tip corner: the flank writes that.
     std::int64_t points = 0;
     for (std::int64_t k = 1;; ++k) {
@@ -155,50 +181,51 @@ void tool_path_writer::tipout() {
         ptangle_ = refangle_ + dirsign_ * f;
         emitpoint();
     }
+    if (arcmode_) {  // in place of the circular move: on to its end
+        ptangle_ = corner;
+        emitpoint();
+    }
 }
 
 void tool_path_writer::tipin(double hb) {
     const double r = start_land(gear_.outside_diameter);
-    if (!arcmode_) {
-        const std::int32_t m = checked::to_int32(checked::div(r * std::sin(gear_.tip_half_angle), increment_));
-        std::int64_t points = 0;
-        for (std::int64_t k = m - 1; k >= 1; --k) {
-            count_land_point(points);
-            ptangle_ = refangle_ + hb - dirsign_ * phi(k, r);
-            emitpoint();
-        }
+    const double centre_line = refangle_ + hb;  // the tooth centre line
+    if (arcmode_ && land_arc(centre_line)) return;
+    const std::int32_t m = checked::to_int32(checked::div(r * std::sin(gear_.tip_half_angle), increment_));
+    std::int64_t points = 0;
+    for (std::int64_t k = m - 1; k >= 1; --k) {
+        count_land_point(points);
+        ptangle_ = refangle_ + hb - dirsign_ * phi(k, r);
+        emitpoint();
     }
-    ptangle_ = refangle_ + hb;  // the tooth centre line
+    ptangle_ = centre_line;
     emitpoint();
 }
 
 void tool_path_writer::rootout(double ha) {
     const double r = start_land(gear_.root_diameter);
-    if (!arcmode_) {
-        const double limit = std::abs(ha);
-        const std::int32_t m =
-            checked::to_int32(checked::div(r * std::sin(limit - gear_.start_roll_angle), increment_));
-        std::int64_t points = 0;
-        for (std::int64_t k = std::int64_t(m) + 1;; ++k) {
-            const double f = phi(k, r);
-            if (!(f <= limit)) break;
-            count_land_point(points);
-            ptangle_ = refangle_ + dirsign_ * f;
-            emitpoint();
-        }
+    const double centre_line = refangle_ + ha;  // the space centre line
+    if (arcmode_ && land_arc(centre_line)) return;
+    const double limit = std::abs(ha);
+    const std::int32_t m =
+        checked::to_int32(checked::div(r * std::sin(limit - gear_.start_roll_angle), increment_));
+    std::int64_t points = 0;
+    for (std::int64_t k = std::int64_t(m) + 1;; ++k) {
+        const double f = phi(k, r);
+        if (!(f <= limit)) break;
+        count_land_point(points);
+        ptangle_ = refangle_ + dirsign_ * f;
+        emitpoint();
     }
-    ptangle_ = refangle_ + ha;  // the space centre line
+    ptangle_ = centre_line;
     emitpoint();
 }
 
 void tool_path_writer::rootin(double ha, double hb, bool first) {
     const double r = start_land(gear_.root_diameter);
     const double ar = gear_.start_roll_angle;
-    if (arcmode_) {
-        ptangle_ = first ? refangle_ + dirsign_ * ar : refangle_ + ha + dirsign_ * ar;
-        emitpoint();
-        return;
-    }
+    const double corner = first ? refangle_ + dirsign_ * ar : refangle_ + ha + dirsign_ * ar;
+    if (arcmode_ && land_arc(corner)) return;
     // Down to, not onto, the root corner: the flank writes that.
     const double limit = std::abs(ha);
     const std::int32_t m = checked::to_int32(checked::div(r * std::sin(limit), increment_));
@@ -208,6 +235,10 @@ void tool_path_writer::rootin(double ha, double hb, bool first) {
         if (!(f >= limit - ar)) break;
         count_land_point(points);
         ptangle_ = refangle_ + hb - dirsign_ * f;
+        emitpoint();
+    }
+    if (arcmode_) {  // in place of the circular move: on to its end
+        ptangle_ = corner;
         emitpoint();
     }
 }

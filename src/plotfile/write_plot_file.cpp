@@ -67,6 +67,10 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
             io.message(bad_resolution_message);
             return false;
         }
+        if (!resolution_follows_teeth(*resolution, gear)) {
+            io.message(coarse_resolution_message);
+            return false;
+        }
         // A failed path leaves `prevmove` as it was, like the file.
         move_kind moves = prevmove;
         write_text_file(files, name, [&](const text_piece_writer& put) {

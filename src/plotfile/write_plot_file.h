@@ -7,6 +7,8 @@
 //     " 64 Bad file name";
 //   - a tool-path resolution that does not read as a positive number:
 //     "Output resolution must be a positive number";
+//   - one coarser than the whole depth of the teeth (outside minus root radius):
+//     "Output resolution must not be coarser than the whole depth of the teeth";
 //   - a run-time error while computing or writing: its number and description, such as
 //     " 76 Path not found" or " 61 Disk full".
 //
