@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/escaped_error.h"
 #include "platform/run_time_error.h"
 #include "screenplot/renderers.h"
 #include "screenplot/video_modes.h"
@@ -92,8 +93,8 @@ void plotscreen2(screen_plot& plot) {
         if (plot.choices.prompt) plot.screen().print(plot_prompt, plot.screen().foreground());
         plot.display.wait_for_key(std::nullopt);
         plot.display.text_mode();
-    } catch (const run_time_error& e) {
-        report_plot_error(plot, e.number(), "plotscreen2");
+    } catch (...) {
+        report_plot_error(plot, escaped_error_number(), "plotscreen2");
     }
 }
 
