@@ -23,9 +23,9 @@ constexpr std::array<double gear_record::*, 11> record_doubles{
 std::int32_t flag_value(bool flag) { return flag ? -1 : 0; }
 
 // A count of items in a section header, each item taking `lines_per_item` lines, with
-// `trailing` lines after them; it must fit in what is left of the file.
-// No section holds more items than a generated table has rows: more is refused as
-// generation refuses it, with 7 (Out of memory).
+// `trailing` lines after them; it must fit in what is left of the file. No section holds
+// more items than a generated table may have rows: more is refused as generation refuses
+// it, with 7 (Out of memory).
 std::size_t checked_count(const value_reader& in, std::int32_t last_index,
                           std::size_t lines_per_item, std::size_t trailing) {
     if (last_index < -1) throw run_time_error(error::subscript_out_of_range);
@@ -39,7 +39,7 @@ std::size_t checked_count(const value_reader& in, std::int32_t last_index,
 // Where a generated gear's record values lie: what a generation that completed can leave
 // behind, with room to spare. A record outside them was not written by this program, and
 // the plots and files would draw nonsense from it or run for ever (a tip half-angle of
-// 1D+10 degrees of arc, a whole gear of half a tooth).
+// 1D+10 radians, a whole gear of half a tooth).
 struct value_range {
     double gear_record::*value;
     std::string_view name;
