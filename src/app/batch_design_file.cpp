@@ -146,6 +146,10 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
     }
     data_file d = *loaded.design;
     out.document = batch_document();
+    // Settings the reader replaced are named, a line each; the PNG uses the mode asked for.
+    std::string replaced = replaced_settings_message(*q.load_file, d.replaced, q.png.video_mode);
+    for (std::size_t at; (at = replaced.find("\r\n")) != std::string::npos;) replaced.erase(at, 1);
+    if (!replaced.empty()) messages << replaced << '\n';
     out.document["gear"] = record_json(d.records[gear]);
     out.document["generated"] = d.generated[gear];
     if (d.generated[gear]) out.document["tooth_form"] = form_json(d.forms[gear]);

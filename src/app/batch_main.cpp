@@ -121,8 +121,7 @@ int main(int argc, char** argv) {
     pinaxel::choose_reference_lines(reference_lines, q.png);
     if (q.png.wire_line) q.wire_list = true;
 
-    const pinaxel::batch_outcome out = q.load_file ? pinaxel::run_loaded_design(q, std::cerr)
-                                                   : pinaxel::run_batch(q, std::cerr);
+    const pinaxel::batch_outcome out = pinaxel::run_batch_command(q, std::cerr);
     if (!out.document.is_null()) std::cout << out.document.dump(indent) << '\n';
     return out.completed ? 0 : 1;
 }

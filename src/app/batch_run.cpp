@@ -11,6 +11,7 @@
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
+#include "platform/escaped_error.h"
 #include "platform/interaction.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
@@ -133,6 +134,16 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
                            messages))
         out.completed = false;
     return out;
+}
+
+batch_outcome run_batch_command(const batch_request& q, std::ostream& messages) {
+    try {
+        return q.load_file ? run_loaded_design(q, messages) : run_batch(q, messages);
+    } catch (...) {
+        const int number = escaped_error_number();
+        messages << error_message(number) << '\n';
+        return {};
+    }
 }
 
 }  // namespace pinaxel

@@ -70,4 +70,10 @@ nlohmann::ordered_json form_json(const tooth_form& form);
 // written to `messages` as the program would show them.
 batch_outcome run_batch(const batch_request& request, std::ostream& messages);
 
+// The tool's one command: the loaded design when a file is named, else the typed gear.
+// Whatever escapes either (memory refused for a table, say) is written to `messages` as
+// its run-time error (" 7 Out of memory") and gives an incomplete outcome without a
+// document; no exception leaves it.
+batch_outcome run_batch_command(const batch_request& request, std::ostream& messages);
+
 }  // namespace pinaxel

@@ -128,8 +128,12 @@ void bind_design_files(program& p, file_system& files) {
             return;
         }
         p.frmfiles.hide();
-        toolkit::hourglass busy(p.app);
-        apply_design(p, *design);
+        {
+            toolkit::hourglass busy(p.app);
+            apply_design(p, *design);
+        }
+        const std::string replaced = replaced_settings_message(name, design->replaced, p.state.vidmode);
+        if (!replaced.empty()) p.io.message(replaced);
     };
     p.Gearmdi.mnusavcfg.click = [&p, &files] {
         try {

@@ -23,7 +23,9 @@ gearmdi::gearmdi(toolkit::application& app, application_state& state, video_prob
 // gear records start with every field 0 but the plot colours the configuration gave.
 void gearmdi::on_load() {
     app().set_desktop_fill(255);
-    const configuration settings = startup_configuration(*files_);
+    replaced_at_start_up_.clear();
+    const configuration settings =
+        startup_configuration(*files_, configuration_file_name, &replaced_at_start_up_);
     probemode(settings.vidmode);
     for (auto& record : state_.gears.records) record = gear_record{};
     for (auto& form : state_.gears.forms) form = tooth_form{};

@@ -30,6 +30,9 @@ public:
     // Where the start-up read finds "px112.cfg"; tests put theirs here before the window
     // is shown.
     void use_files(file_system& files) { files_ = &files; }
+    // The settings of the configuration file that start-up found out of range and
+    // replaced (the program names them once the forms are shown).
+    const replaced_settings& replaced_at_start_up() const { return replaced_at_start_up_; }
     // Puts a configuration that was read into the check marks, the gears' colours and the
     // allowances, and keeps the option forms' settings; the video mode is the caller's.
     void apply_configuration(const configuration& settings);
@@ -96,6 +99,7 @@ private:
     application_state& state_;
     video_probe& probe_;
     file_system* files_ = &local_files();
+    replaced_settings replaced_at_start_up_;
     // The settings as last read, of which the option dialogs take their own part.
     configuration option_settings_;
 };

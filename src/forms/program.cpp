@@ -1,6 +1,7 @@
 #include "forms/program.h"
 
 #include "forms/design_link.h"
+#include "platform/run_time_error.h"
 #include "screenplot/intro.h"
 
 namespace pinaxel::forms {
@@ -37,6 +38,13 @@ program::program(toolkit::application& application, video_probe& video, interact
     Gear2.store.add_mirror(Frmfilep);
     bind_menus();
     bind_design_files(*this, local_files());
+    // What a command lets escape (a table too large for memory, say) is shown as its
+    // run-time error on the text screen with the menu bar back, and the program goes on.
+    app.on_handler_error([this](int error_number) {
+        display.text_mode();
+        if (!Gearmdi.visible()) Gearmdi.show();
+        io.message(error_message(error_number));
+    });
 }
 
 void program::bind_menus() {
@@ -86,6 +94,9 @@ void program::start_up() {
     // The keys go to the About form while it is shown, so Enter or Esc puts it away
     // before they go to the gear fields.
     app.activate(About);
+    const std::string replaced = replaced_settings_message(
+        configuration_file_name, Gearmdi.replaced_at_start_up(), state.vidmode);
+    if (!replaced.empty()) io.message(replaced);
 }
 
 }  // namespace pinaxel::forms

@@ -1,5 +1,8 @@
 #include "persistence/data_file.h"
 
+#include <limits>
+
+#include "geometry/row_grid.h"
 #include "platform/checked_math.h"
 #include "platform/run_time_error.h"
 #include "platform/value_text.h"
@@ -20,14 +23,75 @@ constexpr std::array<double gear_record::*, 11> record_doubles{
 std::int32_t flag_value(bool flag) { return flag ? -1 : 0; }
 
 // A count of items in a section header, each item taking `lines_per_item` lines, with
-// `trailing` lines after them; it must fit in what is left of the file.
+// `trailing` lines after them; it must fit in what is left of the file. No section holds
+// more items than a generated table may have rows: more is refused as generation refuses
+// it, with 7 (Out of memory).
 std::size_t checked_count(const value_reader& in, std::int32_t last_index,
                           std::size_t lines_per_item, std::size_t trailing) {
     if (last_index < -1) throw run_time_error(error::subscript_out_of_range);
+    if (std::int64_t{last_index} + 1 > max_table_rows) throw run_time_error(error::out_of_memory);
     const std::size_t count = static_cast<std::size_t>(std::int64_t{last_index} + 1);
     if (in.lines_left() < trailing || (in.lines_left() - trailing) / lines_per_item < count)
         throw run_time_error(error::input_past_end_of_file);
     return count;
+}
+
+// Where a generated gear's record values lie: what a generation that completed can leave
+// behind, with room to spare. A record outside them was not written by this program, and
+// the plots and files would draw nonsense from it or run for ever (a tip half-angle of
+// 1D+10 radians, a whole gear of half a tooth).
+struct value_range {
+    double gear_record::*value;
+    std::string_view name;
+    double low;   // the least allowed
+    double high;  // the largest allowed
+    bool low_excluded;
+};
+constexpr double unbounded = std::numeric_limits<double>::max();
+const value_range generated_ranges[] = {
+    // Generation stops below 3 teeth; a whole gear copies the tooth a 32-bit count of times.
+    {&gear_record::tooth_count, "tooth count", 3, 2147483647.0, false},
+    {&gear_record::pressure_angle, "pressure angle", 0, 90, true},
+    // Lengths are not negative (a stored 0 draws nothing and harms nothing).
+    {&gear_record::pitch_diameter, "pitch diameter", 0, unbounded, false},
+    {&gear_record::outside_diameter, "outside diameter", 0, unbounded, false},
+    {&gear_record::root_diameter, "root diameter", 0, unbounded, false},
+    {&gear_record::nctt, "NCTT", 0, unbounded, false},
+    {&gear_record::fillet_radius, "fillet radius", 0, unbounded, false},
+    // The tip land is an arctangent, made 0 for a pointed tooth; a root land of more than
+    // half a turn is no land.
+    {&gear_record::tip_half_angle, "tip half-angle", 0, pi / 2, false},
+    {&gear_record::start_roll_angle, "start roll angle", -pi, pi, false},
+};
+
+// The file line of a record double of gear k: lines 57 to 89, three per value.
+int record_line(double gear_record::*value, int k) {
+    for (std::size_t i = 0; i < record_doubles.size(); ++i)
+        if (record_doubles[i] == value) return 57 + 3 * static_cast<int>(i) + k;
+    return 0;
+}
+
+void check_generated_record(const gear_record& r, int k) {
+    for (const value_range& range : generated_ranges) {
+        const double v = r.*range.value;
+        const bool low_ok = range.low_excluded ? v > range.low : v >= range.low;
+        if (low_ok && v <= range.high) continue;
+        throw refused_value(record_line(range.value, k), "Gear " + std::to_string(k + 1) + " " +
+                                                             std::string(range.name) + " " +
+                                                             double_text(v) +
+                                                             " is out of range for a generated gear");
+    }
+}
+
+// Past the last section only blank lines may follow, up to the end or up to a DOS
+// end-of-file mark (Ctrl+Z), after which nothing counts. Anything else means the counts
+// and the contents disagree: the file is misaligned (62).
+void check_file_end(std::string_view rest) {
+    for (char c : rest) {
+        if (c == '\x1a') return;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            throw run_time_error(error::input_past_end_of_file);
+    }
 }
 
 // Rough line sizes, so the text is allocated once: a 15-digit number and its line end.
@@ -46,6 +110,8 @@ void writepoints(value_writer& out, const tooth_form& form) {
 
 void readpoints(value_reader& in, tooth_form& form) {
     const std::size_t rows = checked_count(in, in.integer32(), 2, 0);
+    // A generated gear has row 0 at least; an empty table is a count that lost its rows.
+    if (rows == 0) throw run_time_error(error::input_past_end_of_file);
     form.rows.clear();
     form.rows.resize(rows);
     for (form_point& p : form.rows) {
@@ -104,11 +170,14 @@ bool has_data_file_tag(std::string_view text) {
     return read_string_value(text.substr(0, text.find_first_of("\r\n"))) == data_file_tag;
 }
 
+refused_value::refused_value(int line, const std::string& description)
+    : std::runtime_error(description), line_(line) {}
+
 data_file read_data_file(std::string_view text) {
     value_reader in(text);
     if (in.string() != data_file_tag) throw run_time_error(error::type_mismatch);
     data_file d;
-    readcfg(in, d.settings);
+    readcfg(in, d.settings, &d.replaced);
     for (auto& texts : d.field_texts) {
         for (std::string& t : texts) t = in.string();
     }
@@ -124,12 +193,16 @@ data_file read_data_file(std::string_view text) {
 
     for (bool& generated : d.generated) generated = in.integer16() == -1;
     for (int k = 0; k < gear_count; ++k) {
+        if (d.generated[k]) check_generated_record(d.records[k], k);
+    }
+    for (int k = 0; k < gear_count; ++k) {
         if (d.generated[k]) readpoints(in, d.forms[k]);
     }
     for (bool& listed : d.wire_listed) listed = in.integer16() == -1;
     for (int k = 0; k < gear_count; ++k) {
         if (d.wire_listed[k]) readwire(in, d.wire_lists[k]);
     }
+    check_file_end(in.rest());
     return d;
 }
 

@@ -18,12 +18,14 @@
 //   then     a wire-list section per listed gear: the number of lines minus 1 (-1 for an
 //            empty list), the lines as strings, the selected index (-1 for none)
 //
-// The file has no end marker; its length follows from the flags. A design reads back with
+// The file has no end marker; its length follows from the flags, and past the last
+// section only blank lines and a DOS end-of-file mark (Ctrl+Z) may follow. A design reads back with
 // the same texts, flags, wire lines and selection, and each number as its 15-digit text
 // reads; writing what was read gives the same bytes.
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,18 +73,34 @@ struct data_file {
     std::array<tooth_form, gear_count> forms{};  // rows of the generated gears only
     std::array<bool, gear_count> wire_listed{};
     std::array<wire_list_section, gear_count> wire_lists{};
+    // Not stored: the settings of the configuration block that the reader found out of
+    // range and replaced, for the message after loading.
+    replaced_settings replaced;
+};
+
+// A record value of a generated gear that no generation leaves behind (a tooth count of
+// .5, a tip half-angle of 1D+10): the file is refused, the message naming the value.
+class refused_value : public std::runtime_error {
+public:
+    // description: "Gear 1 tooth count .5 is out of range for a generated gear"
+    refused_value(int line, const std::string& description);
+    int line() const { return line_; }
+
+private:
+    int line_;
 };
 
 // One tooth-form section: L, then x and y of each row.
 void writepoints(value_writer& out, const tooth_form& form);
 // Reads a section into `form` (its old rows dropped). A count the rest of the file cannot
-// hold fails with 62 before anything is allocated; a count below -1 is 9.
+// hold, or no row at all, fails with 62 before anything is allocated; a count below -1 is
+// 9, more rows than a generated table may have (max_table_rows) 7.
 void readpoints(value_reader& in, tooth_form& form);
 
 // One wire-list section: the count, the lines, the selected index.
 void writewire(value_writer& out, const wire_list_section& list);
 // Reads a section; a count beyond the rest of the file is 62, a count below -1 or a
-// selection outside the list is 9.
+// selection outside the list is 9, more lines than max_table_rows 7.
 void readwire(value_reader& in, wire_list_section& list);
 
 // The whole file. A number that is not finite fails with 6.
@@ -91,8 +109,10 @@ std::string data_file_text(const data_file& design);
 // True when the first value of the text is the tag "px112".
 bool has_data_file_tag(std::string_view text);
 
-// Reads a whole file whose tag was accepted into a new design; any failure (a short or
-// damaged file) is a run_time_error and nothing is returned.
+// Reads a whole file whose tag was accepted into a new design; any failure (a short,
+// damaged or misaligned file) is a run_time_error, a generated gear's record value out of
+// its range a refused_value, and nothing is returned. Settings out of range are replaced
+// and noted in `replaced` of the result.
 data_file read_data_file(std::string_view text);
 
 }  // namespace pinaxel

@@ -39,6 +39,8 @@ load_outcome load_data_file(file_system& files, std::string_view name) {
             return out;
         }
         out.design = read_data_file(text);
+    } catch (const refused_value& e) {
+        out.message = std::string(name) + " line " + std::to_string(e.line()) + ": " + e.what();
     } catch (const run_time_error& e) {
         out.message = e.number() == error::file_not_found ? std::string(name) + " not found"
                                                           : error_message(e.number());

@@ -31,7 +31,10 @@ bool savedata(file_system& files, std::string_view name, const data_file& design
 void write_data_file(file_system& files, std::string_view name, const data_file& design);
 
 // Reads the whole file called `name`. Empty after a message: name + " not found", the
-// wrong-tag message, or the error of a short or damaged file (" 62 Input past end of file").
+// wrong-tag message, the error of a short, damaged or misaligned file (" 62 Input past end
+// of file"), or the value a generated gear cannot have ("gear.dat line 63: Gear 1 tooth
+// count .5 is out of range for a generated gear"). Settings replaced because they were
+// out of range are only noted in the design, for the message after it is applied.
 std::optional<data_file> loaddata(file_system& files, std::string_view name, interaction& io);
 
 // The same reading, for the batch tool: the message of a failure is returned instead of

@@ -37,6 +37,7 @@ value_reader::value_reader(std::string_view text)
 std::string_view value_reader::line() {
     if (lines_left_ == 0) throw run_time_error(error::input_past_end_of_file);
     --lines_left_;
+    ++lines_read_;
     const std::size_t end = rest_.find('\n');
     std::string_view line = rest_.substr(0, end);
     rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);

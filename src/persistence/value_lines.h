@@ -46,6 +46,10 @@ public:
 
     // Lines not read yet: what a count in a section header can still claim.
     std::size_t lines_left() const { return lines_left_; }
+    // Lines read so far: the line number of the value read last.
+    std::size_t lines_read() const { return lines_read_; }
+    // The text after the last line read.
+    std::string_view rest() const { return rest_; }
 
     // The next line without its line end.
     std::string_view line();
@@ -59,6 +63,7 @@ public:
 private:
     std::string_view rest_;
     std::size_t lines_left_;
+    std::size_t lines_read_ = 0;
 };
 
 }  // namespace pinaxel

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/whole_gear.h"
 #include "platform/checked_math.h"
 #include "plotfile/flank_points.h"
 
@@ -15,9 +16,9 @@ double degrees(double radians) { return radians / pi * 180; }
 
 }  // namespace
 
-std::int32_t dxf_repeats(const gear_record& gear, dxf_plot plottype) {
+std::int32_t dxf_repeats(const gear_record& gear, dxf_plot plottype, std::int64_t points) {
     if (plottype == dxf_plot::tooth || plottype == dxf_plot::space) return 1;
-    return checked::to_int32(std::floor(gear.tooth_count));
+    return whole_gear_teeth(gear.tooth_count, points);
 }
 
 void dxfarcs(const dxf_choices& choices, const gear_record& gear, outline_sink& out) {
@@ -36,7 +37,7 @@ void dxfarcs(const dxf_choices& choices, const gear_record& gear, outline_sink& 
     const double r2 = tooth ? root_radius : tip_radius;
     const double a2 = tooth ? root_angle : tip_angle;
 
-    const std::int32_t repeats = dxf_repeats(gear, choices.plottype);
+    const std::int32_t repeats = dxf_repeats(gear, choices.plottype, 4);
     for (std::int32_t t = 0; t < repeats; ++t) {
         const double c = c0 + t * p;
         if (a2 != 0) {
@@ -65,8 +66,9 @@ void dxfflanks(const dxf_choices& choices, const gear_record& gear, const tooth_
         b = startangle + q;
     }
 
-    const std::int32_t repeats = dxf_repeats(gear, choices.plottype);
     const flank_points flank(form);
+    const std::int32_t repeats =
+        dxf_repeats(gear, choices.plottype, 2 * static_cast<std::int64_t>(flank.points().size()));
     // The flank of the tooth centred at `centre`, on its counter-clockwise side (side +1)
     // or its clockwise side (-1). Multiplying by the side is exact, so each angle is the
     // sum or difference written out for that side.

@@ -30,9 +30,10 @@ public:
     virtual void seqend() = 0;
 };
 
-// How many teeth (or spaces) the outline repeats: the whole number not above N for the
-// whole-gear types, else 1. Raises 6 for an N beyond 32 bits.
-std::int32_t dxf_repeats(const gear_record& gear, dxf_plot plottype);
+// How many teeth (or spaces) the outline repeats: the whole number not above N (0 below
+// 1) for the whole-gear types, else 1. Raises 6 for an N beyond 32 bits, or when so many
+// repeats of `points` entities pass the whole-gear limit (geometry/whole_gear.h).
+std::int32_t dxf_repeats(const gear_record& gear, dxf_plot plottype, std::int64_t points);
 
 // The land arcs, in degrees, not brought into 0..360. For a 20-tooth gear, "1 Tooth" on
 // Y+: root half-arcs 81 .. 81 + alpha_r and 99 - alpha_r .. 99, then the tip half-arcs

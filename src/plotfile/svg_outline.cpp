@@ -46,8 +46,10 @@ public:
     void arc(double radius, double start, double end) override {
         add(polar(radius, radians(start)));
         add(polar(radius, radians(end)));
-        for (double quarter = std::ceil(start / 90) * 90; quarter < end; quarter += 90)
-            add(polar(radius, radians(quarter)));
+        // An arc meets at most the four axis directions; counting them, not stepping a
+        // double, ends the loop even where adding 90 no longer changes a huge angle.
+        const double first = std::ceil(start / 90) * 90;
+        for (int k = 0; k < 4 && first + 90 * k < end; ++k) add(polar(radius, radians(first + 90 * k)));
     }
     void polyline_head() override {}
     void vertex(double ptradius, double ptangle) override { add(polar(ptradius, ptangle)); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/whole_gear.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
@@ -251,6 +252,8 @@ void tool_path_writer::textplot() {
     const double pitch = dirsign_ * 2 * q;
     const bool whole = plottype_ == path_plot::whole_od || plottype_ == path_plot::whole_rd;
     const std::int32_t repeats = whole ? checked::to_int32(gear_.tooth_count) : 1;
+    // Each tooth passes both flanks; its lands are bounded on their own.
+    if (whole) check_whole_gear_size(repeats, 2 * static_cast<std::int64_t>(flank_.points().size()));
     const bool has_tip_land = gear_.tip_half_angle != 0;
     const bool has_root_land = gear_.start_roll_angle != 0;
 

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/whole_gear.h"
 #include "platform/checked_math.h"
+#include "platform/escaped_error.h"
 #include "platform/run_time_error.h"
 #include "screenplot/renderers.h"
 
@@ -10,9 +12,9 @@ namespace pinaxel {
 namespace {
 
 // The copies after the first of a whole gear: one per further tooth, N taken as its
-// integer part.
-std::int32_t further_copies(double tooth_count, bool whole) {
-    return whole ? checked::to_int32(std::floor(tooth_count)) - 1 : 0;
+// integer part, each of `points` points; a gear too large to draw whole is error 6.
+std::int32_t further_copies(double tooth_count, bool whole, std::int64_t points) {
+    return whole ? whole_gear_teeth(tooth_count, points) - 1 : 0;
 }
 
 // The turn of each copy of a whole gear, e * step for e = 0..copies, as cosine and sine:
@@ -48,7 +50,8 @@ void flnkscrn(screen_plot& plot, int gear, const tooth_form& form, bool space, b
         const gear_record& r = plot.gears.records[gear];
         plot.curcolor = r.plot_colour;
         const double q = pi / r.tooth_count;
-        const std::int32_t copies = further_copies(r.tooth_count, whole);
+        const std::int32_t copies =
+            further_copies(r.tooth_count, whole, static_cast<std::int64_t>(form.rows.size()));
         const std::vector<turn> turns = copy_turns(copies, whole ? -2 * q : 0);
         const double half_pitch = space ? q : 0;  // half a pitch puts the space on +y
         graphics::framebuffer& screen = plot.screen();
@@ -58,8 +61,8 @@ void flnkscrn(screen_plot& plot, int gear, const tooth_form& form, bool space, b
             const double rho = std::sqrt(p.x * p.x + p.y * p.y);
             set_copies(screen, turns, rho * std::cos(phi), rho * std::sin(phi), plot.curcolor);
         }
-    } catch (const run_time_error& e) {
-        report_plot_error(plot, e.number(), "flnkscrn");
+    } catch (...) {
+        report_plot_error(plot, escaped_error_number(), "flnkscrn");
     }
 }
 
@@ -74,16 +77,19 @@ void oscreen(screen_plot& plot, int gear, bool space, bool whole, land which) {
         const double q = pi / r.tooth_count;
         // A tip land on +y in the tooth views, a root land there in the space views.
         const double base = pi / 2 - q + (space != tip ? q : 0);
-        const std::int32_t copies = further_copies(r.tooth_count, whole);
+        const std::int32_t copies = further_copies(r.tooth_count, whole, 1);
         const std::vector<turn> turns = copy_turns(copies, whole ? -2 * q : 0);
+        const auto repeats = static_cast<std::int64_t>(turns.size());
         const double increment = checked::power_of_ten(-r.increment_exponent);
         graphics::framebuffer& screen = plot.screen();
         // The land point at chord distance s from the land's centre line lies at angle
         // theta; past the radius (s >= R) there is no such point, which ends the loop for
         // a half-angle that no land can have. An increment that has collapsed to nothing
-        // would never get there: past max_land_points the loop overflows (error 6).
+        // would never get there: past max_land_points, or past the points a whole gear
+        // may draw, the loop overflows (error 6).
         for (std::int64_t k = 0;; ++k) {
-            if (k > max_land_points) throw run_time_error(error::overflow);
+            if (k > max_land_points || k * repeats > whole_gear_point_limit)
+                throw run_time_error(error::overflow);
             const double s = k * increment;
             if (!(s < radius)) break;
             const double theta = std::atan(s / std::sqrt(radius * radius - s * s));
@@ -91,8 +97,8 @@ void oscreen(screen_plot& plot, int gear, bool space, bool whole, land which) {
             const double phi = theta + base;
             set_copies(screen, turns, radius * std::cos(phi), radius * std::sin(phi), plot.curcolor);
         }
-    } catch (const run_time_error& e) {
-        report_plot_error(plot, e.number(), "oscreen");
+    } catch (...) {
+        report_plot_error(plot, escaped_error_number(), "oscreen");
     }
 }
 

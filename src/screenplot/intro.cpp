@@ -77,7 +77,10 @@ const std::array<std::int16_t, intro_table_size>& intro_tooth_table() {
 }
 
 void showintro(graphics::graphics_display& display, std::int16_t vidmode) {
-    if (!display.enter_mode(vidmode)) display.enter_mode(0);
+    // A mode the screen does not know (a hand-edited 7, say) is drawn on the text screen,
+    // as is one the display cannot show.
+    const bool known = vidmode == 0 || plot_viewport(vidmode).has_value();
+    if (!known || !display.enter_mode(vidmode)) display.enter_mode(0);
     graphics::framebuffer& screen = display.screen();
     const int foreground = screen.foreground();
     intro_layout layout{14, 15, 223, 7};

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "geometry/whole_gear.h"
+#include "platform/escaped_error.h"
 #include "platform/run_time_error.h"
 #include "screenplot/renderers.h"
 #include "screenplot/video_modes.h"
@@ -80,6 +82,13 @@ void plotscreen2(screen_plot& plot) {
         const plot_type type = plot.choices.type;
         const bool space = space_on_axis(type), whole = whole_gear(type);
         const int mask = gear_mask(plot.choices);
+        // A whole gear too large to draw ends the plot with one message, before anything
+        // is drawn.
+        for (int k = 0; k < gear_count; ++k) {
+            if (whole && (mask & (1 << k)))
+                whole_gear_teeth(plot.gears.records[k].tooth_count,
+                                 static_cast<std::int64_t>(plot.gears.forms[k].rows.size()));
+        }
         plotframe(plot, mask, type);
         for (int k = 0; k < gear_count; ++k) {
             if (!(mask & (1 << k))) continue;
@@ -92,8 +101,8 @@ void plotscreen2(screen_plot& plot) {
         if (plot.choices.prompt) plot.screen().print(plot_prompt, plot.screen().foreground());
         plot.display.wait_for_key(std::nullopt);
         plot.display.text_mode();
-    } catch (const run_time_error& e) {
-        report_plot_error(plot, e.number(), "plotscreen2");
+    } catch (...) {
+        report_plot_error(plot, escaped_error_number(), "plotscreen2");
     }
 }
 

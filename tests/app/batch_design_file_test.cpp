@@ -1,5 +1,7 @@
 #include "app/batch_design_file.h"
 
+#include "app/batch_run.h"
+
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -223,6 +225,48 @@ TEST_F(BatchDesignFile, StoredTextsArePrintedAsUtf8) {
     ASSERT_TRUE(loaded.completed) << messages.str();
     EXPECT_EQ(loaded.document["wire_list"][0], ".0480 \u00B0 1.0\u00A0");
     EXPECT_NO_THROW((void)loaded.document.dump());
+}
+
+// A saved design edited by hand: a value no generation leaves is refused with its line, a
+// whole gear too large to draw or write is an overflow, and a setting out of range is
+// replaced and named while the run goes on.
+TEST_F(BatchDesignFile, AHandEditedDesignIsRefusedBoundedOrCorrectedWithItsMessage) {
+    batch_request q = standard_request();
+    q.increment = ".001";
+    q.save_file = at("gear.dat");
+    std::ostringstream messages;
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+    const std::string saved = read_text_file(local_files(), at("gear.dat"));
+    const auto edited = [&](int line, const std::string& text) {
+        std::string d = saved;
+        std::size_t from = 0;
+        for (int n = 1; n < line; ++n) from = d.find("\r\n", from) + 2;
+        d.replace(from, d.find("\r\n", from) - from, text);
+        write_text_file(local_files(), at("edited.dat"), d);
+    };
+    struct case_ {
+        int line;
+        const char* text;
+        bool completed;
+        std::string message;
+    };
+    const case_ cases[] = {
+        {63, ".5", false, at("edited.dat") + " line 63: Gear 1 tooth count .5 is out of range for a generated gear\n"},
+        {69, "1D+300", false, at("edited.dat") + " line 69: Gear 1 tip half-angle 1D+300 is out of range for a generated gear\n"},
+        {63, "2D+09", false, " 6 Overflow\n 6 Overflow\n"},  // the whole-gear DXF and SVG
+        {3, "7", true, at("edited.dat") + " line 3: video mode 7 is not a screen mode; 12 is used\n"},
+    };
+    for (const case_& c : cases) {
+        edited(c.line, c.text);
+        batch_request l;
+        l.load_file = at("edited.dat");
+        l.plot_files.dxf = at("whole.dxf");
+        l.plot_files.svg = at("whole.svg");
+        l.plot_files.dxf_type = dxf_plot::whole_tooth;
+        messages.str("");
+        EXPECT_EQ(run_batch_command(l, messages).completed, c.completed) << c.text;
+        EXPECT_EQ(messages.str(), c.message) << c.text;
+    }
 }
 
 TEST(BatchDesignOptions, LoadReplacesTheTypedValues) {

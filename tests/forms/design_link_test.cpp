@@ -79,12 +79,37 @@ TEST_F(design_on_forms, AFailedLoadLeavesEverythingAsItWas) {
     const std::string saved = files.files.at("gear.dat");
     files.files["short.dat"] = saved.substr(0, saved.size() - 40);
     files.files["old.dat"] = "\"px111\"\r\n";
+    // Line 64 is Gear 2's tooth count, 70 its tip half-angle, 96 the last row index of its
+    // tooth form; the file ends with Gear 3's selected wire line.
+    const auto edited = [&](int line, const std::string& text) {
+        std::string d = saved;
+        std::size_t at = 0;
+        for (int n = 1; n < line; ++n) at = d.find("\r\n", at) + 2;
+        return d.replace(at, d.find("\r\n", at) - at, text);
+    };
+    files.files["half.dat"] = edited(64, ".5");
+    files.files["none.dat"] = edited(64, "-3");
+    files.files["tip.dat"] = edited(70, "1D+10");
+    files.files["tip300.dat"] = edited(70, "1D+300");
+    files.files["rows.dat"] = edited(96, "10000000");
+    files.files["huge.dat"] = edited(96, "2000000000");
+    files.files["empty.dat"] = edited(96, "-1");  // the rows left over for nothing
+    files.files["tail.dat"] = saved + "\r\n7\r\n";
 
     const std::pair<const char*, const char*> cases[] = {
         {"short.dat", " 62 Input past end of file"},
         {"old.dat", "not a Pinaxel version 1.12 data file"},
         {"missing.dat", "missing.dat not found"},
         {"*.*", " 64 Bad file name"},
+        {"half.dat", "half.dat line 64: Gear 2 tooth count .5 is out of range for a generated gear"},
+        {"none.dat", "none.dat line 64: Gear 2 tooth count -3 is out of range for a generated gear"},
+        {"tip.dat", "tip.dat line 70: Gear 2 tip half-angle 10000000000 is out of range for a generated gear"},
+        {"tip300.dat",
+         "tip300.dat line 70: Gear 2 tip half-angle 1D+300 is out of range for a generated gear"},
+        {"rows.dat", " 62 Input past end of file"},
+        {"huge.dat", " 7 Out of memory"},
+        {"empty.dat", " 62 Input past end of file"},
+        {"tail.dat", " 62 Input past end of file"},
     };
     for (const auto& [name, message] : cases) {
         io.messages.clear();
@@ -94,6 +119,36 @@ TEST_F(design_on_forms, AFailedLoadLeavesEverythingAsItWas) {
         EXPECT_TRUE(p.frmfiles.Text1.has_focus()) << name;
     }
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
+
+    // Blank lines and a DOS end-of-file mark after the last section are no misalignment,
+    // nor is a last line without its line end.
+    files.files["eof.dat"] = saved + "\r\n  \r\n\x1a junk";
+    files.files["cut.dat"] = saved.substr(0, saved.size() - 2);
+    for (const char* name : {"eof.dat", "cut.dat"}) {
+        io.messages.clear();
+        EXPECT_FALSE(file_name_form(file_mode::load, name)) << name;
+        EXPECT_EQ(io.messages, messages{}) << name;
+    }
+}
+
+// Settings of a data file out of their range: replaced by their start-up values, the rest
+// of the design loaded, and one message after the load names each.
+TEST_F(design_on_forms, LoadingReplacesSettingsOutOfRangeAndSaysSoOnce) {
+    data_file d;
+    d.settings = current_configuration(p);
+    d.settings.vidmode = 7;
+    d.settings.plot_colour = {1, 99, 3};
+    d.settings.increment = ".003";
+    files.files["odd.dat"] = data_file_text(d);
+    const std::int16_t mode = p.state.vidmode;
+    EXPECT_FALSE(file_name_form(file_mode::load, "odd.dat"));
+    EXPECT_EQ(io.messages,
+              messages{"odd.dat line 3: video mode 7 is not a screen mode; 12 is used\r\n"
+                       "odd.dat line 5: Gear 2 plot colour 99 is not a colour 0 to 15; 9 is used"});
+    EXPECT_EQ(p.state.vidmode, mode);
+    EXPECT_EQ(record(0).plot_colour, 1);
+    EXPECT_EQ(record(1).plot_colour, 9);
+    EXPECT_EQ(p.Incremen.Cboincre.text(), ".003");
 }
 
 TEST_F(design_on_forms, SavingOverAFileAsksAndKeepsItOnNo) {

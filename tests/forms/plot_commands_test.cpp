@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include "forms/program_fixture.h"
 
 namespace pinaxel::forms {
@@ -69,6 +73,56 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     g.Text1(1).set_text("12");
     EXPECT_FALSE(p.screne.chkgear(1).visible());
     EXPECT_EQ(p.screne.chkgear(1).value(), 0);
+}
+
+// A whole gear of more teeth than a picture can hold (a count of 2e9, as a hand-edited
+// data file may bring): one message, nothing drawn, the forms back.
+TEST_F(plots, AWholeGearTooLargeToDrawEndsThePlotWithOneMessage) {
+    generated_gear(0);
+    p.state.gears.records[0].tooth_count = 2e9;
+    const std::size_t pictures = display.shown().size();
+    screen.then([&] {
+        p.screne.Option1(2).set_value(true);
+        p.screne.chkgear(0).set_value(1);
+        p.screne.Command1.set_focus();
+    }).key(key::enter);
+    p.Gearmdi.mnuplotscrn.click.fire();
+    let_timers_run();
+    EXPECT_EQ(io.messages, (std::vector<std::string>{" 6 Overflow in plotscreen2"}));
+    EXPECT_EQ(display.shown().size(), pictures);
+    EXPECT_FALSE(display.screen().graphics());
+    EXPECT_TRUE(p.Gearmdi.visible());
+}
+
+// What a command lets escape, with the main window hidden as a plot hides it, becomes
+// its run-time error; the menu bar is back and takes the next key.
+TEST_F(plots, AnErrorNoCommandTrapsIsShownAndTheProgramGoesOn) {
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { throw std::length_error("vector::reserve"); }, " 7 Out of memory"},
+        {[] { throw std::bad_alloc(); }, " 7 Out of memory"},
+        {[] { throw std::overflow_error("too big"); }, " 6 Overflow"},
+        {[] { throw std::out_of_range("at"); }, " 9 Subscript out of range"},
+        {[] { throw std::invalid_argument("stoi"); }, " 5 Illegal function call"},
+        {[] { throw 42; }, " 5 Illegal function call"},
+    };
+    screen.key(key::enter);  // the About form away
+    app.run_until_idle();
+    for (const auto& [failure, message] : cases) {
+        io.messages.clear();
+        p.Gearmdi.mnusavedata.click = [&] {
+            p.Gearmdi.hide();
+            failure();
+        };
+        screen.alt('F').key(key::enter);
+        app.run_until_idle();
+        EXPECT_EQ(io.messages, (std::vector<std::string>{message}));
+        EXPECT_TRUE(p.Gearmdi.visible()) << message;
+        screen.alt('F');
+        app.run_until_idle();
+        EXPECT_TRUE(p.Gearmdi.menu.is_open()) << message;
+        screen.key(key::escape);
+        app.run_until_idle();
+    }
 }
 
 TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {

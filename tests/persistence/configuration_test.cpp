@@ -86,7 +86,7 @@ TEST(ConfigurationStartUp, KeepsWhatWasReadBeforeAFailure) {
         {"0\r\n9\r\n1\r\n2\r\n3\r\n", 0, 9, {12, 9, 14}, ".0001"},
         // A line without a number ends the read where it stands.
         {"0\r\nabc\r\n1\r\n", 0, 15, {12, 9, 14}, ".0001"},
-        // A video mode beyond 16 bits is unreadable too.
+        // A video mode beyond 16 bits is out of range: none is asked for.
         {"0\r\n99999\r\n", 0, 15, {12, 9, 14}, ".0001"},
         // Cut after the increment.
         {"-1\r\n2\r\n1\r\n2\r\n3\r\n\".010\"\r\n", -1, 2, {12, 9, 14}, ".010"},
@@ -105,17 +105,69 @@ TEST(ConfigurationStartUp, KeepsWhatWasReadBeforeAFailure) {
     }
 }
 
-TEST(ConfigurationStartUp, StoresValuesOutsideTheirRangeAndReplacesAnExpansionOfZero) {
+TEST(ConfigurationStartUp, ReplacesAnExpansionOfZero) {
     configuration c = edited_settings();
-    c.vidmode = 7;
-    c.plot_colour = {99, -1, 16};
     c.cavity_expansion = 0;
     memory_files files;
     files.files["px112.cfg"] = configuration_text(c);
-    const configuration read = startup_configuration(files);
-    EXPECT_EQ(read.vidmode, 7);
-    EXPECT_EQ(read.plot_colour, c.plot_colour);  // a complete file keeps its colours
-    EXPECT_EQ(read.cavity_expansion, 1);
+    EXPECT_EQ(startup_configuration(files).cavity_expansion, 1);
+}
+
+// One line of the edited settings changed to a value out of its range: that setting takes
+// its start-up value, every other keeps what the file says, and the note names the line.
+TEST(ConfigurationStartUp, ReplacesEachValueOutOfItsRangeAndNamesIt) {
+    struct case_ {
+        int line;
+        const char* text;
+        const char* message;  // with the video mode 12 in use
+    };
+    const case_ cases[] = {
+        {1, "1", "px112.cfg line 1: plot screen prompt 1 is not -1 or 0; -1 is used"},
+        {2, "7", "px112.cfg line 2: video mode 7 is not a screen mode; 12 is used"},
+        {2, "-32768", "px112.cfg line 2: video mode -32768 is not a screen mode; 12 is used"},
+        {2, "99999", "px112.cfg line 2: video mode 99999 is not a screen mode; 12 is used"},
+        {3, "16", "px112.cfg line 3: Gear 1 plot colour 16 is not a colour 0 to 15; 12 is used"},
+        {5, "-1", "px112.cfg line 5: Gear 3 plot colour -1 is not a colour 0 to 15; 14 is used"},
+        {21, "2", "px112.cfg line 21: Gear 3 outside diameter box 2 is not 1 or 0; 0 is used"},
+        {28, "5", "px112.cfg line 28: intro screen 5 is not -1 or 0; -1 is used"},
+    };
+    for (const case_& c : cases) {
+        std::string text = edited_text;
+        std::size_t at = 0;
+        for (int line = 1; line < c.line; ++line) at = text.find("\r\n", at) + 2;
+        text.replace(at, text.find("\r\n", at) - at, c.text);
+        memory_files files;
+        files.files["px112.cfg"] = text;
+        replaced_settings replaced;
+        configuration read = startup_configuration(files, "px112.cfg", &replaced);
+        EXPECT_EQ(replaced_settings_message("px112.cfg", replaced, 12), c.message);
+
+        // Put back what the file should have held: the rest is as the file says.
+        configuration expected = edited_settings();
+        const configuration start;
+        if (c.line == 1) expected.plot_screen_prompt = start.plot_screen_prompt;
+        if (c.line == 2) expected.vidmode = start.vidmode;
+        if (c.line >= 3 && c.line <= 5) expected.plot_colour[c.line - 3] = recovery_plot_colours[c.line - 3];
+        if (c.line >= 10 && c.line <= 27) expected.line_options[(c.line - 10) / 3][(c.line - 10) % 3] = 0;
+        if (c.line == 28) expected.intro_screen = start.intro_screen;
+        EXPECT_EQ(read, expected) << c.message;
+    }
+}
+
+TEST(ConfigurationStartUp, NamesEveryReplacementInOneMessage) {
+    configuration c = edited_settings();
+    c.vidmode = 3;
+    c.plot_colour = {99, -1, 16};
+    memory_files files;
+    files.files["px112.cfg"] = configuration_text(c);
+    replaced_settings replaced;
+    startup_configuration(files, "px112.cfg", &replaced);
+    EXPECT_EQ(replaced_settings_message("px112.cfg", replaced, 9),
+              "px112.cfg line 2: video mode 3 is not a screen mode; 9 is used\r\n"
+              "px112.cfg line 3: Gear 1 plot colour 99 is not a colour 0 to 15; 12 is used\r\n"
+              "px112.cfg line 4: Gear 2 plot colour -1 is not a colour 0 to 15; 9 is used\r\n"
+              "px112.cfg line 5: Gear 3 plot colour 16 is not a colour 0 to 15; 14 is used");
+    EXPECT_EQ(replaced_settings_message("px112.cfg", {}, 9), "");
 }
 
 TEST(ConfigurationSave, ReplacesTheFileOrLeavesTheOldOneWhole) {

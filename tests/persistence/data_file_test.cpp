@@ -144,10 +144,13 @@ TEST(DataFile, RefusesDamagedLinesBeforeAllocating) {
         {90, "3000000000", error::overflow},
         {55, "0", error::division_by_zero},      // an increment of 0 has no exponent
         {55, "-.001", error::illegal_function_call},
-        {96, "2000000000", error::input_past_end_of_file},  // must not allocate the rows
-        {96, "2147483647", error::input_past_end_of_file},
+        {96, "2000000", error::input_past_end_of_file},  // must not allocate the rows
+        {96, "2000000000", error::out_of_memory},  // more rows than any table may have
+        {96, "2147483647", error::out_of_memory},
+        {96, "-1", error::input_past_end_of_file},  // a generated gear without a row
         {96, "-2", error::subscript_out_of_range},
-        {104, "2000000000", error::input_past_end_of_file},
+        {104, "2000000", error::input_past_end_of_file},
+        {104, "2000000000", error::out_of_memory},
         {104, "3", error::input_past_end_of_file},
         {104, "-2", error::subscript_out_of_range},
         {106, "1", error::subscript_out_of_range},  // a selection past the one line
@@ -162,15 +165,16 @@ TEST(DataFile, RefusesDamagedLinesBeforeAllocating) {
     }
 }
 
-TEST(DataFile, AnEmptyTableAndAnEmptyListReadBack) {
+TEST(DataFile, AnEmptyListReadsBackButAnEmptyTableIsShort) {
     data_file d = small_design();
-    d.forms[1].rows.clear();
     d.wire_lists[1] = {};
     const data_file read = read_data_file(data_file_text(d));
-    EXPECT_TRUE(read.generated[1]);
-    EXPECT_TRUE(read.forms[1].rows.empty());
     EXPECT_TRUE(read.wire_listed[1]);
     EXPECT_EQ(read.wire_lists[1], wire_list_section{});
+
+    d.forms[1].rows.clear();
+    EXPECT_EQ(error_number_of([&] { read_data_file(data_file_text(d)); }),
+              error::input_past_end_of_file);
 }
 
 }  // namespace

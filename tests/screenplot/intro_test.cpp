@@ -80,6 +80,18 @@ TEST(Intro, BannerAndTitleInEveryModeAndTheToothInTheGraphicsModes) {
     }
 }
 
+// A display that takes any mode it is asked for (as the terminal's does) is not asked for
+// one the screen does not know, such as a hand-edited configuration holds.
+TEST(Intro, AModeTheScreenDoesNotKnowIsDrawnOnTheTextScreen) {
+    for (const std::int16_t mode : {1, 3, 7, 10, -1, -32768}) {
+        graphics::memory_display display({12, mode});
+        showintro(display, mode);
+        ASSERT_EQ(display.shown().size(), 1u) << mode;
+        EXPECT_EQ(display.shown()[0].mode(), 0) << mode;
+        EXPECT_EQ(display.shown()[0].text_row(12).substr(26, 25), "INVOLUTE SPUR GEAR DESIGN");
+    }
+}
+
 TEST(Intro, VgaBackgroundOnlyForTheIntro) {
     graphics::memory_display display;
     display.then_wait_ends_by(false);  // 8 seconds pass without a key

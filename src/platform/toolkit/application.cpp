@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/escaped_error.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/main_window.h"
 #include "platform/toolkit/painter.h"
@@ -26,7 +27,7 @@ application::~application() = default;
 // ---- the event loop ----
 
 void application::run() {
-    while (!quitting_) step(idle_wait);
+    while (!quitting_) guarded_step(idle_wait);
     present();
 }
 
@@ -48,9 +49,23 @@ bool application::step(std::chrono::milliseconds longest_wait) {
 }
 
 void application::run_until_idle() {
-    while (!quitting_ && step(std::chrono::milliseconds(0))) {
+    while (!quitting_ && guarded_step(std::chrono::milliseconds(0))) {
     }
     present();
+}
+
+bool application::guarded_step(std::chrono::milliseconds longest_wait) {
+    try {
+        return step(longest_wait);
+    } catch (...) {
+        const int number = escaped_error_number();
+        try {
+            if (report_handler_error_) report_handler_error_(number);
+        } catch (...) {
+            // A report that cannot be shown (no memory left for its box) is dropped.
+        }
+        return true;
+    }
 }
 
 void application::run_modal(form& f) {

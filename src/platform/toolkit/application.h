@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ public:
     void run_until_idle();
     // Handles one input event now (the benchmark and the loop use it).
     void dispatch(const input_event& e);
+    // An exception that escapes an event or timer handler unwinds the modal loops it is
+    // in, so that a command that opened one may trap it; what no command traps goes no
+    // further than the outermost loop (run, run_until_idle): `report` gets the run-time
+    // error it stands for (escaped_error.h) and the loop goes on, the forms as the
+    // handlers left them. Until one is set the error is dropped.
+    void on_handler_error(std::function<void(int error_number)> report) {
+        report_handler_error_ = std::move(report);
+    }
 
     // ---- the screen ----
     // The grid as last drawn; redraw() draws it now.
@@ -102,6 +111,8 @@ private:
     bool fire_due_timers();
     std::vector<form*> stacking() const;  // drawing order: main, MDI children, the rest
     std::chrono::milliseconds wait_for(std::chrono::milliseconds longest_wait);
+    // A step of the outermost loop, reporting what escapes it.
+    bool guarded_step(std::chrono::milliseconds longest_wait);
     void dispatch_key(const key_event& e);
     void dispatch_mouse(const mouse_event& e);
     form* form_at(int row, int column) const;
@@ -121,6 +132,7 @@ private:
     std::vector<form*> forms_;
     std::vector<form*> modal_stack_;
     std::vector<timer*> timers_;
+    std::function<void(int)> report_handler_error_;
 };
 
 }  // namespace pinaxel::toolkit
