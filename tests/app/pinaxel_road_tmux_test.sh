@@ -107,7 +107,8 @@ keys Down Enter
 wait_for '^ +Wire  Wire Cen\.to *$' "wire list heading of Gear 2 alone"
 # Gear 2's list shows six lines just above its heading; a click on the fourth selects it.
 heading=$(screen | grep -n 'Wire  Wire Cen\.to' | head -1 | cut -d: -f1)
-shown_line() { screen | sed -n "$((heading - 6 + $1))p" | cut -c38-50; }
+# (The focused button's marks are three bytes each, which cut -c would count as three.)
+shown_line() { screen | sed -n "$((heading - 6 + $1))p" | sed 's/►/>/g; s/◄/</g' | cut -c38-50; }
 [[ "$(shown_line 0)" =~ ^\.[0-9]{4}\ \ [0-9]\.[0-9]{4}$ ]] || fail "no wire line at the top of Gear 2's list"
 fourth_wire=$(shown_line 3)
 sleep 0.3
