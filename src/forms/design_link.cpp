@@ -114,8 +114,12 @@ void bind_design_files(program& p, file_system& files) {
             toolkit::hourglass busy(p.app);
             saved = savedata(files, name, capture_design(p), p.io);
         }
-        if (saved) p.frmfiles.hide();
-        else p.frmfiles.Text1.set_focus();
+        if (saved) {
+            p.changes.mark_unchanged(p);
+            p.frmfiles.hide();
+        } else {
+            p.frmfiles.Text1.set_focus();
+        }
     };
     p.frmfiles.loaddata = [&p, &files](const std::string& name) {
         std::optional<data_file> design;
@@ -123,14 +127,17 @@ void bind_design_files(program& p, file_system& files) {
             toolkit::hourglass busy(p.app);
             design = loaddata(files, name, p.io);
         }
-        if (!design) {
+        // Asked once the file is known to be good, before it replaces the design.
+        if (!design || !may_discard_design(p)) {
             p.frmfiles.Text1.set_focus();
             return;
         }
         p.frmfiles.hide();
         toolkit::hourglass busy(p.app);
         apply_design(p, *design);
+        p.changes.mark_unchanged(p);
     };
+    p.Gearmdi.exit_allowed = [&p] { return may_discard_design(p); };
     p.Gearmdi.mnusavcfg.click = [&p, &files] {
         try {
             savecfg(files, current_configuration(p));

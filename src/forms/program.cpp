@@ -82,6 +82,7 @@ void program::start_up() {
     }
     show_about();
     Gear2.show();
+    changes.mark_unchanged(*this);
     Gear2.cmdcalcarr(0).set_enabled(true);
     // The keys go to the About form while it is shown, so Enter or Esc puts it away
     // before they go to the gear fields.

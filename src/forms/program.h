@@ -11,6 +11,7 @@
 
 #include "forms/about_form.h"
 #include "forms/application_state.h"
+#include "forms/design_changes.h"
 #include "forms/file_name_form.h"
 #include "forms/gear_data_form.h"
 #include "forms/gearmdi.h"
@@ -69,6 +70,7 @@ public:
     plot_commands plots;
     help::help_engine Help;  // the Help menu's help window and its file
     file_plot_form Frmfilep;  // follows the generated state of the gears
+    design_changes changes;   // the design as last saved, loaded or started with
 
 private:
     void bind_menus();

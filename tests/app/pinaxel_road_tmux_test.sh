@@ -223,6 +223,7 @@ keys M-f l
 wait_for 'Load File' "file name form for loading"
 wait_for 'road\.dat' "the name typed for saving is still in the box"
 keys Enter
+discard_design "Load Data over the edit"
 wait_gone 'Load File' "a successful load hides the file name form"
 wait_for '^ +No\. of Teeth +20 +20\. +20\. *$' "the number of teeth back from the file"
 [ "$(shown_line 3)" = "$fourth_wire" ] || fail "Gear 2's wire list is not back from the file"
@@ -278,7 +279,7 @@ for _ in $(seq 50); do [ -s "$cfg" ] && break; sleep 0.1; done
   fail "px112.cfg does not hold the prompt off and EGA (9)"
 [ "$(line_of "$cfg" 8),$(line_of "$cfg" 9)" = ".01,1.02" ] ||
   fail "px112.cfg does not hold the overburn .01 and the expansion 1.02"
-exit_pinaxel
+exit_pinaxel discard  # Gear 1's wire list came after the last save
 
 # --- A restart in the same directory: the settings come back, the design does not.
 start_pinaxel
