@@ -32,7 +32,7 @@ program::program(toolkit::application& application, video_probe& video, interact
       display(shown_on),
       plots(state, {Gearmdi, Gear2, Lineopts, Incremen, screne, Plotcols}, display, io),
       Help(app),
-      Frmfilep(app, state.gears, io) {
+      Frmfilep(app, state.gears, io, typed_files) {
     Gear2.store.add_mirror(screne);
     Gear2.store.add_mirror(Frmfilep);
     bind_menus();

@@ -22,6 +22,7 @@
 #include "help/help_engine.h"
 #include "platform/graphics/graphics_display.h"
 #include "platform/graphics/memory_display.h"
+#include "platform/screen_named_files.h"
 #include "platform/toolkit/toolkit.h"
 #include "plotfile/file_plot_form.h"
 #include "screenplot/plotcols.h"
@@ -69,6 +70,7 @@ public:
     graphics::graphics_display& display;  // headless_display unless another was given
     plot_commands plots;
     help::help_engine Help;  // the Help menu's help window and its file
+    screen_named_files typed_files{local_files()};  // the plot files' names, as typed
     file_plot_form Frmfilep;  // follows the generated state of the gears
     design_changes changes;   // the design as last saved, loaded or started with
 

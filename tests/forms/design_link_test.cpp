@@ -141,6 +141,17 @@ TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     EXPECT_TRUE(app.quitting());
 }
 
+// A name typed with letters beyond ASCII (code page 437 in the box) names the file in
+// UTF-8, as the shell shows it; a message about it shows it as typed.
+TEST_F(design_on_forms, TypedFileNamesAreUtf8OnDisk) {
+    EXPECT_FALSE(file_name_form(file_mode::save, "zahnrad-\x81.dat"));
+    EXPECT_EQ(files.files.count("zahnrad-\xC3\xBC.dat"), 1u);
+    files.files["\xC3\xBCn\xC3\xAF.dat"] = files.files.at("zahnrad-\xC3\xBC.dat");
+    EXPECT_FALSE(file_name_form(file_mode::load, "\x81n\x8B.dat"));
+    EXPECT_TRUE(file_name_form(file_mode::load, "\x81.dat"));
+    EXPECT_EQ(io.messages, messages{"\x81.dat not found"});
+}
+
 TEST_F(design_on_forms, SavingOverAFileAsksAndKeepsItOnNo) {
     files.files["gear.dat"] = "the old design";
     EXPECT_TRUE(file_name_form(file_mode::save, "gear.dat"));  // No, the default answer

@@ -51,5 +51,22 @@ TEST(Cp437, EncodesUtf8) {
     EXPECT_EQ(utf8(U'\U0001F600'), "\xF0\x9F\x98\x80");
 }
 
+// File names typed into the forms reach the file system in UTF-8, and names from it (the
+// target of a link) come back only when every character can be typed.
+TEST(Cp437, TextsGoToUtf8AndBack) {
+    const std::pair<std::string, std::string> names[] = {
+        {"d1.dat", "d1.dat"},
+        {"zahnrad-\x81.dat", "zahnrad-\xC3\xBC.dat"},
+        {"\x81n\x8B.dat", "\xC3\xBCn\xC3\xAF.dat"},
+        {"\xE3r\xDB", "\xCF\x80r\xE2\x96\x88"},
+    };
+    for (const auto& [cp437, utf8_text] : names) {
+        EXPECT_EQ(cp437_to_utf8(cp437), utf8_text);
+        EXPECT_EQ(utf8_to_cp437(utf8_text), cp437);
+    }
+    for (const char* refused : {"\xE2\x82\xAC.dat", "\xC3", "\xC0\xAF", "a\xBC" "b", "\t"})
+        EXPECT_FALSE(utf8_to_cp437(refused)) << refused;
+}
+
 }  // namespace
 }  // namespace pinaxel::terminal
