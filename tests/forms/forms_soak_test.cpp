@@ -18,6 +18,7 @@
 #include "forms/program.h"
 #include "platform/memory_files.h"
 #include "platform/toolkit/memory_back_end.h"
+#include "platform/toolkit/visible_cells.h"
 
 namespace pinaxel::forms {
 namespace {
@@ -303,10 +304,13 @@ std::vector<std::string> faults_of(const world& w) {
         if (const control* focus = f->active_control(); focus && !(focus->usable() && focus->focusable()))
             fault("focus on " + focus->name() + " of " + f->name() + ", which cannot take it");
     }
-    // A text field with the focus on the form that takes the keys shows the caret in it.
+    // A text field with the focus on the form that takes the keys shows the caret in it,
+    // unless it lies under another control or form (it then takes no keys either).
     const form* keys = w.app.active_form();
+    const visible_cells cells(w.app);
     if (keys && keys->visible() && !w.mdi.menu.is_open())
-        if (auto* field = dynamic_cast<const text_box*>(keys->active_control()); field && field->shown()) {
+        if (auto* field = dynamic_cast<const text_box*>(keys->active_control());
+            field && field->shown() && !cells.covered(*field)) {
             const cell_position at = field->parent().client_origin();
             if (!c.visible || c.row < at.row + field->row() ||
                 c.row >= at.row + field->row() + field->height() ||
