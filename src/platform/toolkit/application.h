@@ -85,6 +85,8 @@ public:
     bool modal_open() const { return !modal_stack_.empty(); }
     // Forms in stacking order, bottom first.
     const std::vector<form*>& forms() const { return forms_; }
+    // The order forms are drawn in, bottom first: main, MDI children, the rest.
+    std::vector<form*> stacking() const;
 
     // ---- what forms, the menu and timers call ----
     void add_form(form& f);
@@ -100,7 +102,6 @@ public:
 
 private:
     bool fire_due_timers();
-    std::vector<form*> stacking() const;  // drawing order: main, MDI children, the rest
     std::chrono::milliseconds wait_for(std::chrono::milliseconds longest_wait);
     void dispatch_key(const key_event& e);
     void dispatch_mouse(const mouse_event& e);

@@ -2,6 +2,9 @@
 // Combo box with its list always shown: an editable text row on top and the list in the
 // rows below. Typing edits the text (Change); picking an item by mouse or Up/Down puts
 // its text into the text part and fires Click; a double click on an item fires DblClick.
+// The text part behaves as a text box: entering the combo selects its whole text, so the
+// first typed character replaces it; a click on the text of the focused combo places the
+// cursor; leaving it shows the text from its start.
 
 #include "platform/toolkit/control.h"
 #include "platform/toolkit/item_list.h"
@@ -49,6 +52,8 @@ public:
     bool focusable() const override { return true; }
     bool takes_characters() const override { return true; }
     bool caret_at(cell_position& at) const override;
+    void focus_entered(bool by_press) override;
+    void focus_left() override;
     void reset() override;
 
 protected:
@@ -60,6 +65,7 @@ private:
     int list_rows() const { return height() > 1 ? height() - 1 : 0; }
     line_editor editor_;
     item_list items_;
+    bool entering_press_ = false;  // the focus came with a press that is still to arrive
 };
 
 }  // namespace pinaxel::toolkit

@@ -133,6 +133,12 @@ public:
     virtual void access() {}
     // The caret position relative to the control while it has the focus.
     virtual bool caret_at(cell_position&) const { return false; }
+    // The focus arrived (by Tab, a click, code, or its form opening with it focused): a
+    // text field selects its whole text. `by_press` when a mouse press on it brought the
+    // focus; that press comes next and must not undo the selection.
+    virtual void focus_entered(bool by_press) { (void)by_press; }
+    // The focus went to another control: a text field shows the start of its text again.
+    virtual void focus_left() {}
     // Whether it lies on its form's border rather than in the client area (a scroll bar
     // along a window's edge): its place then counts from the form's outer corner.
     virtual bool on_frame() const { return false; }

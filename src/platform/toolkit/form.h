@@ -168,6 +168,7 @@ private:
     bool visible_ = false;
     bool modal_ = false;
     bool resize_pending_ = false;
+    bool entering_press_ = false;  // a mouse press is giving a control the focus
     control* active_ = nullptr;
 };
 
