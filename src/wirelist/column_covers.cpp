@@ -29,15 +29,15 @@ void column_covers::uncover(int k) {
     const cover_controls& column = columns_.at(std::size_t(k));
     toolkit::form& form = column.cmddummy.owner();
     column.Timer1.set_enabled(false);
+    // The focus goes back even when it is no longer on the cover: the forms coming back
+    // after a plot, with the plot dialog still over the field, hand it on by themselves.
+    // It moves before the cover is hidden: hiding the focused cover would hand the focus
+    // on in Tab order, to the calculate button right after it.
+    if (focus_before_ && focus_before_->usable()) form.focus(focus_before_);
     if (form.active_control() == &column.cmddummy) {
-        // The focus moves before the cover is hidden: hiding the focused cover would hand
-        // the focus on in Tab order, to the calculate button right after it.
-        if (focus_before_ && focus_before_->usable() && !is_cover(focus_before_)) {
-            form.focus(focus_before_);
-        } else {
-            form.focus(nullptr);
-            form.focus_next(false);
-        }
+        // Refused (a control out of sight takes no focus), or none to go back to.
+        form.focus(nullptr);
+        form.focus_next(false);
     }
     column.cmddummy.set_visible(false);
 }

@@ -35,9 +35,9 @@ public:
     void cover(int k);
     // Starts gear k's timer, which uncovers the column once the command is over.
     void start_timer(int k);
-    // Gear k's timer fired: the cover is hidden and the timer stopped; the focus, if the
-    // cover had it, goes back to the kept control (the form's first control in Tab order
-    // when that one can no longer take it).
+    // Gear k's timer fired: the cover is hidden and the timer stopped; the focus goes back
+    // to the kept control (to the form's first control in Tab order when that one can no
+    // longer take it and the cover has the focus).
     void uncover(int k);
     // Whether any column is covered.
     bool covered() const;

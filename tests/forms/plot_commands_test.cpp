@@ -39,6 +39,8 @@ TEST_F(plots, StartUpShowsTheIntroAndGivesTheGearsTheirColours) {
 }
 
 TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
+    screen.key(key::escape);  // the About form, over the fields
+    app.run_until_idle();
     EXPECT_FALSE(p.screne.chkgear(1).visible());
     generated_gear(1);
     EXPECT_TRUE(p.screne.chkgear(1).visible() && p.screne.chkgear(1).enabled());
