@@ -67,7 +67,8 @@ void combo_box::draw(painter& p) const {
         p.text(0, 0, std::string_view(text).substr(std::size_t(editor_.scroll()), std::size_t(shown)),
                fg, bg);
     draw_selection(p, editor_, 0, 0, width(), has_focus());
-    items_.draw(p, 1, 0, list_rows(), width(), fg, bg, has_focus());
+    items_.draw(p, 1, 0, list_rows(), scrolls() ? width() - 1 : width(), fg, bg, has_focus());
+    if (scrolls()) column_.draw(p, 1, width() - 1, list_rows(), items_, fg, bg);
 }
 
 bool combo_box::handle_key(const key_event& e) {
@@ -92,6 +93,17 @@ bool combo_box::handle_key(const key_event& e) {
 bool combo_box::handle_mouse(const mouse_event& e) {
     const bool entering = entering_press_ && e.action == mouse_action::press;
     if (e.action == mouse_action::press) entering_press_ = false;
+    // A held scroll marker follows the moves wherever the pointer is, until the release.
+    if (e.action == mouse_action::move) {
+        if (column_.drag(e.row - 1, list_rows(), items_)) changed();
+        return true;
+    }
+    column_.release();
+    const bool pressed = e.action == mouse_action::press || e.action == mouse_action::double_click;
+    if (scrolls() && e.column == width() - 1 && e.row >= 1) {
+        if (pressed && column_.press(e.row - 1, list_rows(), items_)) changed();
+        return true;
+    }
     if (e.row == 0) {
         if (e.action == mouse_action::press && !entering) {
             editor_.set_cursor(editor_.scroll() + e.column, width());
@@ -107,6 +119,13 @@ bool combo_box::handle_mouse(const mouse_event& e) {
     if (index < 0) return true;
     if (e.action == mouse_action::press) set_list_index(index);
     if (e.action == mouse_action::double_click) dbl_click.fire();
+    return true;
+}
+
+bool combo_box::wheel(int by) {
+    if (!scrolls()) return false;
+    items_.set_top(items_.top() + by, list_rows());
+    changed();
     return true;
 }
 

@@ -4,11 +4,13 @@
 // its text into the text part and fires Click; a double click on an item fires DblClick.
 // The text part behaves as a text box: entering the combo selects its whole text, so the
 // first typed character replaces it; a click on the text of the focused combo places the
-// cursor; leaving it shows the text from its start.
+// cursor; leaving it shows the text from its start. A list with more items than rows has
+// a scroll column on the right; it and the mouse wheel scroll the list.
 
 #include "platform/toolkit/control.h"
 #include "platform/toolkit/item_list.h"
 #include "platform/toolkit/line_editor.h"
+#include "platform/toolkit/list_scroll_column.h"
 
 namespace pinaxel::toolkit {
 
@@ -49,6 +51,7 @@ public:
     void draw(painter& p) const override;
     bool handle_key(const key_event& e) override;
     bool handle_mouse(const mouse_event& e) override;
+    bool wheel(int by) override;
     bool focusable() const override { return true; }
     bool takes_characters() const override { return true; }
     bool caret_at(cell_position& at) const override;
@@ -63,8 +66,10 @@ protected:
 private:
     void select_matching();
     int list_rows() const { return height() > 1 ? height() - 1 : 0; }
+    bool scrolls() const { return list_scroll_column::needed(items_, list_rows(), width()); }
     line_editor editor_;
     item_list items_;
+    list_scroll_column column_;
     bool entering_press_ = false;  // the focus came with a press that is still to arrive
 };
 

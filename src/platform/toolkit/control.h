@@ -118,8 +118,12 @@ public:
     virtual void draw(painter& p) const = 0;
     // A key for the focused control; true when the control used it.
     virtual bool handle_key(const key_event&) { return false; }
-    // A mouse event over the control, in the control's own coordinates.
+    // A mouse event over the control, in the control's own coordinates. While a button is
+    // held after a press on the control, the moves come to it wherever the pointer is.
     virtual bool handle_mouse(const mouse_event&) { return false; }
+    // The wheel turned over the control by `rows` (negative towards the top); true when it
+    // scrolled. A control that does not scroll leaves it to its form's vertical scroll bar.
+    virtual bool wheel(int rows) { (void)rows; return false; }
     // Whether the control can hold the focus at all (labels, frames, timers cannot).
     virtual bool focusable() const { return false; }
     // Whether it takes Tab and Shift+Tab itself instead of moving the focus.

@@ -8,7 +8,9 @@
 #include "platform/toolkit/command_button.h"
 #include "platform/toolkit/main_window.h"
 #include "platform/toolkit/frame.h"
+#include "platform/toolkit/list_scroll_column.h"
 #include "platform/toolkit/option_button.h"
+#include "platform/toolkit/scroll_bar.h"
 #include "platform/toolkit/visible_cells.h"
 
 namespace pinaxel::toolkit {
@@ -138,6 +140,7 @@ void form::show(show_mode mode) {
 void form::hide() {
     if (!visible_) return;
     visible_ = false;
+    held_ = nullptr;
     app_->form_hidden(*this);
     app_->changed();
 }
@@ -155,6 +158,7 @@ bool form::unload() {
     foreground_ = design_.foreground;
     background_ = design_.background;
     active_ = nullptr;
+    held_ = nullptr;
     for (control* c : all_controls(*this)) c->reset();
     app_->changed();
     return true;
@@ -328,6 +332,7 @@ void form::focus(control* c) {
 
 void form::forget(control& c) {
     if (active_ == &c) active_ = nullptr;
+    if (held_ == &c) held_ = nullptr;
 }
 
 // Hiding, disabling or covering the focused control moves the focus on (a wire list shown
@@ -412,14 +417,49 @@ bool form::handle_key(const key_event& e) {
     return false;
 }
 
+namespace {
+
+mouse_event relative_to(const control& c, mouse_event e) {
+    const cell_position at = screen_origin_of(c);
+    e.row -= at.row;
+    e.column -= at.column;
+    return e;
+}
+
+bool is_wheel(mouse_action a) {
+    return a == mouse_action::wheel_up || a == mouse_action::wheel_down;
+}
+
+// The form's vertical scroll bar that the wheel turns when the control under the pointer
+// does not scroll itself (the help window's text is a picture beside its bar).
+scroll_bar* vertical_bar(const std::vector<control*>& all, const visible_cells& cells) {
+    for (control* c : all)
+        if (auto* bar = dynamic_cast<scroll_bar*>(c))
+            if (bar->vertical() && bar->usable() && !cells.covered(*bar)) return bar;
+    return nullptr;
+}
+
+}  // namespace
+
 bool form::handle_mouse(const mouse_event& e) {
+    // While the button is held after a press, the moves go to the control pressed (a
+    // scroll bar's thumb follows the pointer off the bar).
+    if (e.action == mouse_action::move) {
+        if (held_ && held_->usable()) held_->handle_mouse(relative_to(*held_, e));
+        return true;
+    }
     control* c = border_control_at(*this, e.row, e.column);
     if (!c) c = control_at(*this, e.row, e.column);
+    if (is_wheel(e.action)) {
+        const int rows = e.action == mouse_action::wheel_up ? -wheel_rows : wheel_rows;
+        if (c && c->usable() && c->wheel(rows)) return true;
+        if (scroll_bar* bar = vertical_bar(all_controls(*this), visible_cells(*app_)))
+            bar->wheel(rows);
+        return true;
+    }
+    if (e.action == mouse_action::press || e.action == mouse_action::double_click) held_ = c;
     if (!c || !c->usable()) return true;
-    const cell_position at = screen_origin_of(*c);
-    mouse_event local = e;
-    local.row -= at.row;
-    local.column -= at.column;
+    const mouse_event local = relative_to(*c, e);
     if (e.action == mouse_action::press && c->focusable() && !c->has_focus()) {
         entering_press_ = true;  // the press follows: a text box keeps the selection it makes
         c->set_focus();
