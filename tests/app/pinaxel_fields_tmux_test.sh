@@ -59,5 +59,5 @@ wait_gone '\*\.\*' "no *.* left after the typed name"
 keys Escape
 wait_gone 'Save File' "Cancel closes the file name form"
 
-exit_pinaxel
+exit_pinaxel discard  # the design typed above was never saved
 echo "PASS: fields and lists of pinaxel in tmux"
