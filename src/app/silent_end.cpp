@@ -1,40 +1,33 @@
 #include "app/silent_end.h"
 
-#include <cmath>
 #include <vector>
 
-#include "platform/number_text.h"
+#include "generation/missing_values.h"
 
 namespace pinaxel {
 
-std::string silent_end_message(const gear_record& r) {
-    struct needed {
-        const char* name;
-        double value;
-        const char* option;
-    };
-    const needed values[] = {
-        {"pressure angle", r.pressure_angle, "--pressure-angle"},
-        {"pitch diameter", r.pitch_diameter, "--pitch-diameter"},
-        {"outside diameter", r.outside_diameter, "--outside-diameter"},
-        {"root diameter", r.root_diameter, "--root-diameter"},
-        {"NCTT", r.nctt, "--nctt"},
-    };
-    std::vector<const needed*> missing;
-    for (const needed& v : values) {
-        if (!(v.value > 0)) missing.push_back(&v);
-    }
-    if (missing.empty()) return "Not generated: a value the generation needs is missing";
+namespace {
 
-    std::string names, options;
-    for (std::size_t k = 0; k < missing.size(); ++k) {
-        const char* joint = k == 0 ? "" : k + 1 == missing.size() ? " and " : ", ";
-        const double v = missing[k]->value;
-        names += joint + std::string(missing[k]->name) + ' ' +
-                 (std::isfinite(v) ? format_general(v) : std::string("not finite"));
-        options += (k == 0 ? "" : ", ") + std::string(missing[k]->option);
+const char* option_of(gear_field field) {
+    switch (field) {
+    case gear_field::pressure_angle: return "--pressure-angle";
+    case gear_field::pitch_diameter: return "--pitch-diameter";
+    case gear_field::outside_diameter: return "--outside-diameter";
+    case gear_field::root_diameter: return "--root-diameter";
+    case gear_field::nctt: return "--nctt";
+    default: return "";  // not tested by the command
     }
-    return "Not generated: " + names + " must be above 0 (" + options + ")";
+}
+
+}  // namespace
+
+std::string silent_end_message(const gear_record& r) {
+    const std::vector<gear_field> missing = missing_values(r);
+    if (missing.empty()) return "Not generated: a value the generation needs is missing";
+    std::string options;
+    for (std::size_t k = 0; k < missing.size(); ++k)
+        options += (k == 0 ? "" : ", ") + std::string(option_of(missing[k]));
+    return "Not generated: " + missing_values_message(r) + " (" + options + ")";
 }
 
 }  // namespace pinaxel

@@ -1,10 +1,13 @@
 #include "forms/design_link.h"
 
+#include <memory>
+
 #include "forms/program.h"
 #include "persistence/data_file_commands.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
+#include "platform/screen_named_files.h"
 #include "platform/toolkit/hourglass.h"
 
 namespace pinaxel::forms {
@@ -108,22 +111,29 @@ void apply_design(program& p, const data_file& d) {
 
 void bind_design_files(program& p, file_system& files) {
     p.Gearmdi.use_files(files);
-    p.frmfiles.savedata = [&p, &files](const std::string& name) {
+    // The name in the file name form is typed text; the file system gets it in UTF-8.
+    auto typed = std::make_shared<screen_named_files>(files);
+    p.frmfiles.savedata = [&p, typed](const std::string& name) {
         bool saved = false;
         {
             toolkit::hourglass busy(p.app);
-            saved = savedata(files, name, capture_design(p), p.io);
+            saved = savedata(*typed, name, capture_design(p), p.io);
         }
-        if (saved) p.frmfiles.hide();
-        else p.frmfiles.Text1.set_focus();
+        if (saved) {
+            p.changes.mark_unchanged(p);
+            p.frmfiles.hide();
+        } else {
+            p.frmfiles.Text1.set_focus();
+        }
     };
-    p.frmfiles.loaddata = [&p, &files](const std::string& name) {
+    p.frmfiles.loaddata = [&p, typed](const std::string& name) {
         std::optional<data_file> design;
         {
             toolkit::hourglass busy(p.app);
-            design = loaddata(files, name, p.io);
+            design = loaddata(*typed, name, p.io);
         }
-        if (!design) {
+        // Asked once the file is known to be good, before it replaces the design.
+        if (!design || !may_discard_design(p)) {
             p.frmfiles.Text1.set_focus();
             return;
         }
@@ -131,10 +141,12 @@ void bind_design_files(program& p, file_system& files) {
         {
             toolkit::hourglass busy(p.app);
             apply_design(p, *design);
+            p.changes.mark_unchanged(p);
         }
         const std::string replaced = replaced_settings_message(name, design->replaced, p.state.vidmode);
         if (!replaced.empty()) p.io.message(replaced);
     };
+    p.Gearmdi.exit_allowed = [&p] { return may_discard_design(p); };
     p.Gearmdi.mnusavcfg.click = [&p, &files] {
         try {
             savecfg(files, current_configuration(p));

@@ -39,7 +39,8 @@ data_file capture_design(const program& p);
 void apply_design(program& p, const data_file& design);
 
 // The Save and Load buttons of the file name form and File, Save Configuration, on the
-// files of `files`.
+// files of `files`; File, Exit and Load Data ask before a changed design is lost
+// (design_changes.h).
 void bind_design_files(program& p, file_system& files);
 
 }  // namespace pinaxel::forms

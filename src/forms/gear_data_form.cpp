@@ -35,12 +35,15 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
                                std::function<std::string()> increment_text)
     : form(app, {.name = "Gear2", .at = {0, 0, 25, 80}, .border = toolkit::border_style::none,
                  .mdi_child = true, .foreground = 0, .background = 7}),
+      covers(per_gear<wirelist::cover_controls>([&](int k) {
+          return wirelist::cover_controls{cmddummy(k), Timer1(k)};
+      })),
       store(meter, per_gear<wirelist::wire_list_controls>([&](int k) {
                 return wirelist::wire_list_controls{lstwire(k), Lblwl(k), Lblwl2(k), mnuwire(k)};
             })),
-      commands(app, state.gears, store, meter, io, std::move(increment_text),
+      commands(app, state.gears, store, covers, meter, io, std::move(increment_text),
                per_gear<wirelist::generate_controls>([&](int k) {
-                   return wirelist::generate_controls{cmddummy(k), Timer1(k), Text4(k)};
+                   return wirelist::generate_controls{Text4(k)};
                })),
       state_(state),
       io_(io) {
@@ -134,25 +137,41 @@ void gear_data_form::mold() {
     write_fields(derive_mold(state_.gears, io_));
 }
 
+// The frame opens with the focus on its first gear button, so that the choice is a key away
+// (in Tab order the buttons come last).
+void gear_data_form::cmdmaxfill_click() {
+    Frmmax.set_visible(true);
+    for (const auto& gear_button : Cmdmax) {
+        if (gear_button->usable()) {
+            gear_button->set_focus();
+            return;
+        }
+    }
+}
+
 void gear_data_form::cmdmax_click(int k) {
     maximum_fillet(k);
+    close_max_fillet();
+}
+
+// The focus goes back to Max. Fillet before the frame's buttons are hidden under it.
+void gear_data_form::close_max_fillet() {
+    if (active_control() && &active_control()->parent() == &Frmmax) Cmdmaxfill.set_focus();
     Frmmax.set_visible(false);
 }
 
-void gear_data_form::timer1_tick(int k) {
-    cmddummy(k).set_visible(false);
-    Timer1(k).set_enabled(false);
-}
+void gear_data_form::timer1_tick(int k) { covers.uncover(k); }
 
-bool gear_data_form::covered() const {
-    for (const auto& dummy : cmddummy)
-        if (dummy->visible()) return true;
-    return false;
-}
+bool gear_data_form::covered() const { return covers.covered(); }
 
 bool gear_data_form::handle_key(const toolkit::key_event& e) {
     // Alt+letter and F10 still reach the menu bar, which is not covered.
     if (covered()) return !(e.alt || e.code == toolkit::key::f10);
+    // The Max. Fillet frame has no cancel button of its own; Esc closes it unchosen.
+    if (Frmmax.visible() && e.code == toolkit::key::escape && !e.alt) {
+        close_max_fillet();
+        return true;
+    }
     return form::handle_key(e);
 }
 

@@ -122,7 +122,7 @@ public:
     button Cmdmold{*this, {.name = "Cmdmold", .at = {18, 2, 2, 14}, .caption = "Mold", .tab = 1}};
     button Cmdmaxfill{*this, {.name = "Cmdmaxfill", .at = {20, 2, 2, 14},
                               .caption = "Max. Fillet", .tab = 6}};
-    // Shown between a click on Max. Fillet and the choice of a gear; it has no cancel.
+    // Shown between a click on Max. Fillet and the choice of a gear or Esc.
     toolkit::frame Frmmax{*this, {.name = "Frmmax", .at = {19, 15, 5, 14}, .visible = false}};
     array<button> Cmdmax{Frmmax, "Cmdmax", {
         {.at = {0, 0, 1, 12}, .caption = "Gear 1", .tab = 57},
@@ -140,6 +140,7 @@ public:
     static const std::array<text_field, 7> text_fields;
 
     // Declared after the controls they work on.
+    wirelist::column_covers covers;
     wirelist::wire_list_store store;
     wirelist::generate_commands commands;
 
@@ -165,8 +166,10 @@ private:
     void txtoburn_change();
     void cmdgenall_click() { commands.genall(); }
     void cmdmold_click() { mold(); }
-    void cmdmaxfill_click() { Frmmax.set_visible(true); }
+    void cmdmaxfill_click();
     void cmdmax_click(int k);
+    // Hides the Max. Fillet frame, the focus back on its button when the frame had it.
+    void close_max_fillet();
     void lblexp_click() { Txtexp.set_focus(); }
     void lbloburn_click() { Txtoburn.set_focus(); }
     void timer1_tick(int k);

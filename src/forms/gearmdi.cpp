@@ -91,8 +91,11 @@ void gearmdi::setvideo(std::int16_t mode) {
     if (item* ticked = video_item(mode)) ticked->set_checked(true);
 }
 
-// Ends the program at once: nothing is saved and nothing is asked.
-void gearmdi::mnufilexit_click() { app().quit(); }
+// Ends the program: nothing is saved, and it asks only when exit_allowed has a question.
+void gearmdi::mnufilexit_click() {
+    if (exit_allowed && !exit_allowed()) return;
+    app().quit();
+}
 
 void gearmdi::mnuprom_click() { mnuprom.set_checked(!mnuprom.checked()); }
 

@@ -4,6 +4,7 @@
 // showed at start-up, limits the Video menu; `vidmode` is the one ticked there.
 
 #include <cstdint>
+#include <functional>
 
 #include "forms/application_state.h"
 #include "forms/video_probe.h"
@@ -36,6 +37,10 @@ public:
     // Puts a configuration that was read into the check marks, the gears' colours and the
     // allowances, and keeps the option forms' settings; the video mode is the caller's.
     void apply_configuration(const configuration& settings);
+
+    // Asked by File, Exit before the program ends; false keeps it running. Unset, Exit
+    // ends it at once.
+    std::function<bool()> exit_allowed;
 
     using item = toolkit::menu_item;
     using item_array = toolkit::control_array<toolkit::menu_item>;

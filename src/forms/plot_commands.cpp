@@ -1,7 +1,6 @@
 #include "forms/plot_commands.h"
 
 #include "screenplot/screen_plot.h"
-#include "wirelist/generate_commands.h"
 
 namespace pinaxel::forms {
 
@@ -40,16 +39,14 @@ plot_choices plot_commands::gather_choices() const {
 void plot_commands::screen_plot() {
     const plot_choices choices = gather_choices();
     const int column = forms_.options.gear_column();
-    forms_.gears.cmddummy(column).set_visible(true);
-    forms_.gears.cmddummy(column).set_focus();
+    forms_.gears.covers.cover(column);
     hide_forms();
     pinaxel::screen_plot plot{display_, io_, state_.gears, choices, state_.vidmode};
     plotscreen2(plot);
     show_forms();
     gears_take_keys_ = true;
     // The gear column stays covered as long after a plot as after a generation.
-    forms_.gears.Timer1(column).set_interval(wirelist::generate_commands::covering_interval);
-    forms_.gears.Timer1(column).set_enabled(true);
+    forms_.gears.covers.start_timer(column);
 }
 
 void plot_commands::cut_plot(int k) {

@@ -33,7 +33,7 @@ program::program(toolkit::application& application, video_probe& video, interact
       display(shown_on),
       plots(state, {Gearmdi, Gear2, Lineopts, Incremen, screne, Plotcols}, display, io),
       Help(app),
-      Frmfilep(app, state.gears, io) {
+      Frmfilep(app, state.gears, io, typed_files) {
     Gear2.store.add_mirror(screne);
     Gear2.store.add_mirror(Frmfilep);
     bind_menus();
@@ -90,6 +90,7 @@ void program::start_up() {
     }
     show_about();
     Gear2.show();
+    changes.mark_unchanged(*this);
     Gear2.cmdcalcarr(0).set_enabled(true);
     // The keys go to the About form while it is shown, so Enter or Esc puts it away
     // before they go to the gear fields.

@@ -11,6 +11,7 @@
 
 #include "forms/about_form.h"
 #include "forms/application_state.h"
+#include "forms/design_changes.h"
 #include "forms/file_name_form.h"
 #include "forms/gear_data_form.h"
 #include "forms/gearmdi.h"
@@ -21,6 +22,7 @@
 #include "help/help_engine.h"
 #include "platform/graphics/graphics_display.h"
 #include "platform/graphics/memory_display.h"
+#include "platform/screen_named_files.h"
 #include "platform/toolkit/toolkit.h"
 #include "plotfile/file_plot_form.h"
 #include "screenplot/plotcols.h"
@@ -68,7 +70,9 @@ public:
     graphics::graphics_display& display;  // headless_display unless another was given
     plot_commands plots;
     help::help_engine Help;  // the Help menu's help window and its file
+    screen_named_files typed_files{local_files()};  // the plot files' names, as typed
     file_plot_form Frmfilep;  // follows the generated state of the gears
+    design_changes changes;   // the design as last saved, loaded or started with
 
 private:
     void bind_menus();

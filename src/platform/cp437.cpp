@@ -84,4 +84,38 @@ std::string utf8(char32_t c) {
     return out;
 }
 
+namespace {
+
+// The next character of a UTF-8 text, nothing for a malformed or overlong sequence.
+std::optional<char32_t> next_character(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return std::uint8_t(text[i]); };
+    const std::uint8_t lead = byte(at);
+    int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+               : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || at + std::size_t(length) > text.size()) return std::nullopt;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((byte(at + std::size_t(i)) & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (byte(at + std::size_t(i)) & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < smallest[length]) return std::nullopt;
+    at += std::size_t(length);
+    return c;
+}
+
+}  // namespace
+
+std::optional<std::string> utf8_to_cp437(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> c = next_character(text, at);
+        if (!c) return std::nullopt;
+        const std::optional<std::uint8_t> byte = unicode_to_cp437(*c);
+        if (!byte) return std::nullopt;
+        out += char(*byte);
+    }
+    return out;
+}
+
 }  // namespace pinaxel

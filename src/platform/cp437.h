@@ -1,8 +1,9 @@
 #pragma once
 // Code page 437, the character set of the text screen and of the texts in data files, and
 // its Unicode equivalents: the terminal shows each CP437 byte as the matching Unicode
-// character, a character typed in UTF-8 becomes the CP437 byte the forms work with, and the
-// batch tool reports a stored text (a wire line, a field text) as UTF-8.
+// character, a character typed in UTF-8 becomes the CP437 byte the forms work with, the
+// batch tool reports a stored text (a wire line, a field text) as UTF-8, and a file name
+// typed into the forms goes to the file system as UTF-8.
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,12 @@ std::optional<std::uint8_t> unicode_to_cp437(char32_t character);
 // character, 255 as the no-break space it is. Always valid UTF-8, whatever the bytes.
 //   cp437_text_to_utf8("20\xF8") == "20\u00B0"   (the degree sign)
 std::string cp437_text_to_utf8(std::string_view text);
+
+// The other way, for a file name typed on the screen that the file system hands back (the
+// target of a link): nothing for a text with a character CP437 lacks or with bytes that are
+// not UTF-8.
+//   utf8_to_cp437("\xC3\xBC.dat") == "\x81.dat"   ("ü.dat")
+std::optional<std::string> utf8_to_cp437(std::string_view text);
 
 // UTF-8 encoding of one character (tests and the end-to-end checks compare screens as text).
 std::string utf8(char32_t character);

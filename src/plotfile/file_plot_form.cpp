@@ -14,6 +14,7 @@ int first_selected(const file_plot_form::option_array& group) {
     return 0;
 }
 
+constexpr const char* no_gear_message = "Choose a gear to plot";
 constexpr const char* txt_pattern = "*.txt";
 constexpr const char* dxf_pattern = "*.dxf";
 
@@ -86,20 +87,23 @@ void file_plot_form::optrmat_click(int k) {
 
 void file_plot_form::cmdplot_click() {
     bool written = false;
+    const int g = chosen_gear();
+    if (g == gear_count) {
+        // No gear is generated, or none of the generated ones is chosen.
+        io_.message(no_gear_message);
+        return;
+    }
     {
         const toolkit::hourglass busy(app());
-        const int g = chosen_gear();
-        if (g < gear_count) {
-            const gear_record& gear = gears_.records[static_cast<std::size_t>(g)];
-            const tooth_form& form = gears_.forms[static_cast<std::size_t>(g)];
-            const std::string& name = Text1.text();
-            if (Optrmat(3).value()) {
-                written = names_svg_file(name)
-                              ? write_svg_file(files_, name, dxf_options(), gear, form, io_)
-                              : write_dxf_file(files_, name, dxf_options(), gear, form, io_);
-            } else {
-                written = write_tool_path(files_, name, path_options(), gear, form, prevmove_, io_);
-            }
+        const gear_record& gear = gears_.records[static_cast<std::size_t>(g)];
+        const tooth_form& tooth = gears_.forms[static_cast<std::size_t>(g)];
+        const std::string& name = Text1.text();
+        if (Optrmat(3).value()) {
+            written = names_svg_file(name)
+                          ? write_svg_file(files_, name, dxf_options(), gear, tooth, io_)
+                          : write_dxf_file(files_, name, dxf_options(), gear, tooth, io_);
+        } else {
+            written = write_tool_path(files_, name, path_options(), gear, tooth, prevmove_, io_);
         }
     }
     if (written) Cmdcancel.set_focus();

@@ -7,7 +7,8 @@
 // and shows the DXF plot types; a name ending in ".svg" then writes the SVG outline.
 // The gear buttons are shown, enabled and selected when the gear is generated and hidden
 // again when it is voided (generated_state_mirror); the first visible selected one is the
-// gear Plot writes, and with none of them visible nothing is written.
+// gear Plot writes; with none chosen nothing is written and Plot says "Choose a gear to
+// plot".
 //
 //   file_plot_form Frmfilep{app, state.gears, io};
 //   Frmfilep.show(toolkit::show_mode::modal);

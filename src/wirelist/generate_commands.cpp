@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "generation/generate_gear.h"
+#include "generation/missing_values.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "platform/toolkit/hourglass.h"
@@ -21,15 +22,31 @@ struct at_end {
 template <class F>
 at_end(F) -> at_end<F>;
 
+// Messages that say which gear they are about: "Gear 2: Must generate at least 3 teeth".
+// Questions keep their own words.
+class gear_named_interaction final : public interaction {
+public:
+    gear_named_interaction(interaction& io, int k) : io_(io), prefix_(meter_caption("Gear ", k) + ": ") {}
+    void message(std::string_view text) override { io_.message(prefix_ + std::string(text)); }
+    bool ask_yes_no(std::string_view text) override { return io_.ask_yes_no(text); }
+    void progress(std::string_view bar) override { io_.progress(bar); }
+
+private:
+    interaction& io_;
+    std::string prefix_;
+};
+
 }  // namespace
 
 generate_commands::generate_commands(toolkit::application& app, gear_set& gears,
-                                     wire_list_store& store, meter_form& meter, interaction& io,
+                                     wire_list_store& store, column_covers& covers,
+                                     meter_form& meter, interaction& io,
                                      std::function<std::string()> increment_text,
                                      std::array<generate_controls, gear_count> columns)
     : app_(app),
       gears_(gears),
       store_(store),
+      covers_(covers),
       meter_(meter),
       io_(io),
       increment_text_(std::move(increment_text)),
@@ -37,37 +54,43 @@ generate_commands::generate_commands(toolkit::application& app, gear_set& gears,
     shrink_table();
 }
 
-void generate_commands::gengear(int k) {
+void generate_commands::gengear(int k) { gengear(k, io_); }
+
+// Too few teeth has its message from the test itself; any other value that stops the
+// command is named with its gear, so that a Generate that does nothing says why.
+void generate_commands::gengear(int k, interaction& io) {
     gear_record& record = gears_.records.at(std::size_t(k));
-    if (!prepare_generation(record, ctx_, io_)) return;
-    const generate_controls& column = columns_.at(std::size_t(k));
-    column.cmddummy.set_visible(true);
-    column.cmddummy.set_focus();
+    if (!prepare_generation(record, ctx_, io)) {
+        const std::string missing = missing_values_message(record);
+        if (record.tooth_count >= 3 && !missing.empty())
+            gear_named_interaction{io_, k}.message(missing);
+        return;
+    }
+    covers_.cover(k);
     at_end done{[&] {
         meter_.hide_now();
-        column.Timer1.set_interval(covering_interval);
-        column.Timer1.set_enabled(true);
+        covers_.start_timer(k);
         app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer);
     }};
     try {
-        generate(k);
+        generate(k, io);
     } catch (const run_time_error& e) {
-        io_.message(error_message(e.number()));
+        io.message(error_message(e.number()));
     } catch (const std::bad_alloc&) {
-        io_.message(error_message(error::out_of_memory));
+        io.message(error_message(error::out_of_memory));
     }
 }
 
-void generate_commands::generate(int k) {
+void generate_commands::generate(int k, interaction& io) {
     gear_record& record = gears_.records.at(std::size_t(k));
-    const std::optional<double> exponent = read_increment_exponent(increment_text_(), io_);
+    const std::optional<double> exponent = read_increment_exponent(increment_text_(), io);
     if (!exponent) return;  // refused: the gear keeps its state and its last increment
     if (store_.wire_list_present(k)) store_.remove_list(k, "       Unloading Wire List ");
     meter_.set_caption(meter_caption("      Generating Gear ", k) + " Form");
     app_.set_mouse_pointer(toolkit::mouse_pointer::hourglass);
     meter_.show_now();
     const ucut_result result =
-        run_generation(ctx_, record, gears_.forms.at(std::size_t(k)), *exponent, io_);
+        run_generation(ctx_, record, gears_.forms.at(std::size_t(k)), *exponent, io);
     // A pointed tooth cut down to the crossing of its flanks: the new outside diameter
     // goes into its box, which stores it (and voids the gear until it is generated below).
     if (result.truncated)
@@ -82,11 +105,16 @@ void generate_commands::generate(int k) {
 }
 
 void generate_commands::genall() {
-    for (int k = 0; k < gear_count; ++k) gengear(k);
+    for (int k = 0; k < gear_count; ++k) {
+        gear_named_interaction named{io_, k};
+        gengear(k, named);
+    }
 }
 
 void generate_commands::genwire(int k) {
     if (!store_.generated(k)) return;
+    toolkit::form& form = columns_.at(std::size_t(k)).Text4.owner();
+    toolkit::control* focused = form.active_control();
     store_.hide_list(k);
     meter_.set_caption(meter_caption("      Generating Wire List ", k));
     meter_.show_now();
@@ -94,6 +122,8 @@ void generate_commands::genwire(int k) {
     at_end done{[&] {
         meter_.hide_now();
         shrink_table();
+        // The filled list took the focus; it goes back to where the user left it.
+        if (focused && focused->usable()) form.focus(focused);
     }};
     int number = 0;
     try {

@@ -4,19 +4,21 @@
 // hourglass pointer and the generated and wire-list state of the gear.
 //
 // gengear(k), in order:
-//   1. test the gear's values ("Must generate at least 3 teeth"; any other missing value
-//      ends the command silently);
-//   2. show the covering button cmddummy(k) over the gear's calculate button, with the
-//      focus, so that no key or click reaches the gear form's buttons while it runs;
+//   1. test the gear's values ("Must generate at least 3 teeth"; any other value that is
+//      missing or not above 0 is named with its gear: "Gear 2: pitch diameter 0 must be
+//      above 0");
+//   2. cover the gear's column (column_covers.h), so that no key or click reaches the
+//      gear form's buttons while it runs;
 //   3. read the increment setting (refused unless it is a positive number);
 //   4. remove the gear's wire list, if it has one (its generated state stays);
 //   5. flank and ucut with the meter "      Generating Gear <n> Form" and the hourglass;
 //      when both completed, the gear is generated (store.set_generated);
-//   6. always: meter hidden, default pointer, and Timer1(k) started to hide the covering
-//      button 100 ms later.
+//   6. always: meter hidden, default pointer, and the cover's timer started; 100 ms later
+//      the focus is back on the control that had it before.
 // genwire(k) computes the wire list at the increment of the gear's last generation and
 // fills its list (store.loadwire); a list that cannot be filled shows "Not enough memory
-// for this wirelist" and leaves the gear without a list, its Wire List item enabled.
+// for this wirelist" and leaves the gear without a list, its Wire List item enabled. The
+// focus stays where it was (filling the list does not move it there).
 
 #include <array>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
 #include "platform/toolkit/toolkit.h"
+#include "wirelist/column_covers.h"
 #include "wirelist/meter_form.h"
 #include "wirelist/wire_list_store.h"
 
@@ -32,22 +35,19 @@ namespace pinaxel::wirelist {
 
 // The controls of one gear column that a Generate Gear uses.
 struct generate_controls {
-    toolkit::command_button& cmddummy;  // covers the calculate button while a command runs
-    toolkit::timer& Timer1;             // hides cmddummy 100 ms after the command
-    toolkit::text_box& Text4;           // outside diameter, written after a truncation
+    toolkit::text_box& Text4;  // outside diameter, written after a truncation
 };
 
 class generate_commands {
 public:
-    static constexpr int covering_interval = 100;  // milliseconds
-
     generate_commands(toolkit::application& app, gear_set& gears, wire_list_store& store,
-                      meter_form& meter, interaction& io,
+                      column_covers& covers, meter_form& meter, interaction& io,
                       std::function<std::string()> increment_text,
                       std::array<generate_controls, gear_count> columns);
 
     void gengear(int k);
-    // Generate All: gears 1, 2 and 3 in turn, each tested on its own.
+    // Generate All: gears 1, 2 and 3 in turn, each tested on its own; each message says
+    // its gear ("Gear 2: Must generate at least 3 teeth").
     void genall();
     void genwire(int k);
 
@@ -56,13 +56,15 @@ public:
     const wire_table& table() const { return table_; }
 
 private:
-    void generate(int k);
+    void gengear(int k, interaction& io);
+    void generate(int k, interaction& io);
     void fill_wire_list(int k);
     void shrink_table();
 
     toolkit::application& app_;
     gear_set& gears_;
     wire_list_store& store_;
+    column_covers& covers_;
     meter_form& meter_;
     interaction& io_;
     std::function<std::string()> increment_text_;

@@ -51,5 +51,5 @@ keys x
 wait_for "$menu_bar" "the forms after the key"
 [ "$(screen)" = "$forms" ] || fail "the forms should come back as they were"
 
-exit_pinaxel
+exit_pinaxel discard  # the gear typed above
 echo "monochrome end-to-end checks passed"

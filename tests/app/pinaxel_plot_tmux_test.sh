@@ -90,5 +90,5 @@ wait_for_picture 20 "the cut plot of Gear 1"
 keys x
 expect_forms_back "$forms" "after the cut plot"
 
-exit_pinaxel
+exit_pinaxel discard  # the gear typed above
 echo "screen plot end-to-end checks passed"

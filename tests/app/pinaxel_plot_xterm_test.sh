@@ -85,5 +85,7 @@ done
 [ "$changed" -lt 20 ] || fail "the forms should come back as they were ($changed pixels differ)"
 
 key alt+f x
+sleep 1  # the question before the typed gear is lost: Yes
+key y
 expect_exit_status "$work/status" 0 "File, Exit should end pinaxel with status 0"
 echo "sixel plot end-to-end checks passed (forms back: $changed pixels differ)"

@@ -108,7 +108,8 @@ keys Down Enter
 wait_for '^ +Wire  Wire Cen\.to *$' "wire list heading of Gear 2 alone"
 # Gear 2's list shows six lines just above its heading; a click on the fourth selects it.
 heading=$(screen | grep -n 'Wire  Wire Cen\.to' | head -1 | cut -d: -f1)
-shown_line() { screen | sed -n "$((heading - 6 + $1))p" | cut -c38-50; }
+# (The focused button's marks are three bytes each, which cut -c would count as three.)
+shown_line() { screen | sed -n "$((heading - 6 + $1))p" | sed 's/►/>/g; s/◄/</g' | cut -c38-50; }
 [[ "$(shown_line 0)" =~ ^\.[0-9]{4}\ \ [0-9]\.[0-9]{4}$ ]] || fail "no wire line at the top of Gear 2's list"
 fourth_wire=$(shown_line 3)
 sleep 0.3
@@ -225,6 +226,7 @@ keys M-f l
 wait_for 'Load File' "file name form for loading"
 wait_for 'road\.dat' "the name typed for saving is still in the box"
 keys Enter
+discard_design "Load Data over the edit"
 wait_gone 'Load File' "a successful load hides the file name form"
 wait_for '^ +No\. of Teeth +20 +20\. +20\. *$' "the number of teeth back from the file"
 [ "$(shown_line 3)" = "$fourth_wire" ] || fail "Gear 2's wire list is not back from the file"
@@ -280,7 +282,7 @@ for _ in $(seq 50); do [ -s "$cfg" ] && break; sleep 0.1; done
   fail "px112.cfg does not hold the prompt off and EGA (9)"
 [ "$(line_of "$cfg" 8),$(line_of "$cfg" 9)" = ".01,1.02" ] ||
   fail "px112.cfg does not hold the overburn .01 and the expansion 1.02"
-exit_pinaxel
+exit_pinaxel discard  # Gear 1's wire list came after the last save
 
 # --- A restart in the same directory: the settings come back, the design does not.
 start_pinaxel

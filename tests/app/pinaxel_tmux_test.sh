@@ -107,7 +107,7 @@ wait_for 'needs a terminal of at least 80 x 25' "notice on a small terminal"
 tm resize-window -t "$session" -x 80 -y 25
 wait_for "$menu_bar" "menu bar after the resize"
 
-# File, Exit ends the program at once, with a zero status.
-exit_pinaxel
+# File, Exit over the typed gear asks first; Yes ends the program with a zero status.
+exit_pinaxel discard
 
 echo "all end-to-end checks passed"

@@ -149,10 +149,19 @@ pass_intro() {
   fail "the intro $what did not show"
 }
 
-# Ends the program with File, Exit and checks that it ended with status 0.
+# Answers Yes to the question File, Exit and Load Data ask before a changed design is lost.
+#   discard_design <what asks>
+discard_design() {
+  wait_for 'The design has changed\. Exit without saving\?' "$1 asks before the changed design is lost"
+  keys y
+}
+
+# Ends the program with File, Exit and checks that it ended with status 0; "discard": the
+# design was changed, and the question is answered Yes.
 exit_pinaxel() {
   keys M-f
   wait_for 'Exit' "File menu"
   keys x
+  [ "${1-}" = discard ] && discard_design "File, Exit"
   expect_exit_status "$work/status" 0 "File, Exit should end pinaxel with status 0"
 }

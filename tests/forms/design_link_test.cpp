@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/program_fixture.h"
+#include "forms/design_changes.h"
 #include "persistence/data_file_commands.h"
 
 namespace pinaxel::forms {
@@ -55,6 +56,7 @@ TEST_F(design_on_forms, AnEditedDesignComesBackFromItsFile) {
 
     g.Text2(1).set_text("25");  // an edit voids gear 2
     g.lstwire(2).set_list_index(0);
+    io.answers = {true};  // the edits may go
     EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));
     EXPECT_TRUE(io.messages.empty()) << io.messages.front();
 
@@ -151,6 +153,60 @@ TEST_F(design_on_forms, LoadingReplacesSettingsOutOfRangeAndSaysSoOnce) {
     EXPECT_EQ(p.Incremen.Cboincre.text(), ".003");
 }
 
+// File, Exit and Load Data ask before a changed design is lost, and only then: a design
+// never changed, just saved or just loaded goes without a word, and so do settings.
+TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
+    const messages asked{discard_question};
+    const auto may_exit = [&] { return p.Gearmdi.exit_allowed(); };
+
+    p.Gearmdi.setvideo(mode_ega);
+    p.Gearmdi.mnuprom.click.fire();
+    EXPECT_TRUE(may_exit());
+    EXPECT_TRUE(io.questions.empty());
+
+    g.Txtexp.set_text("1.02");
+    p.Gearmdi.mnufilexit.click.fire();  // No, the default answer
+    EXPECT_EQ(io.questions, asked);
+    EXPECT_FALSE(app.quitting());
+    EXPECT_EQ(g.Txtexp.text(), "1.02");
+
+    EXPECT_FALSE(file_name_form(file_mode::save, "gear.dat"));
+    EXPECT_TRUE(may_exit());
+    EXPECT_EQ(io.questions, asked);
+
+    // Load over an edit: No keeps the edit and the form open; Yes loads.
+    g.Text1(0).set_text("12");
+    io.questions.clear();
+    EXPECT_TRUE(file_name_form(file_mode::load, "gear.dat"));
+    EXPECT_EQ(io.questions, asked);
+    EXPECT_EQ(g.Text1(0).text(), "12");
+    EXPECT_TRUE(p.frmfiles.Text1.has_focus());
+    io.answers = {true};
+    EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));
+    EXPECT_EQ(g.Text1(0).text(), "");
+    io.questions.clear();
+    EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));  // unchanged since the load
+    EXPECT_TRUE(io.questions.empty());
+
+    // Yes to the question ends the program.
+    g.Text2(2).set_text("30");
+    io.answers = {true};
+    p.Gearmdi.mnufilexit.click.fire();
+    EXPECT_EQ(io.questions, asked);
+    EXPECT_TRUE(app.quitting());
+}
+
+// A name typed with letters beyond ASCII (code page 437 in the box) names the file in
+// UTF-8, as the shell shows it; a message about it shows it as typed.
+TEST_F(design_on_forms, TypedFileNamesAreUtf8OnDisk) {
+    EXPECT_FALSE(file_name_form(file_mode::save, "zahnrad-\x81.dat"));
+    EXPECT_EQ(files.files.count("zahnrad-\xC3\xBC.dat"), 1u);
+    files.files["\xC3\xBCn\xC3\xAF.dat"] = files.files.at("zahnrad-\xC3\xBC.dat");
+    EXPECT_FALSE(file_name_form(file_mode::load, "\x81n\x8B.dat"));
+    EXPECT_TRUE(file_name_form(file_mode::load, "\x81.dat"));
+    EXPECT_EQ(io.messages, messages{"\x81.dat not found"});
+}
+
 TEST_F(design_on_forms, SavingOverAFileAsksAndKeepsItOnNo) {
     files.files["gear.dat"] = "the old design";
     EXPECT_TRUE(file_name_form(file_mode::save, "gear.dat"));  // No, the default answer
@@ -165,6 +221,7 @@ TEST_F(design_on_forms, ADesignWithoutGeneratedGearsLeavesEveryWireListItemDisab
     data_file empty;
     empty.settings = current_configuration(p);
     files.files["empty.dat"] = data_file_text(empty);
+    io.answers = {true};  // the generated gears may go
     EXPECT_FALSE(file_name_form(file_mode::load, "empty.dat"));
     EXPECT_EQ(generated(), (std::array<bool, 3>{}));
     EXPECT_EQ(wire_menu(), (std::array<bool, 3>{}));

@@ -18,6 +18,7 @@
 #include "forms/program.h"
 #include "platform/memory_files.h"
 #include "platform/toolkit/memory_back_end.h"
+#include "platform/toolkit/visible_cells.h"
 
 namespace pinaxel::forms {
 namespace {
@@ -67,6 +68,7 @@ public:
         on(cmdmodal.click, &soak_dialog::cmdmodal_click);
         on(cmdunload.click, &soak_dialog::cmdunload_click);
         on(cmdlist.click, &soak_dialog::cmdlist_click);
+        on(tmrcover.tick, &soak_dialog::tmrcover_tick);
         on(tmrtick.tick, &soak_dialog::tmrtick_tick);
         on(tmrslow.tick, &soak_dialog::tmrslow_tick);
     }
@@ -109,8 +111,19 @@ public:
                                    .caption = "&Fill", .tab = 20}};
     timer tmrtick{*this, {.name = "tmrtick", .interval = 100, .enabled = true}};
     timer tmrslow{*this, {.name = "tmrslow", .interval = 250}};
+    // Comes and goes over the bordered Text1(2), whether or not it has the focus; declared
+    // last, it lies on top.
+    timer tmrcover{*this, {.name = "tmrcover", .interval = 300, .enabled = true}};
+    picture_box pctcover{*this, {.name = "pctcover", .at = {2, 27, 3, 12}, .visible = false,
+                                 .tab_stop = false}};
 
     const confirm_form& confirm() const { return confirm_; }
+    // The controls that only the user changes (no handler writes them): while covered,
+    // nothing may change them.
+    std::vector<const control*> user_only() const {
+        return {&Text1(0), &Text1(1), &Text1(2), &cboincr, &chkgear(0), &chkgear(1),
+                &chkgear(2)};
+    }
 
 private:
     void on_load() override {
@@ -166,6 +179,7 @@ private:
         if (pctout.current_column() >= pctout.surface_width()) pctout.cls();
     }
     void tmrslow_tick() { hscpan.set_value(hscpan.value() % 10 + 1); }
+    void tmrcover_tick() { pctcover.set_visible(!pctcover.visible()); }
 
     confirm_form confirm_;
 };
@@ -289,6 +303,25 @@ private:
     std::vector<place> targets_;
 };
 
+// What a person could have changed in a control: its text, selection or value.
+std::string state_of(const control& c) {
+    if (auto* t = dynamic_cast<const text_box*>(&c)) return t->text();
+    if (auto* b = dynamic_cast<const combo_box*>(&c))
+        return b->text() + "|" + std::to_string(b->list_index());
+    if (auto* k = dynamic_cast<const check_box*>(&c)) return std::to_string(k->value());
+    return {};
+}
+
+// The user-only controls of the dialog that are covered now, with their state.
+using covered_states = std::vector<std::pair<const control*, std::string>>;
+covered_states covered_now(const world& w) {
+    covered_states states;
+    const visible_cells cells(w.app);
+    for (const control* c : w.dialog.user_only())
+        if (cells.covered(*c)) states.emplace_back(c, state_of(*c));
+    return states;
+}
+
 // What must hold after every event, as a list of faults (empty when all is well).
 std::vector<std::string> faults_of(const world& w) {
     std::vector<std::string> faults;
@@ -303,10 +336,13 @@ std::vector<std::string> faults_of(const world& w) {
         if (const control* focus = f->active_control(); focus && !(focus->usable() && focus->focusable()))
             fault("focus on " + focus->name() + " of " + f->name() + ", which cannot take it");
     }
-    // A text field with the focus on the form that takes the keys shows the caret in it.
+    // A text field with the focus on the form that takes the keys shows the caret in it,
+    // unless it lies under another control or form (it then takes no keys either).
     const form* keys = w.app.active_form();
+    const visible_cells cells(w.app);
     if (keys && keys->visible() && !w.mdi.menu.is_open())
-        if (auto* field = dynamic_cast<const text_box*>(keys->active_control()); field && field->shown()) {
+        if (auto* field = dynamic_cast<const text_box*>(keys->active_control());
+            field && field->shown() && !cells.covered(*field)) {
             const cell_position at = field->parent().client_origin();
             if (!c.visible || c.row < at.row + field->row() ||
                 c.row >= at.row + field->row() + field->height() ||
@@ -404,22 +440,31 @@ soak_result soak(unsigned seed, int events) {
     std::minstd_rand reopen(seed);
     soak_result result;
     constexpr int batch = 500;
+    covered_states covered;  // before the next event
     while (result.events < events && result.faults.empty()) {
         auto w = std::make_unique<world>();
         ++result.runs;
         w->app.run_until_idle();
+        covered = covered_now(*w);
         const int count = std::min(batch, events - result.events);
         for (int i = 0; i < count; ++i) {
             source.add_to(w->screen);
             const int at = result.events + i;
-            w->screen.then([&result, &w, &reopen, at] {
+            w->screen.then([&result, &w, &reopen, &covered, at] {
                 if (!result.faults.empty()) return;
                 for (const std::string& f : faults_of(*w))
                     result.faults.push_back("event " + std::to_string(at) + ": " + f);
+                // Unload puts every control back to its design: no input reached them.
+                if (w->dialog.loaded())
+                    for (const auto& [c, state] : covered)
+                        if (state_of(*c) != state)
+                            result.faults.push_back("event " + std::to_string(at) +
+                                                    ": covered " + c->name() + " changed");
                 // Esc and Enter hide the dialog often; a person would open it again soon.
                 if (!w->dialog.visible() && !w->app.modal_open() && reopen() % 8 == 0)
                     w->dialog.show();
                 w->keep_gears_small();
+                covered = covered_now(*w);
             });
         }
         result.events += count;

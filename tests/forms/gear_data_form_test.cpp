@@ -48,7 +48,8 @@ TEST_F(gear_form, StartUpShowsTheAllowancesAndEnablesGearOnesButton) {
 }
 
 // The form as a person sees it below the menu bar: Gear 1 calculated, generated at .030 and
-// listed over wires (its list over the rows of Generate All, Mold and Max. Fillet).
+// listed over wires (its list over the rows of Generate All, Mold and Max. Fillet), the
+// focus back on Generate All, where it was before the commands.
 TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
     screen.key(toolkit::key::escape);
     app.run_until_idle();
@@ -57,7 +58,7 @@ TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
     p.Incremen.Cboincre.set_text(".030");
     g.commands.gengear(0);
     g.commands.genwire(0);
-    app.run_until_idle();
+    let_timers_run();
     const std::vector<std::string> expected = {
         "  File  Run  Plot  Options                                   About  Help        ",
         "                                                                                ",
@@ -76,7 +77,7 @@ TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
         "     Fillet Rad.   .030000001192093                                             ",
         "           NCTT    .15707963267949                                              ",
         "                 .1747  1.0357         Cavity Expansion    Electrode Overburn   ",
-        "  <Generate All> .2089  1.0736         1.                  .                    ",
+        "  >Generate All< .2089  1.0736         1.                  .                    ",
         "                 .2570  1.1203                                                  ",
         "  <    Mold    > .2956  1.1543                                                  ",
         "                 .3226  1.1771                                                  ",
@@ -178,10 +179,24 @@ TEST_F(gear_form, RunMenuCalculatesTheChosenGear) {
 
 TEST_F(gear_form, MaxFilletThroughItsFrame) {
     calculated_gear(0, "20", "10", "20");
-    g.Cmdmaxfill.press();
+    screen.key(toolkit::key::escape);  // the About form
+    app.run_until_idle();
+    // By keys: the frame opens on its first gear button; Esc closes it unchosen, Enter
+    // chooses; either way the focus is back on Max. Fillet.
+    g.Cmdmaxfill.set_focus();
+    screen.key(toolkit::key::enter);
+    app.run_until_idle();
     EXPECT_TRUE(g.Frmmax.visible());
-    g.Cmdmax(0).press();
+    EXPECT_TRUE(g.Cmdmax(0).has_focus());
+    screen.key(toolkit::key::escape);
+    app.run_until_idle();
     EXPECT_FALSE(g.Frmmax.visible());
+    EXPECT_TRUE(g.Cmdmaxfill.has_focus());
+    EXPECT_EQ(g.Text6(0).text(), ".030000001192093");
+    screen.key(toolkit::key::enter).key(toolkit::key::enter);
+    app.run_until_idle();
+    EXPECT_FALSE(g.Frmmax.visible());
+    EXPECT_TRUE(g.Cmdmaxfill.has_focus());
     EXPECT_EQ(g.Text6(0).text(), ".047191061582906");
     EXPECT_EQ(record(0).fillet_radius, 0.047191061582906);
     // A pressure angle of 0 leaves the radius as it is.

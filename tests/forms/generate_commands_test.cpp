@@ -1,6 +1,8 @@
 // Generate Gear, Generate All and Wire List in the program: the state each leaves, the
 // meter, the covering of the form while they run, and their failures.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "forms/program_fixture.h"
@@ -74,7 +76,6 @@ TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
     EXPECT_TRUE(g.lstwire(1).visible());
     EXPECT_TRUE(g.Lblwl(1).visible());
     EXPECT_TRUE(g.Lblwl2(1).visible());
-    EXPECT_TRUE(g.lstwire(1).has_focus());
     EXPECT_EQ(g.store.wire_lines(1), expected_lines(1));
     EXPECT_FALSE(g.lstwire(0).visible());
     EXPECT_EQ(screen.meter_lines,
@@ -121,7 +122,7 @@ TEST_F(generate, GenerateAllSkipsAnIncompleteGear) {
     g.Cmdgenall.press();
     EXPECT_EQ((std::array<bool, 3>{generated(0), generated(1), generated(2)}),
               (std::array<bool, 3>{true, false, true}));
-    EXPECT_TRUE(io.messages.empty());
+    EXPECT_EQ(io.messages, std::vector<std::string>{"Gear 2: pitch diameter 0 must be above 0"});
     EXPECT_FALSE(g.cmddummy(1).visible());
 }
 
@@ -134,6 +135,86 @@ TEST_F(generate, TooFewTeethShowOnlyTheTeethMessage) {
     EXPECT_TRUE(screen.meter_lines.empty());
     EXPECT_TRUE(io.bars.empty());
     EXPECT_FALSE(g.cmddummy(0).visible());
+}
+
+// A Generate that does nothing says why, naming the gear; Generate All names the gear of
+// every message, the teeth message included.
+TEST_F(generate, MessagesNameTheGearAndTheValue) {
+    struct case_ {
+        const char* what;
+        gear_field field;
+        const char* text;
+        bool all;
+        std::string message;
+    };
+    const case_ cases[] = {
+        {"pitch 0", gear_field::pitch_diameter, "0", false,
+         "Gear 2: pitch diameter 0 must be above 0"},
+        {"negative NCTT", gear_field::nctt, "-.1", false, "Gear 2: NCTT -.1 must be above 0"},
+        {"two teeth", gear_field::tooth_count, "2", false, "Must generate at least 3 teeth"},
+        {"two teeth, all", gear_field::tooth_count, "2", true,
+         "Gear 2: Must generate at least 3 teeth"},
+    };
+    for (const case_& c : cases) {
+        three_standard_gears();
+        g.field_box(1, c.field).set_text(c.text);
+        io.messages.clear();
+        if (c.all) g.Cmdgenall.press();
+        else g.commands.gengear(1);
+        EXPECT_EQ(io.messages, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_FALSE(generated(1)) << c.what;
+        let_timers_run();
+    }
+}
+
+// Where the focus stands 100 ms after a command: where it stood before, never on the
+// calculate button under the cover. A control the command took away (the wire list a
+// generation removes) leaves it on the form's first control.
+TEST_F(generate, TheFocusGoesBackWhereItWas) {
+    three_standard_gears();
+    screen.key(toolkit::key::escape);  // the About form
+    app.run_until_idle();
+    struct case_ {
+        const char* what;
+        toolkit::control& before;
+        std::function<void()> command;
+        toolkit::control& after;
+    };
+    const case_ cases[] = {
+        {"Generate All", g.Cmdgenall, [&] { g.Cmdgenall.press(); }, g.Cmdgenall},
+        {"Generate Gear", g.Text2(1), [&] { p.Gearmdi.mnugen(1).click.fire(); }, g.Text2(1)},
+        {"Wire List", g.Text1(0), [&] { p.Gearmdi.mnuwire(1).click.fire(); }, g.Text1(0)},
+        {"Generate over the list", g.lstwire(1), [&] { p.Gearmdi.mnugen(1).click.fire(); },
+         g.Cmdgenall},
+    };
+    for (const case_& c : cases) {
+        c.before.set_focus();
+        c.command();
+        let_timers_run();
+        EXPECT_TRUE(c.after.has_focus()) << c.what;
+    }
+}
+
+// The newcomer's trap: Gear 3 derived as the electrode, Generate All by Enter, and Enter
+// again must not put the standard gear's values over the electrode's.
+TEST_F(generate, EnterAfterGenerateAllLeavesTheElectrodeAlone) {
+    calculated_gear(0, "20", "10", "20");
+    g.Txtexp.set_text("1.02");
+    g.Txtoburn.set_text(".01");
+    g.Cmdmold.press();
+    ASSERT_EQ(g.Text4(2).text(), "2.234");
+    screen.key(toolkit::key::escape);  // the About form
+    app.run_until_idle();
+    g.Cmdgenall.set_focus();
+    screen.key(toolkit::key::enter);
+    app.run_until_idle();
+    let_timers_run();
+    ASSERT_TRUE(generated(2));
+    screen.key(toolkit::key::enter);
+    app.run_until_idle();
+    let_timers_run();
+    EXPECT_EQ(g.Text4(2).text(), "2.234");
+    EXPECT_TRUE(generated(2));
 }
 
 TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {

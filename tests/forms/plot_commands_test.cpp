@@ -43,11 +43,14 @@ TEST_F(plots, StartUpShowsTheIntroAndGivesTheGearsTheirColours) {
 }
 
 TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
+    screen.key(key::escape);  // the About form, over the fields
+    app.run_until_idle();
     EXPECT_FALSE(p.screne.chkgear(1).visible());
     generated_gear(1);
     EXPECT_TRUE(p.screne.chkgear(1).visible() && p.screne.chkgear(1).enabled());
     p.Lineopts.load();
     p.Lineopts.Chkpcir(1).set_value(1);
+    g.Text7(1).set_focus();
     screen.then([&] {
         EXPECT_TRUE(p.screne.visible());
         EXPECT_EQ(p.screne.position().row, 3);
@@ -67,8 +70,10 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     EXPECT_TRUE(io.messages.empty());
     let_timers_run();
     EXPECT_FALSE(g.cmddummy(1).visible());
-    // The keys go to the gear form again, where the plot was started.
+    // The keys go to the gear form again, where the plot was started, to the field that
+    // had them.
     EXPECT_EQ(app.active_form(), &g);
+    EXPECT_TRUE(g.Text7(1).has_focus());
     // Changing the gear's values takes it off the dialog.
     g.Text1(1).set_text("12");
     EXPECT_FALSE(p.screne.chkgear(1).visible());

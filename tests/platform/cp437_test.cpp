@@ -60,5 +60,22 @@ TEST(Cp437, TextsBecomeValidUtf8) {
     EXPECT_EQ(cp437_text_to_utf8("\x80\xE3"), "\u00C7\u03C0");
 }
 
+// File names typed into the forms reach the file system in UTF-8, and names from it (the
+// target of a link) come back only when every character can be typed.
+TEST(Cp437, TextsGoToUtf8AndBack) {
+    const std::pair<std::string, std::string> names[] = {
+        {"d1.dat", "d1.dat"},
+        {"zahnrad-\x81.dat", "zahnrad-\xC3\xBC.dat"},
+        {"\x81n\x8B.dat", "\xC3\xBCn\xC3\xAF.dat"},
+        {"\xE3r\xDB", "\xCF\x80r\xE2\x96\x88"},
+    };
+    for (const auto& [cp437, utf8_text] : names) {
+        EXPECT_EQ(cp437_text_to_utf8(cp437), utf8_text);
+        EXPECT_EQ(utf8_to_cp437(utf8_text), cp437);
+    }
+    for (const char* refused : {"\xE2\x82\xAC.dat", "\xC3", "\xC0\xAF", "a\xBC" "b", "\t"})
+        EXPECT_FALSE(utf8_to_cp437(refused)) << refused;
+}
+
 }  // namespace
 }  // namespace pinaxel

@@ -6,6 +6,7 @@
 #include "disk_files.h"
 #include "error_number.h"
 #include "platform/run_time_error.h"
+#include "platform/screen_named_files.h"
 
 namespace pinaxel {
 namespace {
@@ -25,6 +26,27 @@ TEST_F(TextFile, WritesAndReplacesLeavingNoTemporaryFile) {
     EXPECT_EQ(content_of(dir / "a.txt"), "new\r\n");
     EXPECT_EQ(read_text_file(local_files(), at("a.txt")), "new\r\n");
     EXPECT_EQ(entries(dir), 1u);
+}
+
+// Names typed on the screen (code page 437) name the files in UTF-8, also through a link;
+// a link to a name that cannot be typed is refused and left as it is.
+TEST_F(TextFile, NamesTypedOnTheScreenAreUtf8OnDisk) {
+    screen_named_files typed{local_files()};
+    write_text_file(typed, at("zahnrad-\x81.dat"), "design");
+    EXPECT_EQ(content_of(dir / "zahnrad-\xC3\xBC.dat"), "design");
+    EXPECT_EQ(read_text_file(typed, at("zahnrad-\x81.dat")), "design");
+    EXPECT_EQ(entries(dir), 1u);
+
+    fs::create_symlink("zahnrad-\xC3\xBC.dat", dir / "l\xC3\xAF.dat");
+    write_text_file(typed, at("l\x8B.dat"), "through the link");
+    EXPECT_TRUE(fs::is_symlink(dir / "l\xC3\xAF.dat"));
+    EXPECT_EQ(content_of(dir / "zahnrad-\xC3\xBC.dat"), "through the link");
+
+    fs::create_symlink("\xE2\x82\xAC.dat", dir / "euro.dat");
+    EXPECT_EQ(error_number_of([&] { write_text_file(typed, at("euro.dat"), "x"); }),
+              error::bad_file_name);
+    EXPECT_TRUE(fs::is_symlink(dir / "euro.dat"));
+    EXPECT_EQ(entries(dir), 3u);
 }
 
 // Replacing a file keeps what the user set up around it: its permissions, and a symbolic

@@ -195,10 +195,13 @@ TEST_F(FileplotDialog, GearChoice) {
 }
 
 // Plot writes the chosen gear's file under the hourglass and leaves the dialog open with
-// the focus on Cancel(Done), which hides it; with no generated gear it writes nothing.
+// the focus on Cancel(Done), which hides it; with no generated gear it writes nothing and
+// says so.
 TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     dialog.Text1.set_text(at("gear.txt"));
     dialog.Cmdplot.press();
+    EXPECT_EQ(io.messages, std::vector<std::string>{"Choose a gear to plot"});
+    io.messages.clear();
     EXPECT_TRUE(files.pointers.empty());
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
     EXPECT_TRUE(fs::is_empty(dir));

@@ -1,5 +1,6 @@
 #include "platform/terminal/escape_sequence.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/cp437.h"
@@ -16,6 +17,7 @@ terminal_mouse mouse_from_button_code(int code, int row, int column, bool sgr_re
                                                            : mouse_button::left;
     if (code & 64) {
         m.action = terminal_mouse::kind::wheel;
+        if (low == 3) m.button = mouse_button::right;  // both sideways turns read as right
     } else if (code & 32) {
         m.action = terminal_mouse::kind::move;
     } else if (sgr_release || low == 3) {
@@ -73,7 +75,7 @@ bool escape_sequence::feed(char32_t c) {
         if (auto byte = unicode_to_cp437(c)) return finish(toolkit::key_event::alt_char(*byte));
         return finish(ignored_sequence{});
     case phase::ss3:
-        return finish(ignored_sequence{});  // ESC O and one key letter
+        return finish(decode_csi());  // ESC O and one key letter
     case phase::osc:
         return false;  // text up to BEL or ESC
     case phase::csi:
@@ -85,7 +87,7 @@ bool escape_sequence::feed(char32_t c) {
             phase_ = phase::sgr;
             return false;
         }
-        if (c >= 0x40 && c <= 0x7E) return finish(ignored_sequence{});
+        if (c >= 0x40 && c <= 0x7E) return finish(decode_csi());
         if (c > 0x7E) return finish(ignored_sequence{});
         return false;
     case phase::x10:
@@ -125,6 +127,69 @@ decoded_input escape_sequence::decode_sgr() const {
     if (field != 3) return ignored_sequence{};
     return mouse_from_button_code(numbers[0], numbers[2] - 1, numbers[1] - 1,
                                   body_.back() == U'm');
+}
+
+namespace {
+
+// The key of a final letter (ESC [ A, ESC O H ...) or of a VT220 number (ESC [ 4 ~).
+std::optional<toolkit::key> key_of_final(char32_t final) {
+    using toolkit::key;
+    switch (final) {
+    case U'A': return key::up;
+    case U'B': return key::down;
+    case U'C': return key::right;
+    case U'D': return key::left;
+    case U'H': return key::home;
+    case U'F': return key::end;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<toolkit::key> key_of_number(int number) {
+    using toolkit::key;
+    switch (number) {
+    case 1: case 7: return key::home;
+    case 2: return key::insert;
+    case 3: return key::delete_key;
+    case 4: case 8: return key::end;
+    case 5: return key::page_up;
+    case 6: return key::page_down;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+decoded_input escape_sequence::decode_csi() const {
+    // body_ is "[" or "O", at most two numbers separated by ";", and the final character.
+    const char32_t final = body_.back();
+    int numbers[2] = {1, 1};
+    std::size_t field = 0;
+    bool digits = false;
+    for (std::size_t i = 1; i + 1 < body_.size(); ++i) {
+        const char32_t c = body_[i];
+        if (c >= U'0' && c <= U'9') {
+            if (!digits) numbers[field] = 0;
+            digits = true;
+            numbers[field] = std::min(numbers[field] * 10 + int(c - U'0'), 1000);
+        } else if (c == U';' && field == 0) {
+            field = 1;
+            digits = false;
+        } else {
+            return ignored_sequence{};  // private markers (?, >) and longer lists: no key
+        }
+    }
+    const std::optional<toolkit::key> k =
+        final == U'~' ? key_of_number(numbers[0])
+                      : (numbers[0] == 1 ? key_of_final(final) : std::nullopt);
+    // The modifier parameter is 1 + Shift + 2 Alt + 4 Ctrl.
+    const int modifiers = numbers[1] - 1;
+    if (!k || modifiers < 0 || modifiers > 7) return ignored_sequence{};
+    toolkit::key_event e = toolkit::key_event::of(*k);
+    e.shift = modifiers & 1;
+    e.alt = modifiers & 2;
+    e.ctrl = modifiers & 4;
+    return e;
 }
 
 decoded_input escape_sequence::result() const {

@@ -2,7 +2,13 @@
 // What follows an ESC that the terminal's key table did not recognise. The terminal sends
 // Alt+letter as ESC and the letter; an X10 mouse report as ESC [ M and three bytes (button
 // + 32, column + 33, row + 33); an SGR mouse report as ESC [ < button ; column ; row and M
-// (press) or m (release); a lone ESC is the Escape key. Any other control sequence, and an
+// (press) or m (release); a lone ESC is the Escape key. The cursor and editing keys come in
+// the forms terminals send whatever terminfo entry TERM names (tmux sends ESC [ 1 ~ for
+// Home under TERM=xterm-256color, whose entry lists ESC O H): ESC [ A..D, H, F and
+// ESC O A..D, H, F (xterm, normal and application mode), ESC [ n ~ (VT220: 1 Home,
+// 2 Insert, 3 Delete, 4 End, 5 Page Up, 6 Page Down; 7 and 8 Home and End as rxvt
+// sends them), each with an optional modifier parameter (ESC [ 1 ; 5 H is Ctrl+Home).
+// Any other control sequence, and an
 // operating system command (ESC ] text, ended by BEL or ESC \), is read to its end and
 // dropped, so that its bytes never reach a text box as typed characters.
 
@@ -16,6 +22,8 @@
 namespace pinaxel::terminal {
 
 // A mouse report in terminal cells (0-based), before the screen's placement is taken off.
+// The wheel reports as `wheel` with the button left for a turn up, middle for a turn down
+// and right for either sideways turn.
 struct terminal_mouse {
     enum class kind { press, release, move, wheel };
     int row = 0;
@@ -60,6 +68,7 @@ private:
 
     bool finish(decoded_input result);
     decoded_input decode_sgr() const;
+    decoded_input decode_csi() const;
 };
 
 }  // namespace pinaxel::terminal

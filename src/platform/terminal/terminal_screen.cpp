@@ -211,7 +211,7 @@ void terminal_screen::show_latest() {
 }
 
 std::optional<toolkit::input_event> terminal_screen::screen_mouse(const terminal_mouse& m) {
-    if (!placement_.fits || m.action == terminal_mouse::kind::wheel) return std::nullopt;
+    if (!placement_.fits) return std::nullopt;
     const int row = m.row - placement_.top;
     const int column = m.column - placement_.left;
     if (row < 0 || row >= toolkit::screen_rows || column < 0 || column >= toolkit::screen_columns)
@@ -223,7 +223,14 @@ std::optional<toolkit::input_event> terminal_screen::screen_mouse(const terminal
         break;
     case terminal_mouse::kind::release: e.action = toolkit::mouse_action::release; break;
     case terminal_mouse::kind::move: e.action = toolkit::mouse_action::move; break;
-    case terminal_mouse::kind::wheel: return std::nullopt;
+    case terminal_mouse::kind::wheel:
+        // Button code 64 turns the wheel up, 65 down (decoded as left and middle); 66 and
+        // 67 are the sideways wheel, which the forms do not use.
+        if (m.button == toolkit::mouse_button::right) return std::nullopt;
+        e.action = m.button == toolkit::mouse_button::left ? toolkit::mouse_action::wheel_up
+                                                           : toolkit::mouse_action::wheel_down;
+        e.button = toolkit::mouse_button::middle;
+        break;
     }
     return e;
 }
@@ -254,12 +261,17 @@ std::optional<toolkit::input_event> terminal_screen::read_mouse() {
             return screen_mouse(m);
         }
     }
+    if (report.bstate & (BUTTON4_PRESSED | BUTTON5_PRESSED)) {
+        m.button = (report.bstate & BUTTON4_PRESSED) ? mouse_button::left : mouse_button::middle;
+        m.action = terminal_mouse::kind::wheel;
+        return screen_mouse(m);
+    }
     if (report.bstate & REPORT_MOUSE_POSITION) {
         m.button = mouse_button::left;
         m.action = terminal_mouse::kind::move;
         return screen_mouse(m);
     }
-    return std::nullopt;  // wheel and anything else
+    return std::nullopt;  // the sideways wheel and anything else
 }
 
 std::optional<toolkit::input_event> terminal_screen::decode_key_code(int code, bool alt) {

@@ -138,7 +138,16 @@ void application::dispatch_key(const key_event& e) {
 }
 
 void application::dispatch_mouse(const mouse_event& e) {
-    if (e.action == mouse_action::move) return;
+    // Moves matter only to a drag on the form that took the press: the one taking keys.
+    if (e.action == mouse_action::move) {
+        form* f = active_form();
+        if (f && f->visible()) f->handle_mouse(e);
+        return;
+    }
+    if (e.action == mouse_action::release)
+        for (form* f : forms_) f->mouse_released();
+    const bool wheel = e.action == mouse_action::wheel_up || e.action == mouse_action::wheel_down;
+    if (wheel && main_ && main_->menu.is_open()) return;  // an open menu does not scroll
     if (modal_open()) {
         form* top = modal_stack_.back();
         if (top->contains(e.row, e.column)) top->handle_mouse(e);
@@ -153,7 +162,7 @@ void application::dispatch_mouse(const mouse_event& e) {
     }
     if (!f) return;
     if (e.action == mouse_action::press && f != active_) activate(*f);
-    f->handle_mouse(e);
+    f->handle_mouse(e);  // the wheel scrolls the form under the pointer, active or not
 }
 
 // ---- the screen ----

@@ -94,6 +94,8 @@ public:
     bool modal_open() const { return !modal_stack_.empty(); }
     // Forms in stacking order, bottom first.
     const std::vector<form*>& forms() const { return forms_; }
+    // The order forms are drawn in, bottom first: main, MDI children, the rest.
+    std::vector<form*> stacking() const;
 
     // ---- what forms, the menu and timers call ----
     void add_form(form& f);
@@ -109,7 +111,6 @@ public:
 
 private:
     bool fire_due_timers();
-    std::vector<form*> stacking() const;  // drawing order: main, MDI children, the rest
     std::chrono::milliseconds wait_for(std::chrono::milliseconds longest_wait);
     // A step of the outermost loop, reporting what escapes it.
     bool guarded_step(std::chrono::milliseconds longest_wait);

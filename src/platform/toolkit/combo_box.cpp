@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/toolkit/text_selection.h"
+
 namespace pinaxel::toolkit {
 
 combo_box::combo_box(container& parent, combo_box_declaration declared)
@@ -21,10 +23,11 @@ void combo_box::select_matching() {
 }
 
 void combo_box::set_text(std::string text) {
-    if (text == editor_.text()) return;
+    const bool differs = text != editor_.text();
     editor_.assign(std::move(text));
-    select_matching();
     changed();
+    if (!differs) return;
+    select_matching();
     change.fire();
 }
 
@@ -63,10 +66,13 @@ void combo_box::draw(painter& p) const {
     if (shown > 0)
         p.text(0, 0, std::string_view(text).substr(std::size_t(editor_.scroll()), std::size_t(shown)),
                fg, bg);
-    items_.draw(p, 1, 0, list_rows(), width(), fg, bg, has_focus());
+    draw_selection(p, editor_, 0, 0, width(), has_focus());
+    items_.draw(p, 1, 0, list_rows(), scrolls() ? width() - 1 : width(), fg, bg, has_focus());
+    if (scrolls()) column_.draw(p, 1, width() - 1, list_rows(), items_, fg, bg);
 }
 
 bool combo_box::handle_key(const key_event& e) {
+    entering_press_ = false;
     if (!e.alt && !e.ctrl &&
         (e.code == key::up || e.code == key::down || e.code == key::page_up ||
          e.code == key::page_down)) {
@@ -85,9 +91,26 @@ bool combo_box::handle_key(const key_event& e) {
 }
 
 bool combo_box::handle_mouse(const mouse_event& e) {
+    const bool entering = entering_press_ && e.action == mouse_action::press;
+    if (e.action == mouse_action::press) entering_press_ = false;
+    // A held scroll marker follows the moves wherever the pointer is, until the release.
+    if (e.action == mouse_action::move) {
+        if (column_.drag(e.row - 1, list_rows(), items_)) changed();
+        return true;
+    }
+    column_.release();
+    const bool pressed = e.action == mouse_action::press || e.action == mouse_action::double_click;
+    if (scrolls() && e.column == width() - 1 && e.row >= 1) {
+        if (pressed && column_.press(e.row - 1, list_rows(), items_)) changed();
+        return true;
+    }
     if (e.row == 0) {
-        if (e.action == mouse_action::press) {
+        if (e.action == mouse_action::press && !entering) {
             editor_.set_cursor(editor_.scroll() + e.column, width());
+            changed();
+        }
+        if (e.action == mouse_action::double_click) {
+            editor_.select_all();
             changed();
         }
         return true;
@@ -99,9 +122,28 @@ bool combo_box::handle_mouse(const mouse_event& e) {
     return true;
 }
 
+bool combo_box::wheel(int by) {
+    if (!scrolls()) return false;
+    items_.set_top(items_.top() + by, list_rows());
+    changed();
+    return true;
+}
+
 bool combo_box::caret_at(cell_position& at) const {
     at = {0, editor_.cursor() - editor_.scroll()};
     return true;
+}
+
+void combo_box::focus_entered(bool by_press) {
+    editor_.select_all();
+    entering_press_ = by_press;
+    changed();
+}
+
+void combo_box::focus_left() {
+    editor_.show_start();
+    entering_press_ = false;
+    changed();
 }
 
 void combo_box::reset() {

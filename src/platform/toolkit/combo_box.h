@@ -2,10 +2,15 @@
 // Combo box with its list always shown: an editable text row on top and the list in the
 // rows below. Typing edits the text (Change); picking an item by mouse or Up/Down puts
 // its text into the text part and fires Click; a double click on an item fires DblClick.
+// The text part behaves as a text box: entering the combo selects its whole text, so the
+// first typed character replaces it; a click on the text of the focused combo places the
+// cursor; leaving it shows the text from its start. A list with more items than rows has
+// a scroll column on the right; it and the mouse wheel scroll the list.
 
 #include "platform/toolkit/control.h"
 #include "platform/toolkit/item_list.h"
 #include "platform/toolkit/line_editor.h"
+#include "platform/toolkit/list_scroll_column.h"
 
 namespace pinaxel::toolkit {
 
@@ -46,9 +51,12 @@ public:
     void draw(painter& p) const override;
     bool handle_key(const key_event& e) override;
     bool handle_mouse(const mouse_event& e) override;
+    bool wheel(int by) override;
     bool focusable() const override { return true; }
     bool takes_characters() const override { return true; }
     bool caret_at(cell_position& at) const override;
+    void focus_entered(bool by_press) override;
+    void focus_left() override;
     void reset() override;
 
 protected:
@@ -58,8 +66,11 @@ protected:
 private:
     void select_matching();
     int list_rows() const { return height() > 1 ? height() - 1 : 0; }
+    bool scrolls() const { return list_scroll_column::needed(items_, list_rows(), width()); }
     line_editor editor_;
     item_list items_;
+    list_scroll_column column_;
+    bool entering_press_ = false;  // the focus came with a press that is still to arrive
 };
 
 }  // namespace pinaxel::toolkit

@@ -118,8 +118,12 @@ public:
     virtual void draw(painter& p) const = 0;
     // A key for the focused control; true when the control used it.
     virtual bool handle_key(const key_event&) { return false; }
-    // A mouse event over the control, in the control's own coordinates.
+    // A mouse event over the control, in the control's own coordinates. While a button is
+    // held after a press on the control, the moves come to it wherever the pointer is.
     virtual bool handle_mouse(const mouse_event&) { return false; }
+    // The wheel turned over the control by `rows` (negative towards the top); true when it
+    // scrolled. A control that does not scroll leaves it to its form's vertical scroll bar.
+    virtual bool wheel(int rows) { (void)rows; return false; }
     // Whether the control can hold the focus at all (labels, frames, timers cannot).
     virtual bool focusable() const { return false; }
     // Whether it takes Tab and Shift+Tab itself instead of moving the focus.
@@ -133,6 +137,12 @@ public:
     virtual void access() {}
     // The caret position relative to the control while it has the focus.
     virtual bool caret_at(cell_position&) const { return false; }
+    // The focus arrived (by Tab, a click, code, or its form opening with it focused): a
+    // text field selects its whole text. `by_press` when a mouse press on it brought the
+    // focus; that press comes next and must not undo the selection.
+    virtual void focus_entered(bool by_press) { (void)by_press; }
+    // The focus went to another control: a text field shows the start of its text again.
+    virtual void focus_left() {}
     // Whether it lies on its form's border rather than in the client area (a scroll bar
     // along a window's edge): its place then counts from the form's outer corner.
     virtual bool on_frame() const { return false; }

@@ -8,7 +8,10 @@
 #include "platform/toolkit/command_button.h"
 #include "platform/toolkit/main_window.h"
 #include "platform/toolkit/frame.h"
+#include "platform/toolkit/list_scroll_column.h"
 #include "platform/toolkit/option_button.h"
+#include "platform/toolkit/scroll_bar.h"
+#include "platform/toolkit/visible_cells.h"
 
 namespace pinaxel::toolkit {
 
@@ -28,15 +31,6 @@ std::vector<control*> all_controls(const container& c) {
     return out;
 }
 
-// A control on its form's border counts from the form's outer corner.
-bool on_border(const control& c) { return c.on_frame() && &c.parent() == &c.owner(); }
-
-cell_position screen_origin_of(const control& c) {
-    const cell_position origin =
-        on_border(c) ? c.owner().screen_origin() : c.parent().client_origin();
-    return {origin.row + c.row(), origin.column + c.column()};
-}
-
 bool inside(const control& c, int row, int column) {
     const cell_position at = screen_origin_of(c);
     return row >= at.row && row < at.row + c.height() && column >= at.column &&
@@ -53,7 +47,7 @@ control* control_at(const container& c, int row, int column) {
     const auto& children = c.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         control* child = *it;
-        if (on_border(*child) || !child->visible() || !inside(*child, row, column)) continue;
+        if (on_form_border(*child) || !child->visible() || !inside(*child, row, column)) continue;
         if (auto* inner = dynamic_cast<frame*>(child))
             if (control* found = control_at(*inner, row, column)) return found;
         return child;
@@ -89,7 +83,7 @@ bool passed_over_option(const control& c) {
 control* border_control_at(const form& f, int row, int column) {
     const auto& children = f.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (on_border(**it) && (*it)->visible() && inside(**it, row, column)) return *it;
+        if (on_form_border(**it) && (*it)->visible() && inside(**it, row, column)) return *it;
     return nullptr;
 }
 
@@ -120,7 +114,8 @@ void form::show(show_mode mode) {
     load();
     const bool enter_modal = mode == show_mode::modal && !modal_;
     if (enter_modal) modal_ = true;
-    if (!visible_) {
+    const bool opening = !visible_;
+    if (opening) {
         visible_ = true;
         app_->changed();
     }
@@ -129,7 +124,10 @@ void form::show(show_mode mode) {
         resize_pending_ = false;
         on_resize();
     }
-    if (!active_ || !active_->usable()) focus(first_focusable());
+    if (!active_ || !active_->usable() || visible_cells(*app_).covered(*active_))
+        focus(first_focusable());
+    else if (opening)
+        active_->focus_entered(false);  // the form opens with it focused: as if entered
     if (enter_modal) {
         struct leave_modal {
             bool& modal;
@@ -142,6 +140,7 @@ void form::show(show_mode mode) {
 void form::hide() {
     if (!visible_) return;
     visible_ = false;
+    held_ = nullptr;
     app_->form_hidden(*this);
     app_->changed();
 }
@@ -159,6 +158,7 @@ bool form::unload() {
     foreground_ = design_.foreground;
     background_ = design_.background;
     active_ = nullptr;
+    held_ = nullptr;
     for (control* c : all_controls(*this)) c->reset();
     app_->changed();
     return true;
@@ -214,7 +214,7 @@ bool form::contains(int screen_row, int screen_column) const {
 
 void form::draw_controls(const container& c, painter& client) {
     for (control* child : c.children()) {
-        if (!child->visible() || on_border(*child)) continue;
+        if (!child->visible() || on_form_border(*child)) continue;
         painter area = client.inside(child->row(), child->column(), child->height(), child->width());
         child->draw(area);
         if (auto* inner = dynamic_cast<frame*>(child)) {
@@ -243,7 +243,7 @@ void form::draw(painter& screen) const {
     painter client = bordered() ? p.inside(1, 1, at_.height - 2, at_.width - 2) : p;
     draw_controls(*this, client);
     for (control* child : children())
-        if (child->visible() && on_border(*child)) {
+        if (child->visible() && on_form_border(*child)) {
             painter area = p.inside(child->row(), child->column(), child->height(), child->width());
             child->draw(area);
         }
@@ -253,11 +253,16 @@ namespace {
 
 int tab_key(const control* c) { return c->tab_index() < 0 ? INT_MAX : c->tab_index(); }
 
+// Whether the focus may rest on a control: it takes the focus and can be seen and used.
+bool can_focus(const control& c, const visible_cells& cells) {
+    return c.focusable() && c.usable() && !cells.covered(c);
+}
+
 // The controls that Tab stops at, in Tab order (TabIndex, then declaration order).
-std::vector<control*> tab_order(const std::vector<control*>& all) {
+std::vector<control*> tab_order(const std::vector<control*>& all, const visible_cells& cells) {
     std::vector<control*> order;
     for (control* c : all)
-        if (c->focusable() && c->usable() && c->tab_stop() && !passed_over_option(*c))
+        if (can_focus(*c, cells) && c->tab_stop() && !passed_over_option(*c))
             order.push_back(c);
     std::stable_sort(order.begin(), order.end(),
                      [](control* a, control* b) { return tab_key(a) < tab_key(b); });
@@ -268,20 +273,22 @@ std::vector<control*> tab_order(const std::vector<control*>& all) {
 
 control* form::first_focusable() const {
     const std::vector<control*> all = all_controls(*this);
-    const std::vector<control*> order = tab_order(all);
+    const visible_cells cells(*app_);
+    const std::vector<control*> order = tab_order(all, cells);
     if (!order.empty()) return order.front();
     // Without tab stops the focus may still rest on any control that takes it.
     for (control* c : all)
-        if (c->focusable() && c->usable()) return c;
+        if (can_focus(*c, cells)) return c;
     return nullptr;
 }
 
 void form::focus_next(bool backward) {
     const std::vector<control*> all = all_controls(*this);
-    const std::vector<control*> order = tab_order(all);
+    const visible_cells cells(*app_);
+    const std::vector<control*> order = tab_order(all, cells);
     const int n = int(order.size());
     if (n == 0) {
-        if (active_ && !active_->usable()) focus(nullptr);
+        if (active_ && !can_focus(*active_, cells)) focus(nullptr);
         return;
     }
     // Where the focus stands in the order; a control outside it (no tab stop, just hidden)
@@ -312,9 +319,12 @@ void form::focus_next(bool backward) {
 
 void form::focus(control* c) {
     if (c == active_) return;
+    if (c && visible_cells(*app_).covered(*c)) return;  // what cannot be seen takes no focus
     control* old = active_;
     active_ = c;
     app_->changed();
+    if (old) old->focus_left();
+    if (c) c->focus_entered(entering_press_);
     if (!visible_) return;
     if (old) old->lost_focus.fire();
     if (c && active_ == c) c->got_focus.fire();
@@ -322,11 +332,15 @@ void form::focus(control* c) {
 
 void form::forget(control& c) {
     if (active_ == &c) active_ = nullptr;
+    if (held_ == &c) held_ = nullptr;
 }
 
+// Hiding, disabling or covering the focused control moves the focus on (a wire list shown
+// over the allowance box that had it).
 void form::control_state_changed(control& c) {
     (void)c;
-    if (active_ && !active_->usable()) focus_next(false);
+    if (active_ && (!active_->usable() || visible_cells(*app_).covered(*active_)))
+        focus_next(false);
 }
 
 bool form::press_default_or_cancel(bool cancel) {
@@ -341,8 +355,9 @@ bool form::press_default_or_cancel(bool cancel) {
 
 bool form::access_letter(std::uint8_t letter) {
     if (letter == 0) return false;
+    const visible_cells cells(*app_);
     for (control* c : all_controls(*this))
-        if (c->usable() && c->access_key() == letter) {
+        if (c->usable() && !cells.covered(*c) && c->access_key() == letter) {
             c->access();
             return true;
         }
@@ -379,7 +394,10 @@ void form::key_to_control(control& c, const key_event& e, bool& took) {
 }
 
 bool form::handle_key(const key_event& e) {
-    control* c = (active_ && active_->usable()) ? active_ : nullptr;
+    // A focused control that has come to lie under another takes no keys.
+    control* c = (active_ && active_->usable() && !visible_cells(*app_).covered(*active_))
+                     ? active_
+                     : nullptr;
     const bool tab = e.code == key::tab || e.code == key::back_tab;
     if (tab && !(c && c->takes_tab())) {
         focus_next(e.code == key::back_tab || e.shift);
@@ -399,15 +417,54 @@ bool form::handle_key(const key_event& e) {
     return false;
 }
 
+namespace {
+
+mouse_event relative_to(const control& c, mouse_event e) {
+    const cell_position at = screen_origin_of(c);
+    e.row -= at.row;
+    e.column -= at.column;
+    return e;
+}
+
+bool is_wheel(mouse_action a) {
+    return a == mouse_action::wheel_up || a == mouse_action::wheel_down;
+}
+
+// The form's vertical scroll bar that the wheel turns when the control under the pointer
+// does not scroll itself (the help window's text is a picture beside its bar).
+scroll_bar* vertical_bar(const std::vector<control*>& all, const visible_cells& cells) {
+    for (control* c : all)
+        if (auto* bar = dynamic_cast<scroll_bar*>(c))
+            if (bar->vertical() && bar->usable() && !cells.covered(*bar)) return bar;
+    return nullptr;
+}
+
+}  // namespace
+
 bool form::handle_mouse(const mouse_event& e) {
+    // While the button is held after a press, the moves go to the control pressed (a
+    // scroll bar's thumb follows the pointer off the bar).
+    if (e.action == mouse_action::move) {
+        if (held_ && held_->usable()) held_->handle_mouse(relative_to(*held_, e));
+        return true;
+    }
     control* c = border_control_at(*this, e.row, e.column);
     if (!c) c = control_at(*this, e.row, e.column);
+    if (is_wheel(e.action)) {
+        const int rows = e.action == mouse_action::wheel_up ? -wheel_rows : wheel_rows;
+        if (c && c->usable() && c->wheel(rows)) return true;
+        if (scroll_bar* bar = vertical_bar(all_controls(*this), visible_cells(*app_)))
+            bar->wheel(rows);
+        return true;
+    }
+    if (e.action == mouse_action::press || e.action == mouse_action::double_click) held_ = c;
     if (!c || !c->usable()) return true;
-    const cell_position at = screen_origin_of(*c);
-    mouse_event local = e;
-    local.row -= at.row;
-    local.column -= at.column;
-    if (e.action == mouse_action::press && c->focusable()) c->set_focus();
+    const mouse_event local = relative_to(*c, e);
+    if (e.action == mouse_action::press && c->focusable() && !c->has_focus()) {
+        entering_press_ = true;  // the press follows: a text box keeps the selection it makes
+        c->set_focus();
+        entering_press_ = false;
+    }
     if (e.action == mouse_action::release) {
         c->mouse_up.fire(local);
         if (!c->usable() || !visible_) return true;
@@ -417,7 +474,7 @@ bool form::handle_mouse(const mouse_event& e) {
 }
 
 bool form::caret_at(cell_position& screen) const {
-    if (!active_ || !active_->shown()) return false;
+    if (!active_ || !active_->shown() || visible_cells(*app_).covered(*active_)) return false;
     cell_position local;
     if (!active_->caret_at(local)) return false;
     if (local.row < 0 || local.row >= active_->height() || local.column < 0 ||

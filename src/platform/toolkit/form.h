@@ -107,9 +107,13 @@ public:
     // A key for this form: the focused control first, then Tab order, default and
     // cancel buttons, access letters. True when something took it.
     virtual bool handle_key(const key_event& e);
-    // A mouse event at a screen cell inside the form.
+    // A mouse event at a screen cell inside the form; the moves while a button is held go
+    // to the control pressed, the wheel to the control under the pointer or else to the
+    // form's vertical scroll bar.
     virtual bool handle_mouse(const mouse_event& e);
     bool contains(int screen_row, int screen_column) const;
+    // The button went up somewhere on the screen: moves no longer drag what it pressed.
+    void mouse_released() { held_ = nullptr; }
     // Moves the focus to the next (or previous) control in Tab order.
     void focus_next(bool backward);
     // Gives the focus to a control of this form, firing LostFocus and GotFocus.
@@ -168,7 +172,9 @@ private:
     bool visible_ = false;
     bool modal_ = false;
     bool resize_pending_ = false;
+    bool entering_press_ = false;  // a mouse press is giving a control the focus
     control* active_ = nullptr;
+    control* held_ = nullptr;  // the control pressed while the button is still down
 };
 
 }  // namespace pinaxel::toolkit

@@ -27,7 +27,9 @@ struct key_event {
 };
 
 enum class mouse_button { left, middle, right };
-enum class mouse_action { press, release, double_click, move };
+// A move is reported while a button is held (a drag) and, on some terminals, without one;
+// a turn of the wheel by one notch away from the user is wheel_up.
+enum class mouse_action { press, release, double_click, move, wheel_up, wheel_down };
 
 struct mouse_event {
     int row = 0;

@@ -52,17 +52,7 @@ void list_box::draw(painter& p) const {
     const int fg = enabled() ? foreground() : 8;
     const int item_width = scrolls() ? width() - 1 : width();
     items_.draw(p, 0, 0, rows(), item_width, fg, background(), has_focus());
-    if (!scrolls()) return;
-    // The scroll column: arrows at the ends, a marker at the top item's share of the list.
-    const int column = width() - 1;
-    p.fill(0, column, rows(), 1, cp437::light_shade, fg, background());
-    p.put(0, column, cp437::up_arrow, fg, background());
-    p.put(rows() - 1, column, cp437::down_arrow, fg, background());
-    if (rows() > 2) {
-        const int span = items_.count() - rows();
-        const int at = 1 + (rows() - 3) * items_.top() / (span > 0 ? span : 1);
-        p.put(at, column, 0xFE, fg, background());
-    }
+    if (scrolls()) column_.draw(p, 0, width() - 1, rows(), items_, fg, background());
 }
 
 bool list_box::handle_key(const key_event& e) {
@@ -87,20 +77,26 @@ bool list_box::handle_key(const key_event& e) {
 }
 
 bool list_box::handle_mouse(const mouse_event& e) {
-    if (scrolls() && e.column == width() - 1) {
-        if (e.action != mouse_action::press) return true;
-        const int page = rows() > 1 ? rows() - 1 : 1;
-        int top = items_.top();
-        if (e.row == 0) --top;
-        else if (e.row == rows() - 1) ++top;
-        else if (e.row < rows() / 2) top -= page;
-        else top += page;
-        set_top_index(top);
+    // A held scroll marker follows the moves wherever the pointer is, until the release.
+    if (e.action == mouse_action::move) {
+        if (column_.drag(e.row, rows(), items_)) changed();
+        return true;
+    }
+    column_.release();
+    const bool pressed = e.action == mouse_action::press || e.action == mouse_action::double_click;
+    if (scrolls() && e.column == width() - 1 && e.row >= 0) {
+        if (pressed && column_.press(e.row, rows(), items_)) changed();
         return true;
     }
     const int index = items_.at_row(e.row);
     if (e.action == mouse_action::press && index >= 0) set_list_index(index);
     if (e.action == mouse_action::double_click && index >= 0) dbl_click.fire();
+    return true;
+}
+
+bool list_box::wheel(int by) {
+    if (!scrolls()) return false;
+    set_top_index(items_.top() + by);
     return true;
 }
 

@@ -2,10 +2,12 @@
 // List box: items in rows, one selected (ListIndex, -1 for none), optionally kept sorted.
 // Up/Down/PgUp/PgDn/Home/End and a mouse click select; a selection change, by the user
 // or by code, fires Click; a double click on an item fires DblClick. A scroll column on
-// the right shows when there are more items than rows.
+// the right shows when there are more items than rows; it and the mouse wheel scroll the
+// list without changing the selection.
 
 #include "platform/toolkit/control.h"
 #include "platform/toolkit/item_list.h"
+#include "platform/toolkit/list_scroll_column.h"
 
 namespace pinaxel::toolkit {
 
@@ -44,6 +46,7 @@ public:
     void draw(painter& p) const override;
     bool handle_key(const key_event& e) override;
     bool handle_mouse(const mouse_event& e) override;
+    bool wheel(int by) override;
     bool focusable() const override { return true; }
     void reset() override;
 
@@ -55,6 +58,7 @@ private:
     int rows() const { return height(); }
     bool scrolls() const;
     item_list items_;
+    list_scroll_column column_;
 };
 
 }  // namespace pinaxel::toolkit

@@ -90,6 +90,14 @@ public:
 
     answer result() const { return answer_; }
 
+    // Left and Right move between Yes and No, as the buttons stand side by side.
+    bool handle_key(const key_event& e) override {
+        const bool sideways = e.code == key::left || e.code == key::right;
+        if (!sideways || e.alt || e.ctrl || !yes_.visible()) return form::handle_key(e);
+        (e.code == key::left ? yes_ : no_).set_focus();
+        return true;
+    }
+
 private:
     static int button_row(const layout& l) { return int(l.lines.size()) + 2; }
     static int centre(const layout& l, int width) { return (l.at.width - 2 - width) / 2; }

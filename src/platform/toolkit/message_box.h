@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes, run modally through the application's event loop: an OK button, or Yes
-// and No with No the default (Enter answers No unless Yes has the focus; Esc answers No).
+// and No with No the default (Enter answers No unless Yes has the focus; Esc answers No;
+// Left and Right move the focus between Yes and No).
 // The text may hold CR LF line breaks; an empty title shows the default title.
 //
 //   if (toolkit::message_box(app, "Overwrite?", toolkit::message_buttons::yes_no)

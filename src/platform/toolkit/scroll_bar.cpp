@@ -71,13 +71,32 @@ bool scroll_bar::handle_key(const key_event& e) {
 }
 
 bool scroll_bar::handle_mouse(const mouse_event& e) {
-    if (e.action != mouse_action::press) return true;
     const int along = direction_ == orientation::horizontal ? e.column : e.row;
+    const int track = length() - 2;
+    if (e.action == mouse_action::move) {
+        // The thumb runs over the cells 1 .. track, which stand for Min .. Max.
+        if (dragging_ && track > 1) {
+            const int cell = std::clamp(along, 1, track) - 1;
+            const int span = max_ - min_;
+            const int half = span >= 0 ? (track - 1) / 2 : -((track - 1) / 2);
+            set_value(min_ + (cell * span + half) / (track - 1));
+        }
+        return true;
+    }
+    if (e.action == mouse_action::release) dragging_ = false;
+    if (e.action != mouse_action::press && e.action != mouse_action::double_click) return true;
+    dragging_ = false;
     const int sign = max_ >= min_ ? 1 : -1;
     if (along <= 0) set_value(value_ - sign * small_change_);
     else if (along >= length() - 1) set_value(value_ + sign * small_change_);
     else if (along < thumb()) set_value(value_ - sign * large_change_);
     else if (along > thumb()) set_value(value_ + sign * large_change_);
+    else dragging_ = true;
+    return true;
+}
+
+bool scroll_bar::wheel(int rows) {
+    set_value(value_ + (max_ >= min_ ? 1 : -1) * rows * small_change_);
     return true;
 }
 
@@ -88,6 +107,7 @@ void scroll_bar::reset() {
     value_ = design_.value;
     small_change_ = design_.small_change;
     large_change_ = design_.large_change;
+    dragging_ = false;
 }
 
 }  // namespace pinaxel::toolkit

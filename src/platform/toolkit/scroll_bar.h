@@ -1,7 +1,8 @@
 #pragma once
 // Horizontal and vertical scroll bars: Value between Min and Max; the arrow cells move
 // it by SmallChange, a click on the track by LargeChange, arrow and page keys likewise
-// while it has the focus. Every change of Value, by the user or by code, fires Change.
+// while it has the focus; dragging the thumb moves Value with it, and the mouse wheel
+// moves it by SmallChange a row. Every change of Value, by the user or by code, fires Change.
 // A bar of a form (not of a frame) may lie on the form's border instead of its client area.
 
 #include "platform/toolkit/control.h"
@@ -42,6 +43,7 @@ public:
     int max() const { return max_; }
     void set_min(int min);
     void set_max(int max);
+    bool vertical() const { return direction_ == orientation::vertical; }
     int small_change() const { return small_change_; }
     int large_change() const { return large_change_; }
     void set_small_change(int change) { small_change_ = change; }
@@ -52,6 +54,7 @@ public:
     void draw(painter& p) const override;
     bool handle_key(const key_event& e) override;
     bool handle_mouse(const mouse_event& e) override;
+    bool wheel(int rows) override;
     bool focusable() const override { return true; }
     bool on_frame() const override { return design_.on_frame; }
     void reset() override;
@@ -62,6 +65,7 @@ private:
     orientation direction_;
     scroll_bar_declaration design_;
     int min_ = 0, max_ = 0, value_ = 0, small_change_ = 1, large_change_ = 1;
+    bool dragging_ = false;  // the thumb follows the pointer until the button is released
 };
 
 }  // namespace pinaxel::toolkit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/toolkit/text_selection.h"
+
 namespace pinaxel::toolkit {
 
 text_box::text_box(container& parent, text_box_declaration declared)
@@ -17,11 +19,13 @@ int text_box::default_background() const { return 15; }
 bool text_box::boxed() const { return border_ && height() >= 3 && width() >= 3; }
 int text_box::field_width() const { return boxed() ? width() - 2 : width(); }
 
+// The same text written again still brings the view back to its start (a Load over a box
+// that the user had scrolled to its tail shows the number's leading digits).
 void text_box::set_text(std::string text) {
-    if (text == editor_.text()) return;
+    const bool differs = text != editor_.text();
     editor_.assign(std::move(text));
     changed();
-    change.fire();
+    if (differs) change.fire();
 }
 
 void text_box::set_cursor(int position) {
@@ -41,9 +45,11 @@ void text_box::draw(painter& p) const {
         p.text(row, column, std::string_view(text).substr(std::size_t(editor_.scroll()),
                                                           std::size_t(shown)),
                fg, bg);
+    draw_selection(p, editor_, row, column, field_width(), has_focus());
 }
 
 bool text_box::handle_key(const key_event& e) {
+    entering_press_ = false;
     bool text_changed = false;
     if (!editor_.handle(e, field_width(), text_changed)) return false;
     changed();
@@ -53,14 +59,29 @@ bool text_box::handle_key(const key_event& e) {
 
 bool text_box::handle_mouse(const mouse_event& e) {
     if (e.action == mouse_action::press) {
-        editor_.set_cursor(editor_.scroll() + e.column - (boxed() ? 1 : 0), field_width());
+        if (entering_press_) entering_press_ = false;  // it brought the focus: all stays selected
+        else editor_.set_cursor(editor_.scroll() + e.column - (boxed() ? 1 : 0), field_width());
         changed();
     } else if (e.action == mouse_action::release) {
         click.fire();
     } else if (e.action == mouse_action::double_click) {
+        editor_.select_all();
+        changed();
         dbl_click.fire();
     }
     return true;
+}
+
+void text_box::focus_entered(bool by_press) {
+    editor_.select_all();
+    entering_press_ = by_press;
+    changed();
+}
+
+void text_box::focus_left() {
+    editor_.show_start();
+    entering_press_ = false;
+    changed();
 }
 
 bool text_box::caret_at(cell_position& at) const {

@@ -2,6 +2,12 @@
 // One-line text box: typing inserts at the cursor; Left/Right, Home/End move it;
 // Backspace and Delete remove a character. Every change of the text, typed or written
 // by code, fires Change (setting the same text again does not).
+//
+// Entering the box from elsewhere (Tab, Shift+Tab, a click, code, its form opening with
+// it focused) selects the whole text, so the first typed character replaces it: a box
+// holding "1." or "*.*" takes a new value without the old one being erased by hand. A
+// click in the box that already has the focus places the cursor; a double click selects
+// all. Leaving the box, or a text written by code, shows the text from its start.
 
 #include "platform/toolkit/control.h"
 #include "platform/toolkit/line_editor.h"
@@ -31,7 +37,10 @@ public:
     void set_text(std::string text);
     // Cursor position: 0 before the first character .. text length after the last.
     int cursor() const { return editor_.cursor(); }
-    void set_cursor(int position);
+    void set_cursor(int position);  // drops the selection
+    // The selected characters, [selection_start, selection_end); equal when none are.
+    int selection_start() const { return editor_.selection_start(); }
+    int selection_end() const { return editor_.selection_end(); }
 
     event<> change;
 
@@ -41,6 +50,8 @@ public:
     bool focusable() const override { return true; }
     bool takes_characters() const override { return true; }
     bool caret_at(cell_position& at) const override;
+    void focus_entered(bool by_press) override;
+    void focus_left() override;
     void reset() override;
 
 protected:
@@ -52,6 +63,7 @@ private:
     int field_width() const;
     line_editor editor_;
     bool border_;
+    bool entering_press_ = false;  // the focus came with a press that is still to arrive
 };
 
 }  // namespace pinaxel::toolkit

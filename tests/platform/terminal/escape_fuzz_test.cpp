@@ -19,8 +19,17 @@ namespace {
 using toolkit::key;
 using toolkit::key_event;
 
+bool is_cursor_or_editing(key k) {
+    switch (k) {
+        case key::up: case key::down: case key::left: case key::right: case key::home:
+        case key::end: case key::insert: case key::delete_key: case key::page_up:
+        case key::page_down: return true;
+        default: return false;
+    }
+}
+
 struct read_input {
-    std::vector<key_event> keys;  // typed characters, Alt+characters and Escape
+    std::vector<key_event> keys;  // typed characters, Alt+characters, Escape, cursor keys
     int mice = 0;
     int ignored = 0;
 };
@@ -46,11 +55,13 @@ read_input read_stream(const std::u32string& stream) {
         }
         const decoded_input d = sequence.result();
         if (auto* k = std::get_if<key_event>(&d)) {
-            // Escape itself, or Alt with a character the screen can show.
+            // Escape itself, a cursor or editing key that a random sequence happened to
+            // spell (ESC [ 4 ~ is End), or Alt with a character the screen can show.
             if (k->code == key::character)
                 EXPECT_TRUE(k->alt && k->character >= 32) << int(k->character);
             else
-                EXPECT_EQ(k->code, key::escape);
+                EXPECT_TRUE(k->code == key::escape || is_cursor_or_editing(k->code))
+                    << int(k->code);
             out.keys.push_back(*k);
         } else if (std::holds_alternative<terminal_mouse>(d)) {
             ++out.mice;

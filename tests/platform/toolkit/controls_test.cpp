@@ -65,6 +65,20 @@ TEST(TextBox, LongTextScrollsToKeepTheCursorInView) {
     EXPECT_EQ(f.app.caret_state(), (caret{4, 19, true}));
 }
 
+TEST(TextBox, ShowsTheStartAgainWhenLeftOrWrittenByCode) {
+    dialog_fixture f;  // Txtname: screen row 4, columns 19..38
+    const auto shown = [&] { return text_rows(f.screen, 4, 1, 19, 20)[0]; };
+    f.run([](memory_back_end& s) { s.type("abcdefghijklmnopqrstuvwxyz"); });
+    EXPECT_EQ(shown(), "hijklmnopqrstuvwxyz ");
+    f.run([](memory_back_end& s) { s.key(key::tab); });
+    EXPECT_EQ(shown(), "abcdefghijklmnopqrst");
+    f.run([](memory_back_end& s) { s.shift_tab().key(key::end); });
+    EXPECT_EQ(shown(), "hijklmnopqrstuvwxyz ");
+    f.dialog.Txtname.set_text("abcdefghijklmnopqrstuvwxyz");  // the same text, as a Load writes it
+    f.app.run_until_idle();
+    EXPECT_EQ(shown(), "abcdefghijklmnopqrst");
+}
+
 TEST(TextBox, WritingTextByCodeFiresChangeOnlyWhenItDiffers) {
     dialog_fixture f;
     f.dialog.Text1(1).set_text("12");
@@ -73,14 +87,99 @@ TEST(TextBox, WritingTextByCodeFiresChangeOnlyWhenItDiffers) {
     EXPECT_EQ(f.log, (event_log{"Text1(1) change 12"}));
 }
 
-TEST(TextBox, ClickPlacesTheCursorAndTakesTheFocus) {
+// How the focus comes to Text1(0) (screen row 6, columns 8..17) holding a text written by
+// code: from Txtname by Tab, from Text1(1) by Shift+Tab, by a click from Txtname, by a
+// click in the box that already has the focus, by a double click, or by the dialog
+// opening with the box focused.
+enum class arrival { tab, shift_tab, click, click_again, double_click, form_opening };
+
+struct entry_case {
+    const char* name;
+    std::string start;
+    arrival how;
+    std::function<void(memory_back_end&)> keys;
+    std::string text;
+};
+
+class TextBoxEntry : public ::testing::TestWithParam<entry_case> {};
+
+TEST_P(TextBoxEntry, SelectsAllSoTypingReplaces) {
     dialog_fixture f;
-    f.dialog.Text1(2).set_text("12345");
-    f.click(3, 28 + 3);
-    EXPECT_EQ(f.focused(), "Text1(2)");
-    EXPECT_EQ(f.dialog.Text1(2).cursor(), 3);
-    f.run([](memory_back_end& s) { s.type("x"); });
-    EXPECT_EQ(f.dialog.Text1(2).text(), "123x45");
+    text_box& box = f.dialog.Text1(0);
+    box.set_text(GetParam().start);
+    const int row = dialog_fixture::client_row + 3, column = dialog_fixture::client_column + 2;
+    switch (GetParam().how) {
+        case arrival::tab: f.run([](memory_back_end& s) { s.key(key::tab); }); break;
+        case arrival::shift_tab:
+            f.dialog.Text1(1).set_focus();
+            f.run([](memory_back_end& s) { s.shift_tab(); });
+            break;
+        case arrival::click: f.run([&](memory_back_end& s) { s.click(row, column + 3); }); break;
+        case arrival::click_again:
+            f.run([&](memory_back_end& s) { s.key(key::tab).click(row, column + 3); });
+            break;
+        case arrival::double_click:
+            f.run([&](memory_back_end& s) { s.key(key::tab).click(row, column + 1).double_click(row, column + 1); });
+            break;
+        case arrival::form_opening:
+            f.dialog.hide();
+            box.set_focus();
+            f.dialog.show();
+            f.app.run_until_idle();
+            break;
+    }
+    ASSERT_EQ(f.focused(), "Text1(0)");
+    f.run(GetParam().keys);
+    EXPECT_EQ(box.text(), GetParam().text);
+}
+
+const auto type = [](const char* text) { return [text](memory_back_end& s) { s.type(text); }; };
+const auto then_type = [](key k, const char* text) {
+    return [k, text](memory_back_end& s) { s.key(k).type(text); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, TextBoxEntry,
+    ::testing::Values(
+        entry_case{"TabThenTypingReplaces", "1.", arrival::tab, type("1.02"), "1.02"},
+        entry_case{"ShiftTabThenTypingReplaces", "1.", arrival::shift_tab, type("5"), "5"},
+        entry_case{"ClickThenTypingReplaces", ".", arrival::click, type(".01"), ".01"},
+        entry_case{"FormOpeningThenTypingReplaces", "*.*", arrival::form_opening,
+                   type("d1.dat"), "d1.dat"},
+        entry_case{"ClickInTheFocusedBoxPlacesTheCursor", "12345", arrival::click_again,
+                   type("x"), "123x45"},
+        entry_case{"DoubleClickSelectsAllAgain", "12345", arrival::double_click, type("9"), "9"},
+        entry_case{"EndKeepsTheTextAndAppends", "12345", arrival::tab, then_type(key::end, "6"),
+                   "123456"},
+        entry_case{"HomeKeepsTheTextAndInserts", "12345", arrival::tab,
+                   then_type(key::home, "0"), "012345"},
+        entry_case{"RightGoesToTheSelectionEnd", "12345", arrival::tab,
+                   then_type(key::right, "6"), "123456"},
+        entry_case{"LeftGoesToTheSelectionStart", "12345", arrival::tab,
+                   then_type(key::left, "0"), "012345"},
+        entry_case{"BackspaceRemovesTheSelection", "12345", arrival::tab,
+                   then_type(key::backspace, "7"), "7"},
+        entry_case{"DeleteRemovesTheSelection", "12345", arrival::tab,
+                   then_type(key::delete_key, ""), ""},
+        entry_case{"ShiftHomeSelectsBackFromTheCursor", "12345", arrival::click_again,
+                   [](memory_back_end& s) {
+                       key_event shift_home = key_event::of(key::home);
+                       shift_home.shift = true;
+                       s.input(shift_home).type("0");
+                   },
+                   "045"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextBox, SelectionShowsWhiteOnBlueWhileFocused) {
+    dialog_fixture f;  // Txtname: screen row 4, columns 19..38
+    f.dialog.Text1(0).set_text("12");
+    f.run([](memory_back_end& s) { s.type("ab").key(key::tab); });
+    EXPECT_EQ(f.screen.screen().at(6, 8), (cell{'1', 15, 1}));
+    EXPECT_EQ(f.screen.screen().at(6, 9), (cell{'2', 15, 1}));
+    EXPECT_EQ(f.screen.screen().at(6, 10), (cell{' ', 0, 15}));
+    EXPECT_EQ(f.screen.screen().at(4, 19), (cell{'a', 0, 15}));  // left: no selection
+    f.run([](memory_back_end& s) { s.key(key::end); });
+    EXPECT_EQ(f.screen.screen().at(6, 8), (cell{'1', 0, 15}));
 }
 
 TEST(TextBox, FieldColoursStandOutAndDisabledTextIsDim) {

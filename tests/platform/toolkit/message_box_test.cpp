@@ -52,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                     [](memory_back_end& s) { s.key(key::escape); }, answer::no},
         answer_case{"TabToYesThenEnter", message_buttons::yes_no,
                     [](memory_back_end& s) { s.key(key::tab).key(key::enter); }, answer::yes},
+        answer_case{"LeftToYesThenEnter", message_buttons::yes_no,
+                    [](memory_back_end& s) { s.key(key::left).key(key::enter); }, answer::yes},
+        answer_case{"LeftThenRightBackToNo", message_buttons::yes_no,
+                    [](memory_back_end& s) {
+                        s.key(key::left).key(key::right).key(key::right).key(key::enter);
+                    },
+                    answer::no},
         answer_case{"AccessLetterY", message_buttons::yes_no,
                     [](memory_back_end& s) { s.type("y"); }, answer::yes},
         answer_case{"ClickOnYes", message_buttons::yes_no,

@@ -1,0 +1,51 @@
+#include "wirelist/column_covers.h"
+
+namespace pinaxel::wirelist {
+
+column_covers::column_covers(std::array<cover_controls, gear_count> columns)
+    : columns_(columns) {}
+
+bool column_covers::is_cover(const toolkit::control* c) const {
+    for (const cover_controls& column : columns_)
+        if (c == &column.cmddummy) return true;
+    return false;
+}
+
+void column_covers::cover(int k) {
+    toolkit::command_button& dummy = columns_.at(std::size_t(k)).cmddummy;
+    toolkit::control* focused = dummy.owner().active_control();
+    if (!is_cover(focused)) focus_before_ = focused;
+    dummy.set_visible(true);
+    dummy.set_focus();
+}
+
+void column_covers::start_timer(int k) {
+    toolkit::timer& timer = columns_.at(std::size_t(k)).Timer1;
+    timer.set_interval(covering_interval);
+    timer.set_enabled(true);
+}
+
+void column_covers::uncover(int k) {
+    const cover_controls& column = columns_.at(std::size_t(k));
+    toolkit::form& form = column.cmddummy.owner();
+    column.Timer1.set_enabled(false);
+    // The focus goes back even when it is no longer on the cover: the forms coming back
+    // after a plot, with the plot dialog still over the field, hand it on by themselves.
+    // It moves before the cover is hidden: hiding the focused cover would hand the focus
+    // on in Tab order, to the calculate button right after it.
+    if (focus_before_ && focus_before_->usable()) form.focus(focus_before_);
+    if (form.active_control() == &column.cmddummy) {
+        // Refused (a control out of sight takes no focus), or none to go back to.
+        form.focus(nullptr);
+        form.focus_next(false);
+    }
+    column.cmddummy.set_visible(false);
+}
+
+bool column_covers::covered() const {
+    for (const cover_controls& column : columns_)
+        if (column.cmddummy.visible()) return true;
+    return false;
+}
+
+}  // namespace pinaxel::wirelist
