@@ -74,5 +74,5 @@ margin=$(( left - (159 - right) ))
 
 keys x
 wait_for "$menu_bar" "a key ends the plot"
-exit_pinaxel
+exit_pinaxel discard
 echo "braille shape end-to-end checks passed"

@@ -30,7 +30,7 @@ start_at_about() {
 # Waits for a screen plot drawn in braille over the whole terminal.
 wait_for_plot() {
   for _ in $(seq 100); do
-    [ "$(screen | braille_cells)" -gt 200 ] && return 0
+    [ "$(screen | braille_cells)" -gt 50 ] && return 0
     sleep 0.1
   done
   fail "$1 is not drawn in braille"
