@@ -8,11 +8,11 @@
 
 #include "forms/display_video_probe.h"
 #include "forms/program.h"
-#include "platform/terminal/terminal_graphics_display.h"
-#include "platform/terminal/terminal_port.h"
-#include "platform/terminal/terminal_screen.h"
+#include "terminal/terminal_graphics_display.h"
+#include "terminal/terminal_port.h"
+#include "terminal/terminal_screen.h"
 #include "platform/text_file.h"
-#include "platform/toolkit/application.h"
+#include "toolkit/application.h"
 
 int main() {
     using namespace pinaxel;

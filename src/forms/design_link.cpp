@@ -5,7 +5,7 @@
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
-#include "platform/toolkit/hourglass.h"
+#include "toolkit/hourglass.h"
 
 namespace pinaxel::forms {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "forms/video_probe.h"
-#include "platform/graphics/graphics_display.h"
+#include "graphics/graphics_display.h"
 
 namespace pinaxel::forms {
 

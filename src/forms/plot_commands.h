@@ -13,7 +13,7 @@
 #include "forms/gearmdi.h"
 #include "forms/increment_form.h"
 #include "forms/line_options_form.h"
-#include "platform/graphics/graphics_display.h"
+#include "graphics/graphics_display.h"
 #include "platform/interaction.h"
 #include "screenplot/cut_plot.h"
 #include "screenplot/plotcols.h"

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace pinaxel::help {
 

@@ -10,7 +10,7 @@
 //   dialog.lstSearch.set_list_index(0);
 //   std::string chosen = dialog.choose();
 
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace pinaxel::help {
 

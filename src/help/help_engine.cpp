@@ -6,7 +6,7 @@
 #include "help/frm_help_utils.h"
 #include "help/help_location.h"
 #include "platform/run_time_error.h"
-#include "platform/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 namespace pinaxel::help {
 

@@ -25,7 +25,7 @@
 #include "help/frm_help_main.h"
 #include "help/help_file.h"
 #include "platform/text_input.h"
-#include "platform/toolkit/application.h"
+#include "toolkit/application.h"
 
 namespace pinaxel::help {
 

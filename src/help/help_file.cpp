@@ -1,7 +1,7 @@
 #include "help/help_file.h"
 
 #include "platform/run_time_error.h"
-#include "platform/toolkit/painter.h"
+#include "toolkit/painter.h"
 
 namespace pinaxel::help {
 

@@ -15,7 +15,7 @@
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
 #include "platform/text_file.h"
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "plotfile/plot_choices.h"
 #include "wirelist/generated_state.h"
 

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "screenplot/plot_choices.h"
 #include "wirelist/generated_state.h"
 

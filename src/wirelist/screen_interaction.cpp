@@ -1,7 +1,7 @@
 #include "wirelist/screen_interaction.h"
 
-#include "platform/toolkit/form.h"
-#include "platform/toolkit/message_box.h"
+#include "toolkit/form.h"
+#include "toolkit/message_box.h"
 
 namespace pinaxel::wirelist {
 

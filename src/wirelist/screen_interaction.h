@@ -8,7 +8,7 @@
 //   io.message(error_message(11));   // " 11 Division by zero", OK
 
 #include "platform/interaction.h"
-#include "platform/toolkit/application.h"
+#include "toolkit/application.h"
 #include "wirelist/meter_form.h"
 
 namespace pinaxel::wirelist {

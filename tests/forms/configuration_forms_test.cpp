@@ -8,7 +8,7 @@
 #include "geometry/scripted_interaction.h"
 #include "persistence/data_file.h"
 #include "platform/memory_files.h"
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {
 namespace {

@@ -17,7 +17,7 @@
 #include "forms/design_link.h"
 #include "forms/program.h"
 #include "platform/memory_files.h"
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "forms/program_fixture.h"
 #include "platform/number_text.h"
-#include "platform/toolkit/memory_back_end.h"
-#include "platform/toolkit/screen_text.h"
+#include "toolkit/memory_back_end.h"
+#include "toolkit/screen_text.h"
 
 namespace pinaxel::forms {
 namespace {

@@ -10,7 +10,7 @@
 #include "help/help_engine.h"
 #include "help_fixture.h"
 #include "platform/run_time_error.h"
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 
 namespace pinaxel::help {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/real_readers.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 #include "screenplot/plotcols.h"
 #include "screenplot/screne.h"
 

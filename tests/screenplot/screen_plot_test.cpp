@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/graphics/png_file.h"
+#include "graphics/png_file.h"
 #include "platform/text_file.h"
 #include "screenplot/plot_fixture.h"
 #include "screenplot/renderers.h"
