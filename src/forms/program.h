@@ -26,7 +26,7 @@
 #include "screenplot/plotcols.h"
 #include "screenplot/screne.h"
 #include "wirelist/meter_form.h"
-#include "wirelist/screen_interaction.h"
+#include "forms/screen_interaction.h"
 
 namespace pinaxel::forms {
 

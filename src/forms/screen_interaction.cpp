@@ -1,4 +1,4 @@
-#include "wirelist/screen_interaction.h"
+#include "forms/screen_interaction.h"
 
 #include "toolkit/form.h"
 #include "toolkit/message_box.h"
