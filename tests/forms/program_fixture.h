@@ -10,7 +10,7 @@
 
 #include "forms/design_link.h"
 #include "forms/program.h"
-#include "geometry/scripted_interaction.h"
+#include "support/scripted_interaction.h"
 #include "platform/memory_files.h"
 #include "toolkit/memory_back_end.h"
 #include "wirelist/generated_state.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "geometry/scripted_interaction.h"
+#include "support/scripted_interaction.h"
 #include "persistence/design_fixture.h"
 #include "platform/disk_files.h"
 #include "platform/memory_files.h"
