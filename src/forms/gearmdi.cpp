@@ -1,6 +1,6 @@
 #include "forms/gearmdi.h"
 
-#include "screenplot/plot_choices.h"
+#include "screenplot/screen_plot_choices.h"
 
 namespace pinaxel::forms {
 

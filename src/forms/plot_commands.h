@@ -16,8 +16,8 @@
 #include "graphics/graphics_display.h"
 #include "platform/interaction.h"
 #include "screenplot/cut_plot.h"
-#include "screenplot/plotcols.h"
-#include "screenplot/screne.h"
+#include "screenplot/plot_colours_form.h"
+#include "screenplot/screen_plot_options_form.h"
 
 namespace pinaxel::forms {
 

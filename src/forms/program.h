@@ -23,8 +23,8 @@
 #include "graphics/memory_display.h"
 #include "toolkit/toolkit.h"
 #include "plotfile/file_plot_form.h"
-#include "screenplot/plotcols.h"
-#include "screenplot/screne.h"
+#include "screenplot/plot_colours_form.h"
+#include "screenplot/screen_plot_options_form.h"
 #include "wirelist/meter_form.h"
 #include "forms/screen_interaction.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "help/frm_help_utils.h"
+#include "help/help_lists_form.h"
 #include "help/help_location.h"
 #include "platform/run_time_error.h"
 #include "toolkit/message_box.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "help/frm_help_main.h"
+#include "help/help_window.h"
 #include "help/help_file.h"
 #include "platform/text_input.h"
 #include "toolkit/application.h"

@@ -16,7 +16,7 @@
 #include "platform/interaction.h"
 #include "platform/text_file.h"
 #include "toolkit/toolkit.h"
-#include "plotfile/plot_choices.h"
+#include "plotfile/file_plot_choices.h"
 #include "wirelist/generated_state.h"
 
 namespace pinaxel {

@@ -26,7 +26,7 @@
 #include "graphics/graphics_display.h"
 #include "platform/interaction.h"
 #include "screenplot/framing.h"
-#include "screenplot/plot_choices.h"
+#include "screenplot/screen_plot_choices.h"
 
 namespace pinaxel {
 

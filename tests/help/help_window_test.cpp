@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "help/frm_help_utils.h"
+#include "help/help_lists_form.h"
 #include "help/help_engine.h"
 #include "help_fixture.h"
 #include "platform/run_time_error.h"

@@ -5,7 +5,7 @@
 #include "platform/run_time_error.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/real_readers.h"
-#include "plotfile/textplot.h"
+#include "plotfile/tool_path.h"
 
 namespace pinaxel {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "toolkit/memory_back_end.h"
-#include "screenplot/plotcols.h"
-#include "screenplot/screne.h"
+#include "screenplot/plot_colours_form.h"
+#include "screenplot/screen_plot_options_form.h"
 
 namespace pinaxel {
 namespace {

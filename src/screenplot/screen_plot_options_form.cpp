@@ -1,4 +1,4 @@
-#include "screenplot/screne.h"
+#include "screenplot/screen_plot_options_form.h"
 
 namespace pinaxel {
 

@@ -1,4 +1,4 @@
-#include "plotfile/textplot.h"
+#include "plotfile/tool_path.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "toolkit/toolkit.h"
-#include "screenplot/plot_choices.h"
+#include "screenplot/screen_plot_choices.h"
 #include "wirelist/generated_state.h"
 
 namespace pinaxel {

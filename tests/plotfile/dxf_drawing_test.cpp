@@ -1,4 +1,4 @@
-#include "plotfile/dxfplot.h"
+#include "plotfile/dxf_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "help/frm_help_utils.h"
+#include "help/help_lists_form.h"
 
 namespace pinaxel::help {
 

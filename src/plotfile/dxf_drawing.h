@@ -13,7 +13,7 @@
 #include "geometry/gear_record.h"
 #include "platform/text_file.h"
 #include "plotfile/gear_outline.h"
-#include "plotfile/plot_choices.h"
+#include "plotfile/file_plot_choices.h"
 #include "plotfile/plot_text.h"
 
 namespace pinaxel {

@@ -1,8 +1,8 @@
-#include "help/frm_help_main.h"
+#include "help/help_window.h"
 
 #include <algorithm>
 
-#include "help/frm_help_utils.h"
+#include "help/help_lists_form.h"
 #include "help/help_engine.h"
 #include "help/link_selection.h"
 

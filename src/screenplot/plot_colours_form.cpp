@@ -1,4 +1,4 @@
-#include "screenplot/plotcols.h"
+#include "screenplot/plot_colours_form.h"
 
 #include <string>
 

@@ -27,7 +27,7 @@
 #include "platform/grid_number.h"
 #include "platform/text_file.h"
 #include "plotfile/flank_points.h"
-#include "plotfile/plot_choices.h"
+#include "plotfile/file_plot_choices.h"
 #include "plotfile/plot_text.h"
 
 namespace pinaxel {
