@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "forms/display_video_probe.h"
 #include "forms/program.h"
+#include "forms/video_probe.h"
 #include "terminal/terminal_graphics_display.h"
 #include "terminal/terminal_port.h"
 #include "terminal/terminal_screen.h"
