@@ -89,8 +89,6 @@ std::string display_caption(std::string_view caption) {
     return shown;
 }
 
-std::uint8_t upper(std::uint8_t c) { return (c >= 'a' && c <= 'z') ? std::uint8_t(c - 32) : c; }
-
 std::uint8_t access_letter(std::string_view caption) {
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != '&') continue;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/letter_case.h"
 #include "toolkit/cell_grid.h"
 
 namespace pinaxel::toolkit {
@@ -59,7 +60,6 @@ private:
 std::string display_caption(std::string_view caption);
 // The access letter of a caption in upper case, 0 when it has none.
 std::uint8_t access_letter(std::string_view caption);
-// Upper case of a CP437 letter a..z (other bytes unchanged).
-std::uint8_t upper(std::uint8_t c);
+using pinaxel::upper;
 
 }  // namespace pinaxel::toolkit
