@@ -20,6 +20,10 @@ inline const double pi = 4.0 * std::atan(1.0);
 
 inline constexpr int gear_count = 3;
 
+// The gears' plot colours when no configuration gives them (none read, or one read only in
+// part): light red, light blue and yellow for Gears 1, 2, 3.
+inline constexpr std::array<std::int16_t, gear_count> default_plot_colours{12, 9, 14};
+
 struct gear_record {
     double pressure_angle = 0;    // degrees; numeric value of the pressure-angle combo text
     double diametral_pitch = 0;   // P

@@ -50,7 +50,7 @@ configuration startup_configuration(file_system& files, std::string_view name) {
         readcfg(in, c);
     } catch (const run_time_error&) {
         // Whatever was read stays; the colours are set again in any case.
-        c.plot_colour = recovery_plot_colours;
+        c.plot_colour = default_plot_colours;
     }
     if (c.cavity_expansion == 0) c.cavity_expansion = 1.0;
     return c;

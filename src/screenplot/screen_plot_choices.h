@@ -12,10 +12,6 @@
 
 namespace pinaxel {
 
-// The gears' plot colours when no configuration gives them: light red, light blue and
-// yellow for Gears 1, 2, 3.
-inline constexpr std::array<std::int16_t, gear_count> default_plot_colours{12, 9, 14};
-
 // The four screen plot types, in the order of their option buttons.
 enum class plot_type {
     tooth = 0,        // "1 Tooth centered on Y+ axis"
