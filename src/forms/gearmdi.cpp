@@ -26,7 +26,7 @@ void gearmdi::on_load() {
     const configuration settings = startup_configuration(*files_);
     probemode(settings.vidmode);
     for (auto& record : state_.gears.records) record = gear_record{};
-    for (auto& form : state_.gears.forms) form = tooth_form{};
+    for (auto& table : state_.gears.forms) table = tooth_form{};
     apply_configuration(settings);
     probe_.text_mode();
 }

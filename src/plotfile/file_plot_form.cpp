@@ -91,14 +91,14 @@ void file_plot_form::cmdplot_click() {
         const int g = chosen_gear();
         if (g < gear_count) {
             const gear_record& gear = gears_.records[static_cast<std::size_t>(g)];
-            const tooth_form& form = gears_.forms[static_cast<std::size_t>(g)];
+            const tooth_form& table = gears_.forms[static_cast<std::size_t>(g)];
             const std::string& name = Text1.text();
             if (Optrmat(3).value()) {
                 written = names_svg_file(name)
-                              ? write_svg_file(files_, name, dxf_options(), gear, form, io_)
-                              : write_dxf_file(files_, name, dxf_options(), gear, form, io_);
+                              ? write_svg_file(files_, name, dxf_options(), gear, table, io_)
+                              : write_dxf_file(files_, name, dxf_options(), gear, table, io_);
             } else {
-                written = write_tool_path(files_, name, path_options(), gear, form, prevmove_, io_);
+                written = write_tool_path(files_, name, path_options(), gear, table, prevmove_, io_);
             }
         }
     }

@@ -44,8 +44,8 @@ public:
     void set_max(int max);
     int small_change() const { return small_change_; }
     int large_change() const { return large_change_; }
-    void set_small_change(int change) { small_change_ = change; }
-    void set_large_change(int change) { large_change_ = change; }
+    void set_small_change(int step) { small_change_ = step; }
+    void set_large_change(int step) { large_change_ = step; }
 
     event<> change;
 

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         tab_case{"NoLinksForward", topic({"plain", "text"}), false, 0, 0, std::nullopt},
         tab_case{"NoLinksBackward", topic({"plain"}), true, 0, 0, std::nullopt},
         tab_case{"EmptyTopic", {}, false, 0, 0, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(LinkText, IsBetweenTheMarkersOnOneLine) {
     EXPECT_EQ(link_text_at(two_links, {2, 17}), "Teeth");

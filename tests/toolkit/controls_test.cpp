@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ab", 2, 0},
         edit_case{"Cp437BytesAreText", "", [](memory_back_end& s) { s.type("\xE6\xFD"); },
                   "\xE6\xFD", 2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(TextBox, LongTextScrollsToKeepTheCursorInView) {
     dialog_fixture f;  // Txtname: screen row 4, columns 19..38
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.key(key::end).click(3 + 5 + 3, 6 + 16 + 2);  // Tip is the bottom row
                   },
                   5, 2, {"lstnames click Tip"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ListBox, ShowsItsRowsTheSelectionAndTheScrollColumn) {
     dialog_fixture f;

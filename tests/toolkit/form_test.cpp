@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](sample_dialog& d) { d.Optplot(2).set_value(true); }, tabs(8), "Optplot(2)"},
         tab_case{"TabIndexChangedByCode",
                  [](sample_dialog& d) { d.cmdcancel.set_tab_index(0); }, tabs(1), "cmdcancel"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Form, HidingTheFocusedControlMovesTheFocusOn) {
     dialog_fixture f;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Txtname lostfocus", "Txtname gotfocus", "Txtname change x"}},
         button_case{"AccessLetterOfADisabledControlDoesNothing",
                     [](memory_back_end& s) { s.alt('3'); }, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Form, ButtonPressedWhileDisabledDoesNothing) {
     dialog_fixture f;

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                         s.alt('F').key(key::f5).key(key::insert).type("q").key(key::page_down);
                     },
                     {"  File  Run  Options            ", "#+----------+###################"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // Which item is highlighted: its row shows inverted (light grey on black).
 TEST(MenuBar, ArrowsPassOverDisabledItemsAndShowThemDim) {
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](memory_back_end& s) { s.click(0, 3).click(3, 4); }, {}, true},
         choice_case{"ClickOutsideClosesTheMenu",
                     [](memory_back_end& s) { s.click(0, 3).click(20, 60); }, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(MenuBar, VideoItemsMoveTheSingleCheckMark) {
     menu_fixture f;

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         answer_case{"OtherKeysAreIgnored", message_buttons::yes_no,
                     [](memory_back_end& s) { s.type("q").key(key::f1).click(0, 0).type("n"); },
                     answer::no}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(MessageBox, DefaultTitleAndLineBreaks) {
     memory_back_end screen;
