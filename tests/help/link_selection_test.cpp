@@ -26,6 +26,8 @@ struct tab_case {
     int line, column;  // the selected link (0: none)
     std::optional<marker_place> expected;
 };
+// GoogleTest prints a case by its name, not as the bytes of the struct.
+void PrintTo(const tab_case& c, std::ostream* os) { *os << c.name; }
 
 class LinkTab : public ::testing::TestWithParam<tab_case> {};
 

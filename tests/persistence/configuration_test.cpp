@@ -105,7 +105,7 @@ TEST(ConfigurationStartUp, KeepsWhatWasReadBeforeAFailure) {
     }
 }
 
-TEST(ConfigurationStartUp, StoresValuesOutsideTheirRangeAndReplacesAnExpansionOfZero) {
+TEST(ConfigurationStartUp, KeepsValuesOutOfRangeButReplacesAZeroExpansion) {
     configuration c = edited_settings();
     c.vidmode = 7;
     c.plot_colour = {99, -1, 16};

@@ -177,7 +177,7 @@ TEST(ScreenPlot, DashesAreEightPixelsEverySixteen) {
     EXPECT_EQ(count_colour(display.screen(), 14), 4);
 }
 
-TEST(ScreenPlot, ReferenceCirclesAreWholeAroundTheCentreAndArcsAboveTheBottomOtherwise) {
+TEST(ScreenPlot, ReferenceCirclesAreWholeRoundTheCentreElseArcsAboveTheBottom) {
     gear_set set;
     plot_choices choices;
     graphics::memory_display display;

@@ -17,6 +17,8 @@ struct edit_case {
     int cursor;
     int changes;  // Change events fired by the keys
 };
+// GoogleTest prints a case by its name, not as the bytes of the struct.
+void PrintTo(const edit_case& c, std::ostream* os) { *os << c.name; }
 
 class TextBoxEditing : public ::testing::TestWithParam<edit_case> {};
 
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, TextBoxEditing,
     ::testing::Values(
         edit_case{"TypingInserts", "", [](memory_back_end& s) { s.type("1 2"); }, "1 2", 3, 3},
-        edit_case{"TextWrittenByCodeLeavesTheCursorInFront", "20",
+        edit_case{"CodeWrittenTextLeavesTheCursorInFront", "20",
                   [](memory_back_end& s) { s.type("1"); }, "120", 1, 1},
         edit_case{"LeftAndInsert", "",
                   [](memory_back_end& s) { s.type("abc").key(key::left).key(key::left).type("X"); },
@@ -102,6 +104,7 @@ struct list_case {
     int top_index;
     event_log log;
 };
+void PrintTo(const list_case& c, std::ostream* os) { *os << c.name; }
 
 class ListBoxSelection : public ::testing::TestWithParam<list_case> {};
 
@@ -116,7 +119,7 @@ TEST_P(ListBoxSelection, MovesAndScrolls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    KeysAndMouse, ListBoxSelection,
+    Input, ListBoxSelection,
     ::testing::Values(
         list_case{"NothingSelectedAtFirst", [](memory_back_end&) {}, -1, 0, {}},
         list_case{"DownSelectsTheFirst", [](memory_back_end& s) { s.key(key::down); }, 0, 0,

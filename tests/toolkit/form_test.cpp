@@ -42,6 +42,8 @@ struct tab_case {
     std::function<void(memory_back_end&)> keys;
     const char* focused;
 };
+// GoogleTest prints a case by its name, not as the bytes of the struct.
+void PrintTo(const tab_case& c, std::ostream* os) { *os << c.name; }
 
 class TabOrder : public ::testing::TestWithParam<tab_case> {};
 
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](sample_dialog& d) { d.Text1(1).set_visible(false); }, tabs(2), "Text1(2)"},
         tab_case{"NoTabStopIsPassedOver",
                  [](sample_dialog& d) { d.Text1(0).set_tab_stop(false); }, tabs(1), "Text1(1)"},
-        tab_case{"ControlsOfAHiddenFrameArePassedOver",
+        tab_case{"HiddenFrameControlsAreSkipped",
                  [](sample_dialog& d) { d.Frmplot.set_visible(false); }, tabs(8), "cmdok"},
         tab_case{"SelectedOptionIsTheGroupsStop",
                  [](sample_dialog& d) { d.Optplot(2).set_value(true); }, tabs(8), "Optplot(2)"},
@@ -94,6 +96,7 @@ struct button_case {
     std::function<void(memory_back_end&)> keys;
     event_log log;
 };
+void PrintTo(const button_case& c, std::ostream* os) { *os << c.name; }
 
 class DefaultAndCancel : public ::testing::TestWithParam<button_case> {};
 
@@ -120,16 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Txtname lostfocus", "cmdcancel click"}},
         button_case{"PlainLetterInATextBoxIsText", [](memory_back_end& s) { s.type("c"); },
                     {"Txtname change c"}},
-        button_case{"PlainLetterOnACheckBoxIsAnAccessLetter",
+        button_case{"CheckBoxTakesAPlainLetterAsAccess",
                     [](memory_back_end& s) {
                         for (int i = 0; i < 6; ++i) s.key(key::tab);
                         s.type("2");
                     },
                     {"Txtname lostfocus", "chkgear(1) 1"}},
-        button_case{"LabelAccessLetterFocusesTheNextControl",
+        button_case{"LabelLetterFocusesTheNextControl",
                     [](memory_back_end& s) { s.key(key::tab).alt('n').type("x"); },
                     {"Txtname lostfocus", "Txtname gotfocus", "Txtname change x"}},
-        button_case{"AccessLetterOfADisabledControlDoesNothing",
+        button_case{"DisabledControlIgnoresItsLetter",
                     [](memory_back_end& s) { s.alt('3'); }, {}}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 

@@ -44,6 +44,8 @@ struct screen_case {
     std::function<void(memory_back_end&)> script;
     std::vector<std::string> rows;  // the top left corner of the screen, 32 columns wide
 };
+// GoogleTest prints a case by its name, not as the bytes of the struct.
+void PrintTo(const screen_case& c, std::ostream* os) { *os << c.name; }
 
 class MenuScreens : public ::testing::TestWithParam<screen_case> {};
 
@@ -123,6 +125,7 @@ struct choice_case {
     event_log log;
     bool menu_open;
 };
+void PrintTo(const choice_case& c, std::ostream* os) { *os << c.name; }
 
 class MenuChoices : public ::testing::TestWithParam<choice_case> {};
 
@@ -134,7 +137,7 @@ TEST_P(MenuChoices, RunTheChosenCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    KeysAndMouse, MenuChoices,
+    Input, MenuChoices,
     ::testing::Values(
         choice_case{"EnterChoosesTheHighlightedItem",
                     [](memory_back_end& s) { s.alt('F').key(key::enter); }, {"open"}, false},

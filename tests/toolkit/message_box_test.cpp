@@ -30,6 +30,8 @@ struct answer_case {
     std::function<void(memory_back_end&)> keys;
     answer expected;
 };
+// GoogleTest prints a case by its name, not as the bytes of the struct.
+void PrintTo(const answer_case& c, std::ostream* os) { *os << c.name; }
 
 class MessageBoxAnswers : public ::testing::TestWithParam<answer_case> {};
 
@@ -42,7 +44,7 @@ TEST_P(MessageBoxAnswers, ComeFromKeysAndMouse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    KeysAndMouse, MessageBoxAnswers,
+    Input, MessageBoxAnswers,
     ::testing::Values(
         answer_case{"EnterOnOk", message_buttons::ok, [](memory_back_end& s) { s.key(key::enter); },
                     answer::ok},
