@@ -185,28 +185,37 @@ void menu_bar::choose(menu_item& item, std::size_t depth) {
     item.click.fire();  // after the menu is closed: the command may show a modal form
 }
 
+int menu_bar::with_access_letter(const std::vector<menu_item*>& items, std::uint8_t character) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->usable() && items[i]->access_key() == upper(character)) return int(i);
+    return -1;
+}
+
 bool menu_bar::handle_key(const key_event& e) {
-    if (!is_open()) {
-        if (e.code == key::f10 && !titles_.empty()) {
-            open(next_usable(titles_, -1, 1));
-            return true;
-        }
-        if (e.alt && e.code == key::character) {
-            for (int t = 0; t < int(titles_.size()); ++t)
-                if (titles_[std::size_t(t)]->usable() &&
-                    titles_[std::size_t(t)]->access_key() == upper(e.character)) {
-                    menu_item& title = *titles_[std::size_t(t)];
-                    if (title.has_items()) open(t);
-                    else {
-                        close();
-                        title.click.fire();
-                    }
-                    return true;
-                }
-        }
-        return false;
+    return is_open() ? handle_open_key(e) : handle_closed_key(e);
+}
+
+// With every menu closed only F10 and Alt+letter belong to the bar: F10 drops the first
+// usable title down, Alt+letter its title (or runs a title without items).
+bool menu_bar::handle_closed_key(const key_event& e) {
+    if (e.code == key::f10 && !titles_.empty()) {
+        open(next_usable(titles_, -1, 1));
+        return true;
     }
-    // Everything typed while a menu is open belongs to the menu; unknown keys do nothing.
+    if (!e.alt || e.code != key::character) return false;
+    const int t = with_access_letter(titles_, e.character);
+    if (t < 0) return false;
+    menu_item& title = *titles_[std::size_t(t)];
+    if (title.has_items()) open(t);
+    else {
+        close();
+        title.click.fire();
+    }
+    return true;
+}
+
+// Everything typed while a menu is open belongs to the menu; unknown keys do nothing.
+bool menu_bar::handle_open_key(const key_event& e) {
     const std::size_t depth = path_.size() - 1;  // the deepest open drop-down, 0 for none
     const menu_item& title = *titles_[std::size_t(path_[0])];
     auto move_title = [&](int step) {
@@ -262,23 +271,19 @@ bool menu_bar::handle_key(const key_event& e) {
             if (path_[depth] >= 0) choose(*level(depth)[std::size_t(path_[depth])], depth);
             return true;
         case key::character: {
+            // Alt+letter moves to another title; a plain letter chooses an item of the
+            // deepest drop-down.
             if (e.alt) {
-                for (int t = 0; t < int(titles_.size()); ++t)
-                    if (titles_[std::size_t(t)]->usable() &&
-                        titles_[std::size_t(t)]->access_key() == upper(e.character)) {
-                        open(t);
-                        return true;
-                    }
+                const int t = with_access_letter(titles_, e.character);
+                if (t >= 0) open(t);
                 return true;
             }
             if (depth == 0) return true;
-            const auto& items = level(depth);
-            for (std::size_t i = 0; i < items.size(); ++i)
-                if (items[i]->usable() && items[i]->access_key() == upper(e.character)) {
-                    path_[depth] = int(i);
-                    choose(*items[i], depth);
-                    return true;
-                }
+            const int i = with_access_letter(level(depth), e.character);
+            if (i >= 0) {
+                path_[depth] = i;
+                choose(*level(depth)[std::size_t(i)], depth);
+            }
             return true;
         }
         default: return true;

@@ -112,6 +112,10 @@ private:
     int title_column(int title) const;
     int title_at(int column) const;
     int next_usable(const std::vector<menu_item*>& items, int from, int step) const;
+    // The first usable entry whose access letter is the character typed, -1 for none.
+    static int with_access_letter(const std::vector<menu_item*>& items, std::uint8_t character);
+    bool handle_closed_key(const key_event& e);
+    bool handle_open_key(const key_event& e);
     void choose(menu_item& item, std::size_t depth);
     void changed() const;
 
