@@ -157,6 +157,10 @@ TEST(ListBox, ShowsItsRowsTheSelectionAndTheScrollColumn) {
     EXPECT_EQ(text_rows(f.screen, 8, 4, 22, 14),
               (std::vector<std::string>{"Fillet       ^", "Outside      =", "Pitch        #",
                                         "Root         v"}));
+    // The selected row inverted up to the scroll column, the others on the list's white.
+    EXPECT_EQ(role_rows(f.screen, 8, 4, 22, 14),
+              (std::vector<std::string>{"::::::::::::::", "::::::::::::::", "::::::::::::::",
+                                        "#############:"}));
     EXPECT_EQ(f.screen.screen().at(11, 22).background, 0);  // Root, selected, no focus
     EXPECT_EQ(f.screen.screen().at(10, 22).background, 15);
     EXPECT_EQ(f.log, (event_log{"lstnames click Root"}));
@@ -246,6 +250,10 @@ TEST(CheckBox, SpaceClickAndCodeToggleAndFireClick) {
     f.app.run_until_idle();
     EXPECT_EQ(text_rows(f.screen, 8, 3, 38, 10),
               (std::vector<std::string>{"[ ] Gear 1", "[X] Gear 2", "[ ] Gear 3"}));
+    // The disabled box and its caption dim, the enabled ones plain. The access letters in the
+    // last column are left out: a disabled box still shows its letter in white.
+    EXPECT_EQ(role_rows(f.screen, 8, 3, 38, 9),
+              (std::vector<std::string>{".........", ".........", "ddddddddd"}));
     EXPECT_EQ(f.screen.screen().at(10, 42).foreground, 8);  // disabled shows dim
 }
 

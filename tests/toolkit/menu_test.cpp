@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MenuBar, ArrowsPassOverDisabledItemsAndShowThemDim) {
     menu_fixture f;
     f.run([](memory_back_end& s) { s.alt('F'); });
+    // The open title and Open... highlighted, Save dim, the other access letters white.
+    EXPECT_EQ(role_rows(f.screen, 0, 6, 0, 16),
+              (std::vector<std::string>{".######.a....a..", "................",
+                                        "..##########....", "..dddddddddd....",
+                                        "....a...........", "................"}));
     EXPECT_EQ(f.screen.screen().at(2, 3).background, 0);  // Open... highlighted
     EXPECT_EQ(f.screen.screen().at(3, 3).foreground, 8);  // Save is dim
     f.run([](memory_back_end& s) { s.key(key::down); });

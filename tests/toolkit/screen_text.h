@@ -43,4 +43,30 @@ inline std::vector<std::string> text_rows(const memory_back_end& screen, int fir
     return rows;
 }
 
+// The colour role of a cell, for the screens where colour is the behaviour (highlighted
+// menu items, selected list rows, disabled controls):
+//   .  text: black on light grey           :  text on white (list boxes, text boxes)
+//   a  an access letter: white on grey     d  dim: dark grey, a disabled item or control
+//   #  highlighted: anything on black      ?  any other colour pair
+inline char role_of(const cell& c) {
+    if (c.background == 0) return '#';
+    if (c.foreground == 8) return 'd';
+    if (c.background == 7 && c.foreground == 0) return '.';
+    if (c.background == 7 && c.foreground == 15) return 'a';
+    if (c.background == 15 && c.foreground == 0) return ':';
+    return '?';
+}
+
+// The roles of the same rectangle text_rows shows, one letter a cell.
+inline std::vector<std::string> role_rows(const memory_back_end& screen, int first, int count,
+                                            int column = 0, int width = 80) {
+    std::vector<std::string> rows;
+    for (int r = first; r < first + count; ++r) {
+        std::string roles;
+        for (int c = column; c < column + width; ++c) roles += role_of(screen.screen().at(r, c));
+        rows.push_back(roles);
+    }
+    return rows;
+}
+
 }  // namespace pinaxel::toolkit::testing
