@@ -95,10 +95,8 @@ retry_until() {
   done
   fail "$what: no effect after 10 s of tries"
 }
-# Effects for retry_until: a line of the screen matches; the screen differs from the one
-# given; the caret of a text box is on a row.
+# Effects for retry_until: a line of the screen matches; the caret of a text box is on a row.
 shows() { screen | grep -qE -- "$1"; }
-differs_from() { [ "$(screen "${@:2}")" != "$1" ]; }
 caret_on_row() { [ "$(tm display-message -p -t "$session" '#{cursor_flag} #{cursor_y}')" = "1 $1" ]; }
 
 # An X10 mouse report as a terminal sends it: ESC [ M, button + 32, column + 33, row + 33.
