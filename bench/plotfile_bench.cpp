@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "bench/preset_gears.h"
-#include "plotfile/dxfplot.h"
+#include "plotfile/dxf_drawing.h"
 #include "plotfile/flank_points.h"
-#include "plotfile/textplot.h"
+#include "plotfile/tool_path.h"
 
 namespace {
 

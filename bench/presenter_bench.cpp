@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "platform/graphics/braille.h"
-#include "platform/graphics/framebuffer.h"
-#include "platform/graphics/sixel.h"
+#include "graphics/braille.h"
+#include "graphics/framebuffer.h"
+#include "graphics/sixel.h"
 
 namespace {
 

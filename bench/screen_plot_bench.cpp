@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/preset_gears.h"
-#include "platform/graphics/memory_display.h"
+#include "graphics/memory_display.h"
 #include "screenplot/screen_plot.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "forms/program.h"
 #include "generation/generate_gear.h"
-#include "platform/toolkit/memory_back_end.h"
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/memory_back_end.h"
+#include "toolkit/toolkit.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "fuzz_check.h"
 #include "persistence/configuration.h"
 #include "persistence/data_file.h"
-#include "platform/graphics/memory_display.h"
+#include "graphics/memory_display.h"
 #include "platform/run_time_error.h"
-#include "plotfile/dxfplot.h"
+#include "plotfile/dxf_drawing.h"
 #include "plotfile/svg_outline.h"
-#include "plotfile/textplot.h"
+#include "plotfile/tool_path.h"
 #include "screenplot/screen_plot.h"
 
 using namespace pinaxel;

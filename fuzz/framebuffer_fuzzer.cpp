@@ -8,7 +8,7 @@
 
 #include "fuzz_check.h"
 #include "geometry/gear_record.h"
-#include "platform/graphics/memory_display.h"
+#include "graphics/memory_display.h"
 #include "platform/interaction.h"
 #include "platform/run_time_error.h"
 #include "screenplot/renderers.h"

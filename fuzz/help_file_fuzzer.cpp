@@ -12,7 +12,7 @@
 #include "help/help_engine.h"
 #include "help/help_file.h"
 #include "platform/run_time_error.h"
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 
 using namespace pinaxel;
 using fuzzing::check;

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake --preset release
 cmake --build build/release -j "$(nproc)" --target pinaxel_bench
 for b in build/release/bench/*_bench; do
   [ -x "$b" ] || continue

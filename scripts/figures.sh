@@ -29,7 +29,7 @@ done
 
 {
   bash scripts/deps.sh
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+  cmake --preset release
   cmake --build build/release -j "${PINAXEL_JOBS:-$(nproc)}" --target "${executables[@]}"
 } >&2
 

@@ -8,9 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 bash scripts/deps.sh
-cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DPINAXEL_FUZZ=ON -DPINAXEL_BENCHMARKS=OFF >/dev/null
-cmake --build build/fuzz -j "$(nproc)" --target pinaxel_fuzzers
+# PINAXEL_WERROR=ON in the environment (the test command sets it) fails the build on a warning.
+cmake --preset fuzz -DPINAXEL_WERROR="${PINAXEL_WERROR:-OFF}" >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 for fuzzer in build/fuzz/fuzz/*_fuzzer; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")

@@ -85,7 +85,7 @@ data_file batch_design(const batch_request& q, const gear_set& set, bool generat
     data_file d;
     // A program started without a configuration on a display with every mode: VGA.
     d.settings.vidmode = 12;
-    d.settings.plot_colour = recovery_plot_colours;
+    d.settings.plot_colour = default_plot_colours;
     d.settings.increment = q.increment;
     d.settings.cavity_expansion = set.cavity_expansion;
     d.settings.electrode_overburn = set.electrode_overburn;

@@ -13,7 +13,7 @@
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
 #include "platform/text_file.h"
-#include "plotfile/plot_choices.h"
+#include "plotfile/file_plot_choices.h"
 
 namespace CLI {
 class App;

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/graphics/memory_display.h"
-#include "platform/graphics/png_file.h"
+#include "graphics/memory_display.h"
+#include "graphics/png_file.h"
 #include "platform/run_time_error.h"
 #include "platform/text_file.h"
 #include "screenplot/cut_plot.h"

@@ -18,7 +18,7 @@
 
 #include "app/stream_interaction.h"
 #include "geometry/gear_record.h"
-#include "screenplot/plot_choices.h"
+#include "screenplot/screen_plot_choices.h"
 
 namespace pinaxel {
 

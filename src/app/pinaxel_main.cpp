@@ -8,13 +8,13 @@
 #include <exception>
 #include <string_view>
 
-#include "forms/display_video_probe.h"
 #include "forms/program.h"
-#include "platform/terminal/terminal_graphics_display.h"
-#include "platform/terminal/terminal_port.h"
-#include "platform/terminal/terminal_screen.h"
+#include "forms/video_probe.h"
+#include "terminal/terminal_graphics_display.h"
+#include "terminal/terminal_port.h"
+#include "terminal/terminal_screen.h"
 #include "platform/text_file.h"
-#include "platform/toolkit/application.h"
+#include "toolkit/application.h"
 
 int main(int argc, char** argv) {
     using namespace pinaxel;

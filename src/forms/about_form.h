@@ -2,7 +2,7 @@
 // The About form: the product line and an Ok button. Shown at start-up and by the About
 // item of the menu bar, modeless; Ok (or Enter, or Esc) hides it.
 
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace pinaxel::forms {
 

@@ -8,7 +8,7 @@
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_named_files.h"
-#include "platform/toolkit/hourglass.h"
+#include "toolkit/hourglass.h"
 
 namespace pinaxel::forms {
 

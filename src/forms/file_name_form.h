@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace pinaxel::forms {
 

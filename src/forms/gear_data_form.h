@@ -18,7 +18,7 @@
 #include "forms/application_state.h"
 #include "geometry/field_write.h"
 #include "platform/interaction.h"
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "wirelist/generate_commands.h"
 #include "wirelist/meter_form.h"
 #include "wirelist/wire_list_store.h"

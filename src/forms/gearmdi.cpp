@@ -1,6 +1,6 @@
 #include "forms/gearmdi.h"
 
-#include "screenplot/plot_choices.h"
+#include "screenplot/screen_plot_choices.h"
 
 namespace pinaxel::forms {
 
@@ -28,7 +28,7 @@ void gearmdi::on_load() {
         startup_configuration(*files_, configuration_file_name, &replaced_at_start_up_);
     probemode(settings.vidmode);
     for (auto& record : state_.gears.records) record = gear_record{};
-    for (auto& form : state_.gears.forms) form = tooth_form{};
+    for (auto& table : state_.gears.forms) table = tooth_form{};
     apply_configuration(settings);
     probe_.text_mode();
 }

@@ -10,7 +10,7 @@
 #include "forms/video_probe.h"
 #include "persistence/configuration.h"
 #include "platform/text_file.h"
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace pinaxel::forms {
 

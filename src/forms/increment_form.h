@@ -3,7 +3,7 @@
 // from the list (.0001 to .030 inch) or typed. The combo's text is the setting; it is read,
 // not checked, when a gear is generated, and the configuration file keeps the text itself.
 
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace pinaxel::forms {
 

@@ -5,7 +5,7 @@
 //
 //   if (Lineopts.Chkpcir(1).value() == 1) ...   // draw Gear 2's pitch circle
 
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace pinaxel::forms {
 

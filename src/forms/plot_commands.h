@@ -13,11 +13,11 @@
 #include "forms/gearmdi.h"
 #include "forms/increment_form.h"
 #include "forms/line_options_form.h"
-#include "platform/graphics/graphics_display.h"
+#include "graphics/graphics_display.h"
 #include "platform/interaction.h"
 #include "screenplot/cut_plot.h"
-#include "screenplot/plotcols.h"
-#include "screenplot/screne.h"
+#include "screenplot/plot_colours_form.h"
+#include "screenplot/screen_plot_options_form.h"
 
 namespace pinaxel::forms {
 

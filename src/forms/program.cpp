@@ -1,6 +1,7 @@
 #include "forms/program.h"
 
 #include "forms/design_link.h"
+#include "platform/escaped_error.h"
 #include "platform/run_time_error.h"
 #include "screenplot/intro.h"
 
@@ -40,7 +41,8 @@ program::program(toolkit::application& application, video_probe& video, interact
     bind_design_files(*this, local_files());
     // What a command lets escape (a table too large for memory, say) is shown as its
     // run-time error on the text screen with the menu bar back, and the program goes on.
-    app.on_handler_error([this](int error_number) {
+    app.on_handler_error([this](std::exception_ptr escaped) {
+        const int error_number = escaped_error_number(escaped);
         display.text_mode();
         if (!Gearmdi.visible()) Gearmdi.show();
         io.message(error_message(error_number));

@@ -20,15 +20,15 @@
 #include "forms/plot_commands.h"
 #include "forms/video_probe.h"
 #include "help/help_engine.h"
-#include "platform/graphics/graphics_display.h"
-#include "platform/graphics/memory_display.h"
+#include "graphics/graphics_display.h"
+#include "graphics/memory_display.h"
 #include "platform/screen_named_files.h"
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "plotfile/file_plot_form.h"
-#include "screenplot/plotcols.h"
-#include "screenplot/screne.h"
+#include "screenplot/plot_colours_form.h"
+#include "screenplot/screen_plot_options_form.h"
 #include "wirelist/meter_form.h"
-#include "wirelist/screen_interaction.h"
+#include "forms/screen_interaction.h"
 
 namespace pinaxel::forms {
 

@@ -16,12 +16,6 @@ namespace pinaxel {
 
 namespace {
 
-// Rack travel and envelope point at the last accepted point, restored after a rejected step.
-struct trace_state {
-    double rack_travel;
-    envelope_point point;
-};
-
 // Rows below the start of the trace: the rack tooth outline at travel w, made of the root
 // point R, the edge arc of centre C up to the flank contact point T, and the straight rack
 // flank from T up to fillet_top_row.
@@ -79,15 +73,14 @@ void trace_flank(generation_context& ctx, gear_record& record, tooth_form& form,
     const row_grid grid(record.form_base_height, ctx.increment_exponent);
     progress_bar bar(io);
     int accepted = 0;
-    std::int64_t previous_row = 0;
-    trace_state saved{ctx.rack_travel, point};
+    adaptive_step step{ctx, point};
     const std::int64_t step_limit = loop_limit(static_cast<std::int64_t>(form.rows.size()));
     for (std::int64_t steps = 1;; ++steps) {
         const double phi = roll_angle(ctx);
         const double theta_t = point.theta - pi_n + phi;
         const double y = point.rho * std::sin(theta_t);
         const std::int32_t k = grid.row_of(y);
-        if (k == previous_row + 1 || accepted <= 1) {
+        if (step.reached(ctx, point, k, accepted <= 1)) {
             accepted = accepted + 1;
             if (accepted == 2) {
                 record.fillet_top_row = k;
@@ -95,17 +88,8 @@ void trace_flank(generation_context& ctx, gear_record& record, tooth_form& form,
             }
             if (4 < accepted && accepted < 15) ctx.mean_step = ctx.mean_step + ctx.increment;
             row_at(form, k) = {point.rho * std::cos(theta_t), y};
-            saved = {ctx.rack_travel, point};
-            previous_row = k;
+            step.accept(ctx, point, k);
             bar.show(checked::to_int32(checked::div(k, initial_rows) * 15));
-        } else if (k > previous_row + 1) {
-            ctx.increment = ctx.increment / step_shrink;
-            ctx.rack_travel = saved.rack_travel;
-            point = saved.point;
-        } else {
-            ctx.increment = ctx.increment * step_grow;
-            ctx.rack_travel = saved.rack_travel;
-            point = saved.point;
         }
         if (steps > step_limit) throw run_time_error(runaway_loop_error);
         envelope_step(ctx, point);

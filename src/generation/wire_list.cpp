@@ -44,9 +44,7 @@ void trace_wires(generation_context& ctx, const gear_record& record, wire_table&
 
     progress_bar bar(io);
     std::int64_t entries = 0;
-    std::int64_t previous_key = 0;
-    double saved_travel = ctx.rack_travel;
-    envelope_point saved_point = point;
+    adaptive_step step{ctx, point};
     const std::int64_t iteration_limit = loop_limit(capacity + 1);
     for (std::int64_t iterations = 1;; ++iterations) {
         if (iterations > iteration_limit) throw run_time_error(runaway_loop_error);
@@ -59,7 +57,7 @@ void trace_wires(generation_context& ctx, const gear_record& record, wire_table&
         const double cy = point.rho * std::sin(point.theta + phi);
         const double h = checked::finite(cy - std::tan(phi + alpha) * cx);
         const std::int32_t key = checked::to_int32(scale * h);
-        if (key == previous_key + 1 || iterations <= 2) {
+        if (step.reached(ctx, point, key, iterations <= 2)) {
             if (record.fillet_top_row <= profile_row) {
                 const double r = checked::sqrt((h - cy) * (h - cy) + cx * cx);
                 if (r > largest_wire_radius) break;
@@ -68,19 +66,9 @@ void trace_wires(generation_context& ctx, const gear_record& record, wire_table&
                 entries = entries + 1;
                 if (entries > capacity) return;
             }
-            saved_travel = ctx.rack_travel;
-            saved_point = point;
-            previous_key = key;
+            step.accept(ctx, point, key);
             bar.show(checked::to_int32(
                 checked::div(static_cast<double>(entries), static_cast<double>(capacity)) * 30));
-        } else if (key > previous_key + 1) {
-            ctx.increment = ctx.increment / step_shrink;
-            ctx.rack_travel = saved_travel;
-            point = saved_point;
-        } else {
-            ctx.increment = ctx.increment * step_grow;
-            ctx.rack_travel = saved_travel;
-            point = saved_point;
         }
         envelope_step(ctx, point);
         if (2 * point.rho > ctx.outside_diameter) break;

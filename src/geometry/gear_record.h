@@ -7,10 +7,11 @@
 // pressure_angle in degrees, every other angle in radians (counter-clockwise from +x).
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "geometry/remembered_tangent.h"
 
 namespace pinaxel {
 
@@ -18,6 +19,10 @@ namespace pinaxel {
 inline const double pi = 4.0 * std::atan(1.0);
 
 inline constexpr int gear_count = 3;
+
+// The gears' plot colours when no configuration gives them (none read, or one read only in
+// part): light red, light blue and yellow for Gears 1, 2, 3.
+inline constexpr std::array<std::int16_t, gear_count> default_plot_colours{12, 9, 14};
 
 struct gear_record {
     double pressure_angle = 0;    // degrees; numeric value of the pressure-angle combo text
@@ -54,25 +59,6 @@ struct tooth_form {
 
 // The working copy of one gear while it is generated, listed as wires or cut-plotted,
 // plus the state of the simulated generating cut.
-// tan(x), taken again only when x is not the last argument (the same double, bit for bit:
-// tan(-0) is -0).
-class remembered_tangent {
-  public:
-    double of(double x) {
-        if (std::bit_cast<std::uint64_t>(x) != argument_bits_ || !taken_) {
-            argument_bits_ = std::bit_cast<std::uint64_t>(x);
-            value_ = std::tan(x);
-            taken_ = true;
-        }
-        return value_;
-    }
-
-  private:
-    bool taken_ = false;
-    std::uint64_t argument_bits_ = 0;
-    double value_ = 0;
-};
-
 struct generation_context {
     // Copies of the gear record, always taken in this order by the commands.
     double tooth_count = 0;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <new>
 
-#include "help/frm_help_utils.h"
+#include "help/help_lists_form.h"
 #include "help/help_location.h"
 #include "platform/run_time_error.h"
-#include "platform/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 namespace pinaxel::help {
 

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "help/frm_help_main.h"
+#include "help/help_window.h"
 #include "help/help_file.h"
 #include "platform/text_input.h"
-#include "platform/toolkit/application.h"
+#include "toolkit/application.h"
 
 namespace pinaxel::help {
 

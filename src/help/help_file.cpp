@@ -1,7 +1,7 @@
 #include "help/help_file.h"
 
+#include "platform/letter_case.h"
 #include "platform/run_time_error.h"
-#include "platform/toolkit/painter.h"
 
 namespace pinaxel::help {
 
@@ -12,7 +12,7 @@ bool is_topic_marker(std::string_view line) {
 
 std::string topic_key(std::string_view name) {
     std::string key(name);
-    for (char& c : key) c = char(toolkit::upper(std::uint8_t(c)));
+    for (char& c : key) c = char(upper(std::uint8_t(c)));
     return key;
 }
 

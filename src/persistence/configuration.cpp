@@ -80,7 +80,7 @@ void readcfg(value_reader& in, configuration& c, replaced_settings* replaced) {
                              {std::string(video_mode_setting), "a screen mode", screen_mode, start.vidmode});
     for (int k = 0; k < gear_count; ++k) {
         c.plot_colour[k] = read_setting(in, replaced, {gear_name(k) + " plot colour", "a colour 0 to 15",
-                                                       colour, recovery_plot_colours[k]});
+                                                       colour, default_plot_colours[static_cast<std::size_t>(k)]});
     }
     c.increment = in.string();
     c.output_resolution = in.string();
@@ -117,7 +117,7 @@ configuration startup_configuration(file_system& files, std::string_view name,
         readcfg(in, c, replaced);
     } catch (const run_time_error&) {
         // Whatever was read stays; the colours are set again in any case.
-        c.plot_colour = recovery_plot_colours;
+        c.plot_colour = default_plot_colours;
     }
     if (c.cavity_expansion == 0) c.cavity_expansion = 1.0;
     return c;

@@ -41,9 +41,6 @@ enum class line_option { tooth_center_line, space_center_line, pitch_circle,
                          outside_diameter, root_diameter, base_circle };
 inline constexpr int line_option_count = 6;
 
-// Colours a gear gets when no configuration could be read in full.
-inline constexpr std::array<std::int16_t, gear_count> recovery_plot_colours{12, 9, 14};
-
 // The settings as the program starts, before any file is read.
 struct configuration {
     std::int16_t plot_screen_prompt = -1;  // menu check marks: -1 ticked, 0 not

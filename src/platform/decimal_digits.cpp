@@ -52,7 +52,8 @@ void round_with(double v, std::chars_format format, int precision, decimal_digit
     take_digits(d, text, result.ptr);
 }
 
-using wide = unsigned __int128;
+// A GCC and Clang extension: 128-bit products of 64-bit digit blocks.
+__extension__ typedef unsigned __int128 wide;
 
 constexpr auto powers_of_ten = [] {
     std::array<wide, 21> p{};

@@ -7,9 +7,12 @@
 
 namespace pinaxel {
 
-int escaped_error_number() noexcept {
+int escaped_error_number() noexcept { return escaped_error_number(std::current_exception()); }
+
+int escaped_error_number(std::exception_ptr escaped) noexcept {
+    if (!escaped) return error::illegal_function_call;
     try {
-        throw;
+        std::rethrow_exception(escaped);
     } catch (const run_time_error& e) {
         return e.number();
     } catch (const std::bad_alloc&) {

@@ -6,6 +6,8 @@
 //
 //   try { command(); } catch (...) { io.message(error_message(escaped_error_number())); }
 
+#include <exception>
+
 namespace pinaxel {
 
 // Call only inside a catch block: the number of the exception being handled. A
@@ -14,5 +16,7 @@ namespace pinaxel {
 // an arithmetic overflow, range or underflow error is 6 (Overflow); an index out of
 // range is 9 (Subscript out of range); anything else is 5 (Illegal function call).
 int escaped_error_number() noexcept;
+// The same for an exception caught elsewhere (the event loop hands it over).
+int escaped_error_number(std::exception_ptr escaped) noexcept;
 
 }  // namespace pinaxel

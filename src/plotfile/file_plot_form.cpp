@@ -1,6 +1,6 @@
 #include "plotfile/file_plot_form.h"
 
-#include "platform/toolkit/hourglass.h"
+#include "toolkit/hourglass.h"
 #include "plotfile/write_plot_file.h"
 
 namespace pinaxel {

@@ -16,8 +16,8 @@
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
 #include "platform/text_file.h"
-#include "platform/toolkit/toolkit.h"
-#include "plotfile/plot_choices.h"
+#include "toolkit/toolkit.h"
+#include "plotfile/file_plot_choices.h"
 #include "wirelist/generated_state.h"
 
 namespace pinaxel {

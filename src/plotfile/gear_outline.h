@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "geometry/gear_record.h"
-#include "plotfile/plot_choices.h"
+#include "plotfile/file_plot_choices.h"
 
 namespace pinaxel {
 

@@ -10,7 +10,7 @@
 
 #include "geometry/gear_record.h"
 #include "platform/text_file.h"
-#include "plotfile/plot_choices.h"
+#include "plotfile/file_plot_choices.h"
 
 namespace pinaxel {
 

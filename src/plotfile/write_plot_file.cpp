@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "platform/run_time_error.h"
-#include "plotfile/dxfplot.h"
+#include "plotfile/dxf_drawing.h"
 #include "plotfile/svg_outline.h"
-#include "plotfile/textplot.h"
+#include "plotfile/tool_path.h"
 
 namespace pinaxel {
 

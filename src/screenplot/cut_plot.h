@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "geometry/gear_record.h"
-#include "platform/graphics/graphics_display.h"
+#include "graphics/graphics_display.h"
 #include "platform/interaction.h"
 #include "screenplot/framing.h"
 

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "platform/graphics/graphics_display.h"
+#include "graphics/graphics_display.h"
 
 namespace pinaxel {
 

@@ -23,10 +23,10 @@
 #include <string_view>
 
 #include "geometry/gear_record.h"
-#include "platform/graphics/graphics_display.h"
+#include "graphics/graphics_display.h"
 #include "platform/interaction.h"
 #include "screenplot/framing.h"
-#include "screenplot/plot_choices.h"
+#include "screenplot/screen_plot_choices.h"
 
 namespace pinaxel {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/graphics/framebuffer.h"
+#include "graphics/framebuffer.h"
 
 namespace pinaxel {
 

@@ -15,7 +15,7 @@
 #include <array>
 
 #include "geometry/gear_record.h"
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace pinaxel::wirelist {
 

@@ -7,7 +7,7 @@
 #include "generation/missing_values.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
-#include "platform/toolkit/hourglass.h"
+#include "toolkit/hourglass.h"
 
 namespace pinaxel::wirelist {
 

@@ -26,7 +26,7 @@
 
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "wirelist/column_covers.h"
 #include "wirelist/meter_form.h"
 #include "wirelist/wire_list_store.h"

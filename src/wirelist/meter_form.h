@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "generation/progress_bar.h"
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace pinaxel::wirelist {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "geometry/gear_record.h"
-#include "platform/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "wirelist/generated_state.h"
 #include "wirelist/meter_form.h"
 

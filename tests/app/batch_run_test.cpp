@@ -6,7 +6,7 @@
 
 #include "generation/gear_fixture.h"
 #include "generation/generate_gear.h"
-#include "geometry/scripted_interaction.h"
+#include "support/scripted_interaction.h"
 #include "platform/number_text.h"
 
 namespace pinaxel {

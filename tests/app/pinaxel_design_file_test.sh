@@ -37,8 +37,7 @@ head -c 9 "$work/gear.dat" | od -c | grep -q '"   p   x   1   1   2   "  \\r  \\
 [ "$(sed -n 93p "$work/gear.dat" | tr -d '\r')" = -1 ] || fail "Gear 1 is not saved as generated"
 
 # An edit of the number of teeth takes Gear 1's wire list away.
-sleep 0.3
-click 20 8
+retry_until "a click on Gear 1's teeth field" "caret_on_row 8" click 20 8
 keys Right Right BSpace BSpace
 keys -l 25
 wait_for '^ +No\. of Teeth +25 *$' "the number of teeth edited"

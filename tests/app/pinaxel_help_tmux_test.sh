@@ -18,8 +18,9 @@ wait_for 'Help: Contents' "Help opens on Contents"
 wait_for 'Start here: +◄Working with Pinaxel►' "the Contents text with its links"
 
 # Tab selects the first link, Enter follows it.
+before=$(screen -e)
 keys Tab
-sleep 0.3
+wait_changed "$before" "Tab selects the first link" -e
 keys Enter
 wait_for 'Help: Working with Pinaxel' "Tab and Enter follow the first link"
 

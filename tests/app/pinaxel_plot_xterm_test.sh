@@ -22,6 +22,32 @@ light_grey=A8A8A8
 gear_colour=FF5555
 intro_red=AD0000
 
+# Waits (at most 10 s) until the window differs from the screenshot given, or (with "same")
+# until it is that screenshot again.
+wait_window() {
+  local shot=$1 until=$2 what=$3 changed
+  for _ in $(seq 50); do
+    window_pixels > "$work/now.pnm"
+    changed=$(differing_pixels "$shot" "$work/now.pnm")
+    if [ "$until" = same ]; then [ "$changed" = 0 ] && return 0
+    else [ "$changed" != 0 ] && return 0; fi
+    sleep 0.2
+  done
+  fail "$what: $changed pixels differ from $(basename "$shot")"
+}
+# Keeps the window in the file once two screenshots 0.3 s apart agree: the meter gone, the
+# gear form's covering button hidden.
+settle_window() {
+  window_pixels > "$1"
+  for _ in $(seq 50); do
+    sleep 0.3
+    window_pixels > "$work/again.pnm"
+    [ "$(differing_pixels "$1" "$work/again.pnm")" = 0 ] && return 0
+    mv "$work/again.pnm" "$1"
+  done
+  fail "the window did not settle"
+}
+
 # Alt+letter as ESC and the letter, the way the program reads the menu keys.
 start_display 700x500
 start_xterm -ti vt340 -fa 'DejaVu Sans Mono' -fs 10 -xrm '*metaSendsEscape: true'
@@ -32,23 +58,18 @@ wait_pixels $light_grey "-gt 100000" "the forms after the intro"
 
 # The About form away; Gear 1 by the keys: Tab from Generate All to its pressure angle (20),
 # pitch (10) and teeth (20), Calc. Values; Run, Generate Gear, Gear 1.
+settle_window "$work/about.pnm"
 key Return
-sleep 0.3
+wait_window "$work/about.pnm" changed "Enter puts the About form away"
 key Tab Tab Tab Tab Tab 2 0 Tab 1 0 Tab 2 0 Tab Return
-sleep 0.3
+settle_window "$work/calculated.pnm"
 key alt+r g Return
 # The forms once they are still: the meter gone, the gear form's covering button hidden.
-window_pixels > "$work/forms.pnm"
-for _ in $(seq 50); do
-  sleep 0.3
-  window_pixels > "$work/again.pnm"
-  [ "$(differing_pixels "$work/forms.pnm" "$work/again.pnm")" = 0 ] && break
-  mv "$work/again.pnm" "$work/forms.pnm"
-done
+settle_window "$work/forms.pnm"
 
 # Plot, To Screen; Tab from the first plot type to Gear 1, ticked; Plot.
 key alt+p s
-sleep 0.3
+wait_window "$work/forms.pnm" changed "Plot, To Screen opens its dialog"
 key Tab space Return
 wait_pixels $gear_colour "-gt 1000" "the gear"
 read -r _ x1 y1 x2 y2 w h < <(shot $gear_colour)
@@ -60,6 +81,7 @@ read -r grey _ < <(shot $light_grey)
 [ "$grey" -lt 50000 ] || fail "the forms should be hidden by the plot ($grey grey pixels)"
 
 # Ctrl+S saves the picture; the plot keeps waiting.
+window_pixels > "$work/plot.pnm"
 key ctrl+s
 for _ in $(seq 50); do
   [ -s "$work/plot-001.png" ] && break
@@ -68,7 +90,9 @@ done
 [ -s "$work/plot-001.png" ] || fail "Ctrl+S should write plot-001.png"
 [ "$(pngtopnm "$work/plot-001.png" 2>/dev/null | head -c 10)" = $'P6\n640 480' ] ||
   fail "plot-001.png should read back as a PNG of 640 x 480 pixels"
-sleep 2  # the saved name shows for a moment, then the picture again
+# The saved name shows for a moment, then the picture again.
+wait_window "$work/plot.pnm" changed "the saved name after Ctrl+S"
+wait_window "$work/plot.pnm" same "the plot after Ctrl+S"
 wait_pixels $gear_colour "-gt 1000" "the plot after Ctrl+S"
 
 # A key: the gear goes and the forms come back as they were. A glyph that reaches into the

@@ -62,7 +62,6 @@ plot_to() {
   done
   keys Space
   wait_for "$menu_bar" "a key ends $2"
-  sleep 0.3  # the covering buttons of the gear columns go 100 ms after a plot
 }
 
 # --- Start-up in an empty directory: the menu bar, the About form over the gear form.
@@ -101,9 +100,7 @@ wait_for '^ +Pitch Dia\. +2\. +2\.04 +2\.04 *$' "pitch diameters after Mold"
 
 # --- Generate All, then Run, Wire List, Gear 2 (enabled once the gear is generated).
 click_text 'Generate All' "Generate All button"
-sleep 0.3  # the covering buttons of the gear columns go 100 ms after the command
-keys M-r w
-wait_for 'Gear 2  │' "Run, Wire List submenu"
+retry_until "Run, Wire List after Generate All" "shows 'Gear 2  │'" keys M-r w
 keys Down Enter
 wait_for '^ +Wire  Wire Cen\.to *$' "wire list heading of Gear 2 alone"
 # Gear 2's list shows six lines just above its heading; a click on the fourth selects it.
@@ -112,9 +109,13 @@ heading=$(screen | grep -n 'Wire  Wire Cen\.to' | head -1 | cut -d: -f1)
 shown_line() { screen | sed -n "$((heading - 6 + $1))p" | sed 's/►/>/g; s/◄/</g' | cut -c38-50; }
 [[ "$(shown_line 0)" =~ ^\.[0-9]{4}\ \ [0-9]\.[0-9]{4}$ ]] || fail "no wire line at the top of Gear 2's list"
 fourth_wire=$(shown_line 3)
-sleep 0.3
-click 40 $((heading - 1 - 3))
-sleep 0.3
+# The click lands once the line's colours show the selection (the wire list's covering
+# button, on the Calc. Values row, may take it first).
+fourth_row=$((heading - 1 - 3))
+fourth_colours() { screen -e | sed -n "$((fourth_row + 1))p"; }
+unselected=$(fourth_colours)
+retry_until "a click on Gear 2's fourth wire line" '[ "$(fourth_colours)" != "$unselected" ]' \
+  click 40 "$fourth_row"
 
 # --- Plot, To Screen: the one space of Gear 2 centred on Y+, once alone and once with the
 # measuring wire of its selected wire line. The wire only adds dots to the drawing.
@@ -125,8 +126,7 @@ wait_for 'Gear 2 +\[ \] with wire' "the wire box of Gear 2, which has a wire lis
 screen | grep -q 'Gear [13] .*with wire' && fail "a wire box for a gear without a wire list"
 click_text 'Gear 2' "Gear 2 to plot"
 plot_to "$work/space.txt" "the plot of Gear 2's space"
-keys M-p s
-wait_for 'Gear 2 +\[ \] with wire' "the screen plot dialog as it was left"
+retry_until "Plot, To Screen after the plot" "shows 'Gear 2 +\[ \] with wire'" keys M-p s
 click_text 'with wire' "the wire box of Gear 2"
 plot_to "$work/space-wire.txt" "the plot of Gear 2's space with the wire"
 # Braille cells are U+2800 plus one bit a dot: the wire's plot holds every dot of the plain
@@ -147,8 +147,7 @@ else: print("ok")' "$work/space.txt" "$work/space-wire.txt")
 # a G-code tool path of the whole gear from the outside diameter. Each file is the one the
 # batch tool writes for the same gear and choices, and is read by a real reader: ezdxf for
 # the drawing, LinuxCNC's G-code interpreter for the tool path.
-keys M-p f
-wait_for 'File Plot' "the file plot dialog"
+retry_until "Plot, To File after the plot" "shows 'File Plot'" keys M-p f
 click_text '.DXF File' "the DXF format"
 wait_for '\.DXF File Plot' "the DXF plot types"
 wait_for '\*\.dxf' "the file name follows the format"
@@ -157,14 +156,14 @@ click_text 'Y+ Axis' "the Y+ axis"
 click_text 'Gear 1' "Gear 1 to plot"
 retype_text '*.dxf' road.dxf "the file name box"
 click_text '     Plot     ' "the Plot button"
-for _ in $(seq 100); do [ -s "$work/road.dxf" ] && break; sleep 0.1; done
+wait_file "$work/road.dxf" "the DXF drawing"
 click_text 'G01X#####Y#####' "the G01 format"
 wait_for 'Plot Type' "the tool-path plot types"
 click_text 'Whole Gear (OD Start)' "the whole-gear tool path from the outside diameter"
 click_text 'X+ Axis' "the X+ axis"
 retype_text 'road.dxf' road.ngc "the file name box"
 click_text '     Plot     ' "the Plot button"
-for _ in $(seq 100); do [ -s "$work/road.ngc" ] && break; sleep 0.1; done
+wait_file "$work/road.ngc" "the tool path"
 keys Escape
 wait_gone 'File Plot' "Esc closes the file plot dialog"
 
@@ -216,8 +215,8 @@ last=$(line_of "$data" $((at + 3)))
 [ "$(wc -l < "$data")" -eq $((at + 5 + last)) ] || fail "road.dat goes on after Gear 2's wire list"
 
 # --- An edit of Gear 1's number of teeth voids Gear 1, not Gear 2's list.
-sleep 0.3
-retype 19 8 25
+retry_until "a click on Gear 1's teeth field" "caret_on_row 8" click 19 8
+replace_text 25
 wait_for '^ +No\. of Teeth +25 +20\. +20\. *$' "the number of teeth of Gear 1 edited"
 wait_for '^ +Wire  Wire Cen\.to *$' "Gear 2 keeps its list after an edit of Gear 1"
 
@@ -250,9 +249,7 @@ wait_gone 'Save File' "the save as again.dat hides the file name form"
 cmp -s "$data" "$work/again.dat" || fail "the loaded design saved again differs from road.dat"
 
 # Gear 1 is generated again: its Wire List item works.
-sleep 0.3
-keys M-r w
-wait_for 'Gear 1  │' "Run, Wire List submenu after the load"
+retry_until "Run, Wire List after the load" "shows 'Gear 1  │'" keys M-r w
 keys Enter
 wait_for '^ +\.1508  1\.0046 ' "Gear 1's wire list from its loaded tooth form"
 wait_for 'Wire  Wire Cen\.to +Wire  Wire Cen\.to' "the lists of Gears 1 and 2"
@@ -276,7 +273,7 @@ wait_gone 'Plot screen prompt' "Escape closes the Options menu"
 keys M-f c
 wait_gone 'Save Data\.\.\.' "Save Configuration closes the File menu"
 cfg="$work/px112.cfg"
-for _ in $(seq 50); do [ -s "$cfg" ] && break; sleep 0.1; done
+wait_file "$cfg" "Save Configuration"
 [ "$(wc -l < "$cfg")" -eq 28 ] || fail "px112.cfg is not 28 lines"
 [ "$(line_of "$cfg" 1),$(line_of "$cfg" 2)" = "0,9" ] ||
   fail "px112.cfg does not hold the prompt off and EGA (9)"

@@ -38,14 +38,13 @@ wait_for '^ +\.1508  1\.0046 ' "first wire line of Gear 1"
 wait_for '^ +Wire  Wire Cen\.to' "wire list heading of Gear 1"
 wait_for '^ +Size   Gear Cen\.' "second wire list heading of Gear 1"
 
-# Gear 2 by the mouse: the "20" item of its combo, its two fields (the numbers typed),
-# its Calc. Values button, then Run, Generate Gear and Run, Wire List clicked through.
-# After a Generate the gear form takes no clicks for 100 ms (they would have been made
-# while it ran); a person is never that quick, a script is.
-sleep 0.3
-click 40 4
-click 40 7
+# Gear 2 by the mouse: its pitch field (the number typed), the "20" item of its combo, its
+# teeth field, its Calc. Values button, then Run, Generate Gear and Run, Wire List clicked
+# through. After a Generate the gear form takes no clicks for 100 ms (they would have been
+# made while it ran), so the first click is repeated until the caret shows it landed.
+retry_until "a click on Gear 2's pitch field" "caret_on_row 7" click 40 7
 keys -l 10
+click 40 4
 click 40 8
 keys -l 16
 click 45 9
@@ -55,16 +54,14 @@ click_text 'Run' "Run title"
 click_text 'Generate Gear...' "Generate Gear item"
 click_text 'Gear 2  │' "Gear 2 of Generate Gear"
 wait_gone 'Generate Gear' "Generate Gear, Gear 2 clicked"
-sleep 0.3
-click_text 'Run' "Run title"
+retry_until "a click on the Run title" "shows '│ Wire List'" click_text 'Run' "Run title"
 click_text 'Wire List' "Wire List item"
 click_text 'Gear 2  │' "Gear 2 of Wire List"
 wait_for '\.1508  1\.0046 .*Cavity Expansion' "Gear 1's list beside Gear 2's"
 wait_for 'Wire  Wire Cen\.to +Wire  Wire Cen\.to' "wire list headings of Gears 1 and 2"
 wait_for '^ +Size   Gear Cen\. +Size   Gear Cen\.' "second headings of Gears 1 and 2"
 # An edit of Gear 2 takes its list away; Gear 1 keeps its own.
-sleep 0.3
-click 40 8
+retry_until "a click on Gear 2's teeth field" "caret_on_row 8" click 40 8
 keys -l 0
 wait_gone 'Wire  Wire Cen\.to +Wire  Wire Cen\.to' "an edit of Gear 2 removes its list"
 wait_for '^ +Wire  Wire Cen\.to' "Gear 1's list after the edit of Gear 2"

@@ -33,7 +33,7 @@ fail() {
 # The menu bar of the forms, as a line of a screen capture.
 menu_bar='^ *File +Run +Plot +Options +About +Help *$'
 
-screen() { tm capture-pane -p -t "$session"; }
+screen() { tm capture-pane -p "$@" -t "$session"; }  # -e: with the colours
 keys() { tm send-keys -t "$session" "$@"; }
 # The first row of the screen that matches the pattern, such as a menu row with its check
 # mark column: menu_row 'VGA +' | grep -q '√'
@@ -56,6 +56,48 @@ wait_gone() {
   done
   fail "$what: '$pattern' is still shown"
 }
+
+# Waits until the screen differs from the one given (at most 10 s); with colours, for an
+# effect that shows only in them, such as a selected link or list line.
+#   before=$(screen -e); keys Tab; wait_changed "$before" "Tab selects the first link" -e
+wait_changed() {
+  local before=$1 what=$2
+  for _ in $(seq 100); do
+    [ "$(screen "${@:3}")" != "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "$what: the screen did not change"
+}
+
+# Waits until a file is written (not empty), at most 10 s.
+wait_file() {
+  local file=$1 what=$2
+  for _ in $(seq 100); do
+    [ -s "$file" ] && return 0
+    sleep 0.1
+  done
+  fail "$what: $file was not written"
+}
+
+# Repeats an action until its effect shows, at most 10 s. A click or key that reaches the
+# gear form in the 100 ms after a Generate or a plot lands on the covering button of a gear
+# column and does nothing: a person is never that quick, a script is.
+#   retry_until "a click on Gear 1's teeth" "caret_on_row 8" click 20 8
+retry_until() {
+  local what=$1 effect=$2
+  shift 2
+  for _ in $(seq 33); do
+    "$@"
+    for _ in 1 2 3; do
+      eval "$effect" && return 0
+      sleep 0.1
+    done
+  done
+  fail "$what: no effect after 10 s of tries"
+}
+# Effects for retry_until: a line of the screen matches; the caret of a text box is on a row.
+shows() { screen | grep -qE -- "$1"; }
+caret_on_row() { [ "$(tm display-message -p -t "$session" '#{cursor_flag} #{cursor_y}')" = "1 $1" ]; }
 
 # An X10 mouse report as a terminal sends it: ESC [ M, button + 32, column + 33, row + 33.
 mouse() {

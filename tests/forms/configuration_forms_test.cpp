@@ -5,10 +5,10 @@
 
 #include "forms/design_link.h"
 #include "forms/program.h"
-#include "geometry/scripted_interaction.h"
+#include "support/scripted_interaction.h"
 #include "persistence/data_file.h"
 #include "platform/memory_files.h"
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 
 namespace pinaxel::forms {
 namespace {

@@ -216,7 +216,7 @@ TEST_F(design_on_forms, SavingOverAFileAsksAndKeepsItOnNo) {
     EXPECT_EQ(io.messages, messages{" 64 Bad file name"});
 }
 
-TEST_F(design_on_forms, ADesignWithoutGeneratedGearsLeavesEveryWireListItemDisabled) {
+TEST_F(design_on_forms, ADesignWithNoGeneratedGearLeavesEveryWireListItemDisabled) {
     two_generated_gears();
     data_file empty;
     empty.settings = current_configuration(p);

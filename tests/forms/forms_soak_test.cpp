@@ -17,8 +17,8 @@
 #include "forms/design_link.h"
 #include "forms/program.h"
 #include "platform/memory_files.h"
-#include "platform/toolkit/memory_back_end.h"
-#include "platform/toolkit/visible_cells.h"
+#include "toolkit/memory_back_end.h"
+#include "toolkit/visible_cells.h"
 
 namespace pinaxel::forms {
 namespace {
@@ -405,13 +405,13 @@ std::vector<std::string> faults_of(const world& w) {
         if (path[0] < 0 || path[0] >= int(bar.titles().size())) fault("menu title index");
         else {
             const menu_item* node = bar.titles()[std::size_t(path[0])];
-            for (std::size_t d = 1; d < path.size() && faults.empty(); ++d) {
-                const int i = path[d];
+            for (std::size_t depth = 1; depth < path.size() && faults.empty(); ++depth) {
+                const int i = path[depth];
                 if (i < -1 || i >= int(node->items().size())) fault("menu item index");
                 else if (i >= 0) {
                     if (!node->items()[std::size_t(i)]->usable()) fault("menu on an unusable item");
                     node = node->items()[std::size_t(i)];
-                } else if (d + 1 < path.size()) fault("menu opened below no item");
+                } else if (depth + 1 < path.size()) fault("menu opened below no item");
             }
         }
     }

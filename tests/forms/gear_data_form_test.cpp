@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "forms/program_fixture.h"
 #include "platform/number_text.h"
-#include "platform/toolkit/memory_back_end.h"
-#include "platform/toolkit/screen_text.h"
+#include "toolkit/memory_back_end.h"
+#include "toolkit/screen_text.h"
 
 namespace pinaxel::forms {
 namespace {
@@ -237,6 +242,40 @@ TEST_F(gear_form, MoldWithNoAllowancesCopiesGearOne) {
     for (int k : {1, 2}) {
         EXPECT_EQ(texts(k), texts(0)) << k;
         EXPECT_EQ(g.cbo1arr(k).text(), "20 Stub");
+    }
+}
+
+// Every edit of a gear's values voids that gear's tooth form and wire list and no other
+// gear's: each text field typed in, and the pressure angle typed or picked from its list
+// (a pick fires only the list's click, not its change).
+TEST_F(gear_form, EveryFieldVoidsItsOwnGearAndNoOther) {
+    using boxes = decltype(&gear_data_form::Text1);
+    std::vector<std::pair<std::string, std::function<void(int)>>> edits = {
+        {"pressure angle picked", [&](int k) { g.cbo1arr(k).set_list_index(2); }},
+        {"pressure angle typed", [&](int k) { g.cbo1arr(k).set_text("22"); }}};
+    const std::pair<const char*, boxes> fields[] = {
+        {"Text1", &gear_data_form::Text1}, {"Text2", &gear_data_form::Text2},
+        {"Text3", &gear_data_form::Text3}, {"Text4", &gear_data_form::Text4},
+        {"Text5", &gear_data_form::Text5}, {"Text6", &gear_data_form::Text6},
+        {"Text7", &gear_data_form::Text7}};
+    for (const auto& [name, field] : fields)
+        edits.emplace_back(name, [&, f = field](int k) { (g.*f)(k).set_text("7"); });
+
+    for (const auto& [name, edit] : edits) {
+        for (int k = 0; k < gear_count; ++k) {
+            for (int j = 0; j < gear_count; ++j) g.store.set_generated(j);
+            const auto voided_before = mirror.voided;
+            edit(k);
+            app.run_until_idle();
+            for (int j = 0; j < gear_count; ++j) {
+                const bool own = j == k;
+                EXPECT_EQ(g.store.generated(j), !own)
+                    << name << " of gear " << k + 1 << ", gear " << j + 1;
+                EXPECT_EQ(p.Gearmdi.mnuwire(j).enabled(), !own) << name << " of gear " << k + 1;
+                EXPECT_EQ(mirror.voided[std::size_t(j)] > voided_before[std::size_t(j)], own)
+                    << name << " of gear " << k + 1 << " tells the plot dialogs of gear " << j + 1;
+            }
+        }
     }
 }
 

@@ -10,9 +10,9 @@
 
 #include "forms/design_link.h"
 #include "forms/program.h"
-#include "geometry/scripted_interaction.h"
+#include "support/scripted_interaction.h"
 #include "platform/memory_files.h"
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 #include "wirelist/generated_state.h"
 
 namespace pinaxel::forms::testing {

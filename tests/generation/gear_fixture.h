@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "geometry/gear_values.h"
-#include "geometry/scripted_interaction.h"
+#include "support/scripted_interaction.h"
 #include "platform/number_text.h"
 
 namespace pinaxel::testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "geometry/gear_values.h"
-#include "geometry/scripted_interaction.h"
+#include "support/scripted_interaction.h"
 #include "platform/number_text.h"
 
 namespace pinaxel {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/mold.h"
-#include "geometry/scripted_interaction.h"
+#include "support/scripted_interaction.h"
 #include "platform/number_text.h"
 
 namespace pinaxel {

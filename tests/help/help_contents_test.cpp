@@ -12,7 +12,7 @@
 #include "help/help_engine.h"
 #include "help_fixture.h"
 #include "platform/text_file.h"
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 
 namespace pinaxel::help {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "help/help_file.h"
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 
 namespace pinaxel::help {
 

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "help/frm_help_utils.h"
+#include "help/help_lists_form.h"
 #include "help/help_engine.h"
 #include "help_fixture.h"
 #include "platform/run_time_error.h"
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 
 namespace pinaxel::help {
 namespace {

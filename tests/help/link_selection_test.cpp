@@ -26,6 +26,8 @@ struct tab_case {
     int line, column;  // the selected link (0: none)
     std::optional<marker_place> expected;
 };
+// GoogleTest prints a case by its name, not as the bytes of the struct.
+void PrintTo(const tab_case& c, std::ostream* os) { *os << c.name; }
 
 class LinkTab : public ::testing::TestWithParam<tab_case> {};
 
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         tab_case{"NoLinksForward", topic({"plain", "text"}), false, 0, 0, std::nullopt},
         tab_case{"NoLinksBackward", topic({"plain"}), true, 0, 0, std::nullopt},
         tab_case{"EmptyTopic", {}, false, 0, 0, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(LinkText, IsBetweenTheMarkersOnOneLine) {
     EXPECT_EQ(link_text_at(two_links, {2, 17}), "Teeth");

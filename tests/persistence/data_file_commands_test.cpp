@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <utility>
 
-#include "geometry/scripted_interaction.h"
+#include "support/scripted_interaction.h"
 #include "persistence/configuration.h"
 #include "persistence/design_fixture.h"
 #include "platform/disk_files.h"

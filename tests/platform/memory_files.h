@@ -39,7 +39,7 @@ public:
 
 private:
     struct output final : output_file {
-        output(memory_files& owner, std::string path) : owner(owner), path(std::move(path)) {}
+        output(memory_files& of, std::string name) : owner(of), path(std::move(name)) {}
         void write(std::string_view bytes) override {
             if (owner.disk_full) throw run_time_error(error::disk_full);
             owner.files[path] += bytes;

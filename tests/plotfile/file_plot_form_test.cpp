@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
-#include "platform/toolkit/memory_back_end.h"
+#include "toolkit/memory_back_end.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/real_readers.h"
 
@@ -13,18 +12,6 @@ namespace pinaxel {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every control of a container with its frames' contents.
-void collect(const toolkit::container& c, std::vector<const toolkit::control*>& out) {
-    for (const toolkit::control* child : c.children()) {
-        out.push_back(child);
-        if (auto* inner = dynamic_cast<const toolkit::frame*>(child)) collect(*inner, out);
-    }
-}
-
-std::string element_name(const toolkit::control& c) {
-    return c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")";
-}
 
 // The real files, noting the mouse pointer each time a file is created.
 struct pointer_watching_files final : testing::real_files {
@@ -88,20 +75,7 @@ TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
     EXPECT_TRUE(dialog.Cmdcancel.is_cancel());
     EXPECT_FALSE(dialog.Cmdplot.is_default());
 
-    std::vector<const toolkit::control*> controls;
-    collect(dialog, controls);
-    std::map<int, std::string> tab_order;
-    for (const toolkit::control* c : controls)
-        if (c->tab_index() != toolkit::no_tab) tab_order[c->tab_index()] = element_name(*c);
-    const std::map<int, std::string> expected{
-        {1, "Text1"}, {3, "Text2"}, {5, "Optgear(0)"}, {6, "Optgear(1)"}, {7, "Optgear(2)"},
-        {9, "Optplot(0)"}, {10, "Optplot(1)"}, {11, "Optplot(2)"}, {12, "Optplot(3)"},
-        {14, "Option1(0)"}, {15, "Option1(1)"}, {16, "Option1(2)"}, {17, "Option1(3)"},
-        {19, "Optdir(0)"}, {20, "Optdir(1)"}, {22, "Optstart(0)"}, {23, "Optstart(1)"},
-        {24, "Optstart(2)"}, {25, "Optstart(3)"}, {27, "Optrmat(0)"}, {28, "Optrmat(1)"},
-        {29, "Optrmat(2)"}, {30, "Optrmat(3)"}, {32, "Optcir(0)"}, {33, "Optcir(1)"},
-        {34, "Cmdplot"}, {35, "Cmdcancel"}};
-    EXPECT_EQ(tab_order, expected);
+    // Its tab order is checked with every other form's (tests/forms/tab_order_test.cpp).
     for (const char* caption : {"(Path and)Output File Name", "Output Resolution", "Gear to Plot",
                                 "Plot Type", "Direction", "Start Point", "Plot Format", "(X)   (Y)",
                                 "G01X#####Y#####(Model)", "Arc Options", "Linear Incr.", "Plot",

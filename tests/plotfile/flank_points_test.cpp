@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "plotfile/dxfplot.h"
+#include "plotfile/dxf_drawing.h"
 #include "plotfile/plot_fixture.h"
-#include "plotfile/textplot.h"
+#include "plotfile/tool_path.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel {

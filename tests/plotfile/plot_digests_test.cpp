@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "plotfile/dxfplot.h"
+#include "plotfile/dxf_drawing.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/svg_outline.h"
-#include "plotfile/textplot.h"
+#include "plotfile/tool_path.h"
 
 namespace pinaxel {
 namespace {

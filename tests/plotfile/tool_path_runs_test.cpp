@@ -14,7 +14,7 @@
 #include "generation/gear_fixture.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/real_readers.h"
-#include "plotfile/textplot.h"
+#include "plotfile/tool_path.h"
 #include "plotfile/tool_path_lines.h"
 
 namespace pinaxel {

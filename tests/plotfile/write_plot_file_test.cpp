@@ -5,7 +5,7 @@
 #include "platform/run_time_error.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/real_readers.h"
-#include "plotfile/textplot.h"
+#include "plotfile/tool_path.h"
 
 namespace pinaxel {
 namespace {
@@ -24,7 +24,7 @@ public:
 
 private:
     struct file final : output_file {
-        file(std::unique_ptr<output_file> real, int& pieces_left) : real(std::move(real)), pieces_left(pieces_left) {}
+        file(std::unique_ptr<output_file> inner, int& pieces) : real(std::move(inner)), pieces_left(pieces) {}
         void write(std::string_view bytes) override {
             if (pieces_left-- <= 0) throw run_time_error(error::disk_full);
             real->write(bytes);

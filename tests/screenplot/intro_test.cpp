@@ -6,8 +6,8 @@
 #include <regex>
 #include <string>
 
-#include "platform/graphics/memory_display.h"
-#include "platform/graphics/png_file.h"
+#include "graphics/memory_display.h"
+#include "graphics/png_file.h"
 #include "platform/text_file.h"
 #include "screenplot/intro.h"
 

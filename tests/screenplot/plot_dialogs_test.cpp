@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/toolkit/memory_back_end.h"
-#include "screenplot/plotcols.h"
-#include "screenplot/screne.h"
+#include "toolkit/memory_back_end.h"
+#include "screenplot/plot_colours_form.h"
+#include "screenplot/screen_plot_options_form.h"
 
 namespace pinaxel {
 namespace {

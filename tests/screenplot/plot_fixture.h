@@ -8,7 +8,7 @@
 
 #include "generation/gear_fixture.h"
 #include "generation/generate_gear.h"
-#include "platform/graphics/memory_display.h"
+#include "graphics/memory_display.h"
 #include "screenplot/screen_plot.h"
 
 namespace pinaxel::testing {

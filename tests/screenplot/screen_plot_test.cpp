@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/graphics/png_file.h"
+#include "graphics/png_file.h"
 #include "platform/text_file.h"
 #include "screenplot/plot_fixture.h"
 #include "screenplot/renderers.h"
@@ -177,7 +177,7 @@ TEST(ScreenPlot, DashesAreEightPixelsEverySixteen) {
     EXPECT_EQ(count_colour(display.screen(), 14), 4);
 }
 
-TEST(ScreenPlot, ReferenceCirclesAreWholeAroundTheCentreAndArcsAboveTheBottomOtherwise) {
+TEST(ScreenPlot, ReferenceCirclesAreWholeRoundTheCentreElseArcsAboveTheBottom) {
     gear_set set;
     plot_choices choices;
     graphics::memory_display display;

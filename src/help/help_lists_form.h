@@ -1,0 +1,43 @@
+#pragma once
+// The dialog of the help window's Search... and History... buttons: a list of topic names
+// to pick one from. Search shows every topic name sorted, History the topics shown so far,
+// newest first. The dialog is made for each use and hands back its answer in its tag: the
+// chosen name, or "" when cancelled.
+//
+//   frmHelpUtils dialog{app};
+//   dialog.load();
+//   for (...) dialog.lstSearch.add_item(name);
+//   dialog.lstSearch.set_list_index(0);
+//   std::string chosen = dialog.choose();
+
+#include "toolkit/toolkit.h"
+
+namespace pinaxel::help {
+
+class frmHelpUtils : public toolkit::form {
+public:
+    explicit frmHelpUtils(toolkit::application& app);
+    // Runs the dialog modally until OK or Cancel, then unloads it; its answer, the tag.
+    std::string choose();
+
+    toolkit::label lblSelectTopic{*this, {.name = "lblSelectTopic", .at = {1, 1, 1, 26},
+                                          .caption = "Select topic to display:"}};
+    toolkit::list_box lstSearch{*this, {.name = "lstSearch", .at = {2, 1, 14, 37}, .tab = 0,
+                                        .sorted = true}};
+    toolkit::list_box lstHistory{*this, {.name = "lstHistory", .at = {2, 1, 14, 37}, .tab = 1,
+                                         .visible = false}};
+    toolkit::command_button cmdOK{*this, {.name = "cmdOK", .at = {2, 40, 3, 12},
+                                          .caption = "OK", .tab = 2, .default_button = true}};
+    toolkit::command_button cmdCancel{*this, {.name = "cmdCancel", .at = {5, 40, 3, 12},
+                                              .caption = "Cancel", .tab = 3,
+                                              .cancel_button = true}};
+
+protected:
+    void on_load() override;
+
+private:
+    void cmdOK_click();
+    void cmdCancel_click();
+};
+
+}  // namespace pinaxel::help

@@ -1,0 +1,46 @@
+#pragma once
+// The DXF drawing of a gear outline: only an ENTITIES section, with ARC entities for the
+// lands and one POLYLINE of VERTEX entities (ended by SEQEND) per flank, all on layer
+// "PINAXEL" in the plane z = 0, centred on the gear centre, in inches. One value per line,
+// each line ended by CR LF; group codes right-aligned in three columns; numbers in the
+// pattern "0.###############" (2 -> "2.", -9 -> "-9."), centres and z the literal "0.0".
+//
+//   std::string text;
+//   dxfplot({.plottype = dxf_plot::tooth, .axis = start_axis::y_plus}, gear, form,
+//           [&](std::string_view piece) { text += piece; });
+//   // "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nARC\r\n..." ... "  0\r\nEOF\r\n"
+
+#include "geometry/gear_record.h"
+#include "platform/text_file.h"
+#include "plotfile/gear_outline.h"
+#include "plotfile/file_plot_choices.h"
+#include "plotfile/plot_text.h"
+
+namespace pinaxel {
+
+// Writes each entity of the outline as the lines of its DXF entity.
+class dxf_writer final : public outline_sink {
+public:
+    explicit dxf_writer(plot_text& text) : text_(text) {}
+
+    // One ARC entity; angles in degrees.
+    void dxfarc(double radius, double start, double end);
+    // One VERTEX entity at X = ptradius cos(ptangle), Y = ptradius sin(ptangle).
+    void dxfvertex(double ptradius, double ptangle);
+
+    void arc(double radius, double start, double end) override { dxfarc(radius, start, end); }
+    void polyline_head() override;
+    void vertex(double ptradius, double ptangle) override { dxfvertex(ptradius, ptangle); }
+    void seqend() override;
+
+private:
+    // A group value line in the pattern "0.###############".
+    void number_line(double v);
+    plot_text& text_;
+};
+
+// The whole file: header, the arcs, the polylines, trailer.
+void dxfplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
+             const text_piece_writer& out);
+
+}  // namespace pinaxel

@@ -1,0 +1,298 @@
+#include "plotfile/tool_path.h"
+
+#include <cmath>
+
+#include "geometry/whole_gear.h"
+#include "platform/checked_math.h"
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+
+namespace pinaxel {
+
+std::optional<double> read_resolution(std::string_view text) {
+    const std::optional<double> v = read_number(text);
+    if (!v || !(*v > 0)) return std::nullopt;
+    return v;
+}
+
+bool resolution_follows_teeth(double resolution, const gear_record& gear) {
+    return resolution <= gear.outside_diameter / 2 - gear.root_diameter / 2;
+}
+
+tool_path_writer::tool_path_writer(const path_choices& choices, double resolution,
+                                   const gear_record& gear, const tooth_form& form,
+                                   move_kind& prevmove, plot_text& text)
+    : gear_(gear),
+      flank_(form),
+      text_(text),
+      prevmove_(prevmove),
+      textformat_(choices.textformat),
+      arcmode_(choices.arcs == arc_option::g02),
+      dirsign_(choices.direction == path_direction::cw ? -1.0 : 1.0),
+      scale_(checked::power_of_ten(checked::decimal_exponent(resolution))),
+      grid_(scale_),
+      increment_(checked::power_of_ten(-gear.increment_exponent)),
+      startangle_(startangle_of(choices.axis)),
+      plottype_(choices.plottype) {}
+
+std::int32_t tool_path_writer::on_grid(double trig, double radius) const {
+    return checked::to_int32(trig * scale_ * radius);
+}
+
+double tool_path_writer::phi(std::int64_t k, double r) const {
+    const double s = checked::div(static_cast<double>(k) * increment_, r);
+    return std::atan(checked::div(s, checked::sqrt(1 - s * s)));
+}
+
+double tool_path_writer::start_land(double diameter) {
+    ptradius_ = diameter / 2;
+    return ptradius_;
+}
+
+void tool_path_writer::count_land_point(std::int64_t& points) const {
+    if (++points > land_point_limit) throw run_time_error(error::overflow);
+}
+
+void tool_path_writer::put_number(std::int64_t steps) {
+    text_.put_written(number_text_capacity, [&](char* at) { return grid_.write(at, steps); });
+}
+
+void tool_path_writer::put_pair(std::int32_t x, std::int32_t y) {
+    put_number(x);
+    text_.put(",");
+    put_number(y);
+}
+
+void tool_path_writer::put_move(std::string_view word, std::int32_t x, std::int32_t y) {
+    text_.put(word);
+    put_number(x);
+    text_.put("Y");
+    put_number(y);
+}
+
+void tool_path_writer::start_line_once() {
+    if (last_x_steps_ != 0 || last_y_steps_ != 0) return;
+    // The first point of the file: the start line, at the current radius on the
+    // reference line.
+    last_x_steps_ = on_grid(std::cos(refangle_), ptradius_);
+    last_y_steps_ = on_grid(std::sin(refangle_), ptradius_);
+    if (textformat_ == plot_format::xy) put_pair(last_x_steps_, last_y_steps_);
+    else put_move("G01X", last_x_steps_, last_y_steps_);
+    text_.end_line();
+}
+
+void tool_path_writer::emitpoint() {
+    start_line_once();
+    const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
+    const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
+    // A point that rounds to the last one written gives no line. The coordinates are
+    // compared as whole steps: two step counts give the same coordinate (count / S)
+    // exactly when they are equal.
+    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return;
+    switch (textformat_) {
+    case plot_format::g01: put_move("G01X", x_steps, y_steps); break;
+    case plot_format::g01_model:
+        // G01 stays in force until a circular move, so only the first straight move
+        // after one (or after start-up) names it.
+        if (prevmove_ != move_kind::straight) {
+            put_move("G01X", x_steps, y_steps);
+            prevmove_ = move_kind::straight;
+        } else {
+            put_move("X", x_steps, y_steps);
+        }
+        break;
+    default: put_pair(x_steps, y_steps); break;
+    }
+    text_.end_line();
+    last_x_steps_ = x_steps;
+    last_y_steps_ = y_steps;
+}
+
+bool tool_path_writer::arc_runs_to(std::int32_t x, std::int32_t y) const {
+    const double sx = last_x_steps_, sy = last_y_steps_;
+    const double ex = x, ey = y;
+    // The written I and J put the centre exactly on the origin, so the radii are those of
+    // the two written points.
+    const double radius_difference = std::abs(std::hypot(ex, ey) - std::hypot(sx, sy)) / scale_;
+    if (!(radius_difference <= arc_radius_tolerance)) return false;
+    // A land spans less than half a turn, so the move runs along it exactly when the end
+    // lies ahead of the start: positive cross product counter-clockwise (G03), negative
+    // clockwise (G02). The products of grid steps below 2^31 keep their sign in double.
+    return dirsign_ * (sx * ey - sy * ex) > 0;
+}
+
+bool tool_path_writer::land_arc(double end_angle) {
+    ptangle_ = end_angle;
+    start_line_once();
+    const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
+    const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
+    // A land shorter than the resolution: a controller would run a move that ends where
+    // it starts as a full circle, so there is none, as for a repeated straight point, and
+    // the modal state stays with the last move written.
+    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return true;
+    if (!arc_runs_to(x_steps, y_steps)) return false;
+    // A move on the circle about the gear centre; I and J lead from the start back to
+    // the centre.
+    put_move(dirsign_ < 0 ? "G02X" : "G03X", x_steps, y_steps);
+    text_.put("I");
+    put_number(-std::int64_t{last_x_steps_});
+    text_.put("J");
+    put_number(-std::int64_t{last_y_steps_});
+    text_.end_line();
+    prevmove_ = move_kind::circular;
+    last_x_steps_ = x_steps;
+    last_y_steps_ = y_steps;
+    return true;
+}
+
+void tool_path_writer::flankdown(double ha) {
+    const std::vector<flank_point>& points = flank_.points();
+    for (auto p = points.rbegin(); p != points.rend(); ++p) {
+        ptradius_ = p->radius;
+        ptangle_ = refangle_ + dirsign_ * p->angle();
+        emitpoint();
+    }
+    ptradius_ = gear_.root_diameter / 2;  // the root corner
+    ptangle_ = refangle_ + dirsign_ * (std::abs(ha) - gear_.start_roll_angle);
+    emitpoint();
+}
+
+void tool_path_writer::flankup(double hb) {
+    for (const flank_point& p : flank_.points()) {
+        ptradius_ = p.radius;
+        ptangle_ = refangle_ + hb - dirsign_ * p.angle();
+        emitpoint();
+    }
+    ptradius_ = gear_.outside_diameter / 2;  // the tip corner
+    ptangle_ = refangle_ + hb - dirsign_ * gear_.tip_half_angle;
+    emitpoint();
+}
+
+void tool_path_writer::tipout() {
+    const double r = start_land(gear_.outside_diameter);
+    const double at = gear_.tip_half_angle;
+    const double corner = refangle_ + dirsign_ * at;
+    if (arcmode_ && land_arc(corner)) return;
+    // Up to, not onto, the tip corner: the flank writes that.
+    std::int64_t points = 0;
+    for (std::int64_t k = 1;; ++k) {
+        const double f = phi(k, r);
+        if (!(f <= at)) break;
+        count_land_point(points);
+        ptangle_ = refangle_ + dirsign_ * f;
+        emitpoint();
+    }
+    if (arcmode_) {  // in place of the circular move: on to its end
+        ptangle_ = corner;
+        emitpoint();
+    }
+}
+
+void tool_path_writer::tipin(double hb) {
+    const double r = start_land(gear_.outside_diameter);
+    const double centre_line = refangle_ + hb;  // the tooth centre line
+    if (arcmode_ && land_arc(centre_line)) return;
+    const std::int32_t m = checked::to_int32(checked::div(r * std::sin(gear_.tip_half_angle), increment_));
+    std::int64_t points = 0;
+    for (std::int64_t k = m - 1; k >= 1; --k) {
+        count_land_point(points);
+        ptangle_ = refangle_ + hb - dirsign_ * phi(k, r);
+        emitpoint();
+    }
+    ptangle_ = centre_line;
+    emitpoint();
+}
+
+void tool_path_writer::rootout(double ha) {
+    const double r = start_land(gear_.root_diameter);
+    const double centre_line = refangle_ + ha;  // the space centre line
+    if (arcmode_ && land_arc(centre_line)) return;
+    const double limit = std::abs(ha);
+    const std::int32_t m =
+        checked::to_int32(checked::div(r * std::sin(limit - gear_.start_roll_angle), increment_));
+    std::int64_t points = 0;
+    for (std::int64_t k = std::int64_t(m) + 1;; ++k) {
+        const double f = phi(k, r);
+        if (!(f <= limit)) break;
+        count_land_point(points);
+        ptangle_ = refangle_ + dirsign_ * f;
+        emitpoint();
+    }
+    ptangle_ = centre_line;
+    emitpoint();
+}
+
+void tool_path_writer::rootin(double ha, double hb, bool first) {
+    const double r = start_land(gear_.root_diameter);
+    const double ar = gear_.start_roll_angle;
+    const double corner = first ? refangle_ + dirsign_ * ar : refangle_ + ha + dirsign_ * ar;
+    if (arcmode_ && land_arc(corner)) return;
+    // Down to, not onto, the root corner: the flank writes that.
+    const double limit = std::abs(ha);
+    const std::int32_t m = checked::to_int32(checked::div(r * std::sin(limit), increment_));
+    std::int64_t points = 0;
+    for (std::int64_t k = std::int64_t(m) - 1;; --k) {
+        const double f = phi(k, r);
+        if (!(f >= limit - ar)) break;
+        count_land_point(points);
+        ptangle_ = refangle_ + hb - dirsign_ * f;
+        emitpoint();
+    }
+    if (arcmode_) {  // in place of the circular move: on to its end
+        ptangle_ = corner;
+        emitpoint();
+    }
+}
+
+void tool_path_writer::textplot() {
+    last_x_steps_ = 0;
+    last_y_steps_ = 0;
+    const double q = checked::div(pi, gear_.tooth_count);
+    const double half = dirsign_ * q;
+    const double pitch = dirsign_ * 2 * q;
+    const bool whole = plottype_ == path_plot::whole_od || plottype_ == path_plot::whole_rd;
+    const std::int32_t repeats = whole ? checked::to_int32(gear_.tooth_count) : 1;
+    // Each tooth passes both flanks; its lands are bounded on their own.
+    if (whole) check_whole_gear_size(repeats, 2 * static_cast<std::int64_t>(flank_.points().size()));
+    const bool has_tip_land = gear_.tip_half_angle != 0;
+    const bool has_root_land = gear_.start_roll_angle != 0;
+
+    if (plottype_ == path_plot::space || plottype_ == path_plot::whole_od) {
+        // From the centre of a tip land: the reference line is a tooth centre line.
+        for (std::int32_t t = 1; t <= repeats; ++t) {
+            refangle_ = startangle_ + (t - 1) * pitch;
+            const double ha = half;
+            const double hb = pitch;
+            if (has_tip_land) tipout();
+            flankdown(ha);
+            if (has_root_land) rootout(ha);
+            if (has_root_land) rootin(ha, hb, false);
+            flankup(hb);
+            if (has_tip_land) tipin(hb);
+        }
+    } else {
+        // From the centre of a root land: the reference line is a space centre line.
+        for (std::int32_t t = 1; t <= repeats; ++t) {
+            refangle_ = startangle_ + (t - 1) * pitch;
+            const double ha = half;
+            const double hb = half;
+            if (has_root_land) rootin(ha, hb, true);
+            flankup(hb);
+            if (has_tip_land) tipin(hb);
+            refangle_ = refangle_ + half;
+            if (has_tip_land) tipout();
+            flankdown(ha);
+            if (has_root_land) rootout(ha);
+        }
+    }
+}
+
+void textplot(const path_choices& choices, double resolution, const gear_record& gear,
+              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out) {
+    plot_text text(out);
+    tool_path_writer writer(choices, resolution, gear, form, prevmove, text);
+    writer.textplot();
+    text.finish();
+}
+
+}  // namespace pinaxel

@@ -1,0 +1,116 @@
+#include "screenplot/plot_colours_form.h"
+
+#include <string>
+
+namespace pinaxel {
+
+namespace {
+
+// The swatch of colour i: a 2 x 2 box in the frame, the dark colours with white marker
+// lines, the light ones with black.
+toolkit::picture_declaration swatch(int i) {
+    const bool dark = i == 0 || i == 1 || i == 6 || i == 8;
+    return {.at = {i < 8 ? 0 : 2, 2 * (i % 8), 2, 2}, .tab = 1 + i, .tab_stop = false,
+            .foreground = dark ? 15 : 0, .background = i};
+}
+
+}  // namespace
+
+plotcols_form::plotcols_form(toolkit::application& app, gear_set& gears)
+    : form(app, {.name = "Plotcols", .caption = "Plotcolors", .at = {3, 13, 17, 55}}),
+      Piccolor(Frmcol, "Piccolor",
+               {swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5), swatch(6),
+                swatch(7), swatch(8), swatch(9), swatch(10), swatch(11), swatch(12), swatch(13),
+                swatch(14), swatch(15)}),
+      gears_(gears) {
+    on(Timer1.tick, &plotcols_form::timer1_tick);
+    List1.click = [this] { showcolor(); };
+    on(Piccolor, &toolkit::picture_box::click, &plotcols_form::piccolor_click);
+    on(Piccolor, &toolkit::picture_box::key_down, &plotcols_form::piccolor_key_down);
+    on(Piccolor, &toolkit::picture_box::got_focus, &plotcols_form::piccolor_got_focus);
+    on(Piccolor, &toolkit::picture_box::lost_focus, &plotcols_form::piccolor_lost_focus);
+    on(Cmdenter.click, &plotcols_form::cmdenter_click);
+}
+
+void plotcols_form::on_load() {
+    for (int k = 0; k < gear_count; ++k) List1.add_item("Gear " + std::to_string(k + 1));
+}
+
+int plotcols_form::listed_gear() const {
+    const std::string name = List1.text();
+    for (int k = 0; k < gear_count; ++k)
+        if (name == "Gear " + std::to_string(k + 1)) return k;
+    return -1;
+}
+
+void plotcols_form::unmark(int i) {
+    Piccolor(i).cls();
+    Piccolor(i).set_tab_stop(false);
+}
+
+void plotcols_form::mark(int i) {
+    Piccolor(i).cls();
+    Piccolor(i).print("\xDA\xBF");
+    Piccolor(i).print("\xC0\xD9");
+    Piccolor(i).set_tab_stop(true);
+}
+
+// A colour outside the sixteen (a configuration written by hand) marks swatch 0, as for
+// no gear; the gear keeps its value until a swatch is chosen.
+void plotcols_form::showcolor() {
+    const int k = listed_gear();
+    int c = k >= 0 ? gears_.records[k].plot_colour : 0;
+    if (c < 0 || c > 15) c = 0;
+    unmark(selcolor_);
+    selcolor_ = static_cast<std::int16_t>(c);
+    mark(c);
+}
+
+void plotcols_form::applycolor() {
+    const int k = listed_gear();
+    if (k >= 0) gears_.records[k].plot_colour = selcolor_;
+}
+
+void plotcols_form::timer1_tick() {
+    List1.set_list_index(0);
+    showcolor();
+    Timer1.set_enabled(false);
+}
+
+void plotcols_form::piccolor_click(int i) {
+    unmark(selcolor_);
+    mark(i);
+    selcolor_ = static_cast<std::int16_t>(i);
+    applycolor();
+}
+
+// The arrows move the marker across the two rows of eight, wrapping at the ends; the focus
+// stays on the swatch that had it.
+void plotcols_form::piccolor_key_down(int, const toolkit::key_event& e) {
+    int c = selcolor_;
+    switch (e.code) {
+    case toolkit::key::right: c = c == 15 ? 0 : c + 1; break;
+    case toolkit::key::left: c = c == 0 ? 15 : c - 1; break;
+    case toolkit::key::down: c = c <= 7 ? c + 8 : c - 8; break;
+    case toolkit::key::up: c = c >= 8 ? c - 8 : c + 8; break;
+    default: return;
+    }
+    unmark(selcolor_);
+    selcolor_ = static_cast<std::int16_t>(c);
+    mark(c);
+    applycolor();
+}
+
+void plotcols_form::piccolor_got_focus(int) {
+    Frmcol.set_caption("Colors");
+    showcolor();
+}
+
+void plotcols_form::piccolor_lost_focus(int) { Frmcol.set_caption(""); }
+
+void plotcols_form::cmdenter_click() {
+    List1.set_focus();
+    hide();
+}
+
+}  // namespace pinaxel

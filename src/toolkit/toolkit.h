@@ -1,0 +1,20 @@
+#pragma once
+// Everything a form declaration needs, in one include.
+
+#include "toolkit/application.h"
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/command_button.h"
+#include "toolkit/control_array.h"
+#include "toolkit/form.h"
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/list_box.h"
+#include "toolkit/main_window.h"
+#include "toolkit/menu.h"
+#include "toolkit/message_box.h"
+#include "toolkit/option_button.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/text_box.h"
+#include "toolkit/timer.h"
