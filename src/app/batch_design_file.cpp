@@ -139,7 +139,10 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
     // without generating again.
     if (d.generated[gear]) {
         stream_interaction io(messages, false);
-        out.completed = write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io);
+        plot_file_reports reports;
+        out.completed = write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io,
+                                         local_files(), &reports);
+        add_outline_json(out.document, reports);
         gear_set set;
         set.records = d.records;
         set.forms = d.forms;

@@ -5,6 +5,7 @@
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
+#include "plotfile/cam_outline.h"
 
 namespace pinaxel {
 
@@ -16,8 +17,9 @@ std::optional<double> read_resolution(std::string_view text) {
 
 tool_path_writer::tool_path_writer(const path_choices& choices, double resolution,
                                    const gear_record& gear, const tooth_form& form,
-                                   move_kind& prevmove, plot_text& text)
-    : gear_(gear),
+                                   move_kind& prevmove, plot_text& text, const flank_fit* fit)
+    : fit_(fit),
+      gear_(gear),
       flank_(form),
       text_(text),
       prevmove_(prevmove),
@@ -78,42 +80,115 @@ void tool_path_writer::emitpoint() {
     }
     const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
     const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
-    if (!arcmode_ || movetype_ == move_kind::straight) {
-        // A point that rounds to the last one written gives no line. The coordinates are
-        // compared as whole steps: two step counts give the same coordinate (count / S)
-        // exactly when they are equal.
-        if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return;
-        switch (textformat_) {
-        case plot_format::g01: put_move("G01X", x_steps, y_steps); break;
-        case plot_format::g01_model:
-            // G01 stays in force until a circular move, so only the first straight move
-            // after one (or after start-up) names it.
-            if (prevmove_ != move_kind::straight) {
-                put_move("G01X", x_steps, y_steps);
-                prevmove_ = move_kind::straight;
-            } else {
-                put_move("X", x_steps, y_steps);
-            }
-            break;
-        default: put_pair(x_steps, y_steps); break;
+    if (fit_) {
+        // The exact ends of a fitted arc give its centre.
+        const double start_x = exact_x_, start_y = exact_y_;
+        exact_x_ = ptradius_ * std::cos(ptangle_);
+        exact_y_ = ptradius_ * std::sin(ptangle_);
+        if (movetype_ == move_kind::straight && piece_bulge_ != 0) {
+            fitted_arc(start_x, start_y, x_steps, y_steps);
+            return;
         }
-        text_.end_line();
-    } else {
-        // A move on the circle about the gear centre, written even when it ends where it
-        // starts; I and J lead from the start back to the centre.
-        put_move(dirsign_ < 0 ? "G02X" : "G03X", x_steps, y_steps);
-        text_.put("I");
-        put_number(-std::int64_t{last_x_steps_});
-        text_.put("J");
-        put_number(-std::int64_t{last_y_steps_});
-        text_.end_line();
-        prevmove_ = move_kind::circular;
     }
+    if (!arcmode_ || movetype_ == move_kind::straight) {
+        straight_move(x_steps, y_steps);
+        return;
+    }
+    // A move on the circle about the gear centre, written even when it ends where it
+    // starts; I and J lead from the start back to the centre.
+    put_move(dirsign_ < 0 ? "G02X" : "G03X", x_steps, y_steps);
+    text_.put("I");
+    put_number(-std::int64_t{last_x_steps_});
+    text_.put("J");
+    put_number(-std::int64_t{last_y_steps_});
+    text_.end_line();
+    prevmove_ = move_kind::circular;
     last_x_steps_ = x_steps;
     last_y_steps_ = y_steps;
 }
 
+void tool_path_writer::straight_move(std::int32_t x_steps, std::int32_t y_steps) {
+    // A point that rounds to the last one written gives no line. The coordinates are
+    // compared as whole steps: two step counts give the same coordinate (count / S)
+    // exactly when they are equal.
+    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return;
+    switch (textformat_) {
+    case plot_format::g01: put_move("G01X", x_steps, y_steps); break;
+    case plot_format::g01_model:
+        // G01 stays in force until a circular move, so only the first straight move
+        // after one (or after start-up) names it.
+        if (prevmove_ != move_kind::straight) {
+            put_move("G01X", x_steps, y_steps);
+            prevmove_ = move_kind::straight;
+        } else {
+            put_move("X", x_steps, y_steps);
+        }
+        break;
+    default: put_pair(x_steps, y_steps); break;
+    }
+    text_.end_line();
+    last_x_steps_ = x_steps;
+    last_y_steps_ = y_steps;
+}
+
+void tool_path_writer::fitted_arc(double start_x, double start_y, std::int32_t x_steps,
+                                  std::int32_t y_steps) {
+    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return;  // nothing to cut
+    // The centre lies off the chord's middle, to its left for a counter-clockwise arc.
+    const double b = piece_bulge_;
+    const double f = (1 - b * b) / (4 * b);
+    const double centre_x = (start_x + exact_x_) / 2 - f * (exact_y_ - start_y);
+    const double centre_y = (start_y + exact_y_) / 2 + f * (exact_x_ - start_x);
+    const std::int32_t cx = on_grid(centre_x, 1);
+    const std::int32_t cy = on_grid(centre_y, 1);
+    // In grid steps: the written start and end must lie on one circle about the written
+    // centre, within a step, for a controller to take the move.
+    const double from = std::hypot(double(last_x_steps_) - cx, double(last_y_steps_) - cy);
+    const double to = std::hypot(double(x_steps) - cx, double(y_steps) - cy);
+    if (!(std::abs(from - to) <= 1)) {
+        straight_move(x_steps, y_steps);
+        return;
+    }
+    put_move(b < 0 ? "G02X" : "G03X", x_steps, y_steps);
+    text_.put("I");
+    put_number(std::int64_t{cx} - last_x_steps_);
+    text_.put("J");
+    put_number(std::int64_t{cy} - last_y_steps_);
+    text_.end_line();
+    prevmove_ = move_kind::circular;
+    last_x_steps_ = x_steps;
+    last_y_steps_ = y_steps;
+}
+
+void tool_path_writer::flank_through_knots(double offset, double side, bool down) {
+    // side: the sign of the knots' angles about `offset`. A piece's bulge in the frame of
+    // the tooth form turns with the path's direction on either flank.
+    movetype_ = move_kind::straight;
+    const std::vector<polar_point>& knots = fit_->knots;
+    const std::vector<double>& bulges = fit_->bulges;
+    const std::size_t m = knots.size() - 1;
+    const auto emit = [&](std::size_t k, double bulge) {
+        piece_bulge_ = bulge;
+        ptradius_ = knots[k].radius;
+        ptangle_ = offset + side * knots[k].angle;
+        emitpoint();
+    };
+    // The first knot as a straight move: where the path already is, unless it starts here.
+    if (down) {
+        emit(m, 0);
+        for (std::size_t k = m; k-- > 0;) emit(k, dirsign_ * bulges[k]);
+    } else {
+        emit(0, 0);
+        for (std::size_t k = 1; k <= m; ++k) emit(k, dirsign_ * bulges[k - 1]);
+    }
+    piece_bulge_ = 0;
+}
+
 void tool_path_writer::flankdown(double ha) {
+    if (fit_) {
+        flank_through_knots(refangle_, dirsign_, true);
+        return;
+    }
     movetype_ = move_kind::straight;
     const std::vector<flank_point>& points = flank_.points();
     for (auto p = points.rbegin(); p != points.rend(); ++p) {
@@ -127,6 +202,10 @@ void tool_path_writer::flankdown(double ha) {
 }
 
 void tool_path_writer::flankup(double hb) {
+    if (fit_) {
+        flank_through_knots(refangle_ + hb, -dirsign_, false);
+        return;
+    }
     movetype_ = move_kind::straight;
     for (const flank_point& p : flank_.points()) {
         ptradius_ = p.radius;
@@ -259,6 +338,20 @@ void textplot(const path_choices& choices, double resolution, const gear_record&
     tool_path_writer writer(choices, resolution, gear, form, prevmove, text);
     writer.textplot();
     text.finish();
+}
+
+outline_report textplot_fitted(const path_choices& choices, double resolution,
+                               const outline_fit& fit, const gear_record& gear,
+                               const tooth_form& form, move_kind& prevmove,
+                               const text_piece_writer& out) {
+    const flank_fit flank = fitted_flank(gear, form, fit);
+    plot_text text(out);
+    tool_path_writer writer(choices, resolution, gear, form, prevmove, text, &flank);
+    writer.textplot();
+    text.finish();
+    const bool whole = choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd;
+    const std::size_t flanks = whole ? 2 * static_cast<std::size_t>(checked::to_int32(gear.tooth_count)) : 2;
+    return {.pieces = flank.pieces() * flanks, .max_deviation = flank.max_deviation};
 }
 
 }  // namespace pinaxel

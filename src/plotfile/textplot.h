@@ -26,6 +26,8 @@
 #include "geometry/gear_record.h"
 #include "platform/grid_number.h"
 #include "platform/text_file.h"
+#include "plotfile/cam_choices.h"
+#include "plotfile/flank_fit.h"
 #include "plotfile/flank_points.h"
 #include "plotfile/plot_choices.h"
 #include "plotfile/plot_text.h"
@@ -50,8 +52,12 @@ inline constexpr std::int64_t land_point_limit = 1'000'000;
 // line, the point to write next, the last point written.
 class tool_path_writer {
 public:
+    // With `fit`, the flanks go through its knots instead of every row (straight moves,
+    // or G02/G03 about each arc's own centre where a piece is an arc); `fit` outlives the
+    // writer.
     tool_path_writer(const path_choices& choices, double resolution, const gear_record& gear,
-                     const tooth_form& form, move_kind& prevmove, plot_text& text);
+                     const tooth_form& form, move_kind& prevmove, plot_text& text,
+                     const flank_fit* fit = nullptr);
 
     // The whole path.
     void textplot();
@@ -82,6 +88,18 @@ private:
     void put_number(std::int64_t steps);
     void put_pair(std::int32_t x, std::int32_t y);                       // "X,Y"
     void put_move(std::string_view word, std::int32_t x, std::int32_t y);  // word X "Y" Y
+    // The flank through the fit's knots; `down` from the tip corner to the root corner.
+    void flank_through_knots(double offset, double side, bool down);
+    // A fitted arc to the point (x, y) in grid steps, from the exact last point along
+    // piece_bulge_; written as a straight move where the written ends are not on one
+    // circle about the written centre, left out where it ends where it starts.
+    void fitted_arc(double start_x, double start_y, std::int32_t x_steps, std::int32_t y_steps);
+    // A straight move to (x, y) in grid steps; none to the point last written.
+    void straight_move(std::int32_t x_steps, std::int32_t y_steps);
+
+    const flank_fit* fit_;
+    double piece_bulge_ = 0;            // of the fitted piece that reaches the next point
+    double exact_x_ = 0, exact_y_ = 0;  // the last point emitted, before rounding
 
     const gear_record& gear_;
     const flank_points flank_;
@@ -109,5 +127,12 @@ private:
 // 11 or 5).
 void textplot(const path_choices& choices, double resolution, const gear_record& gear,
               const tooth_form& form, move_kind& prevmove, const text_piece_writer& out);
+
+// The same path with its flanks fitted within a tolerance; what the fit reached. The
+// knots are those of fitted_flank (cam_outline.h).
+outline_report textplot_fitted(const path_choices& choices, double resolution,
+                               const outline_fit& fit, const gear_record& gear,
+                               const tooth_form& form, move_kind& prevmove,
+                               const text_piece_writer& out);
 
 }  // namespace pinaxel

@@ -1,0 +1,204 @@
+"""Reads a DXF outline written within a tolerance back with ezdxf and measures it against
+the tooth form it came from, without any of the writer's code.
+
+usage: check_cam_outline.py FILE.dxf GEAR.json TOLERANCE PLOT CLOSED FIT
+  GEAR.json  the batch tool's document (gear record and tooth-form rows)
+  PLOT       tooth | space | whole-tooth | whole-space (centred on X+)
+  CLOSED     1: the file must be one closed polyline (whole gear) or one polyline
+  FIT        lines | arcs
+Checks, on the two flanks of the first tooth or space:
+  - every row (and the root and tip corners) lies within TOLERANCE of the written outline
+    (ARC entities, polyline segments and bulges);
+  - every point of a written flank piece lies within TOLERANCE of the rows' polyline;
+  - with arcs, where the rows turn smoothly, consecutive pieces meet tangentially (within
+    smooth_break radians).
+Prints "ok pieces=N breaks=B max_row=D max_piece=D" and exits 0, or the fault and exits 1.
+"""
+import json
+import math
+import sys
+
+import ezdxf
+import numpy as np
+from ezdxf.math import bulge_to_arc
+
+smooth_break = 1e-6  # radians: tangents of pieces meeting at a smooth knot
+corner_turn = math.radians(1)  # a row polyline turning more than this near a knot is a corner
+
+
+def fail(message):
+    print(message)
+    sys.exit(1)
+
+
+def flank_polylines(doc, plot):
+    g = doc["gear"]
+    n, od, rd = g["tooth_count"], g["outside_diameter"], g["root_diameter"]
+    at, ar = g["tip_half_angle"], g["start_roll_angle"]
+    q = math.pi / n
+    rows = [(x, y) for x, y in doc["tooth_form"] if x > 0]
+    tooth = plot in ("tooth", "whole-tooth")
+    a, b = (0.0, 0.0) if tooth else (-q, q)
+    polylines = []
+    for centre, side in ((a, 1), (b, -1)):
+        pts = [(rd / 2, centre + side * (q - ar))]
+        pts += [(math.hypot(x, y), centre + side * math.atan(x / y)) for x, y in rows]
+        pts.append((od / 2, centre + side * at))
+        polylines.append(np.array([(r * math.cos(t), r * math.sin(t)) for r, t in pts]))
+    return polylines, (od, rd)
+
+
+class Pieces:
+    """Segments and arcs (arcs as counter-clockwise point sets), each with its directed
+    tangents at start and end, in file order within each entity."""
+
+    def __init__(self):
+        self.segments = []  # (ax, ay, bx, by)
+        self.arcs = []  # (cx, cy, r, start, sweep)
+        self.chains = []  # per entity: list of (start_tangent, end_tangent, start, end, is_land)
+
+    def add_arc_entity(self, e):
+        s, t = math.radians(e.dxf.start_angle), math.radians(e.dxf.end_angle)
+        sweep = (t - s) % (2 * math.pi)
+        self.arcs.append((e.dxf.center.x, e.dxf.center.y, e.dxf.radius, s, sweep))
+
+    def add_polyline(self, e, lands):
+        v = [(p.dxf.location.x, p.dxf.location.y, p.dxf.get("bulge", 0)) for p in e.vertices]
+        count = len(v) if e.is_closed else len(v) - 1
+        chain = []
+        for k in range(count):
+            (sx, sy, bulge), (ex, ey, _) = v[k], v[(k + 1) % len(v)]
+            chord = math.atan2(ey - sy, ex - sx)
+            if bulge == 0:
+                self.segments.append((sx, sy, ex, ey))
+                chain.append((chord, chord, (sx, sy), (ex, ey), False))
+                continue
+            centre, start, end, radius = bulge_to_arc((sx, sy), (ex, ey), bulge)
+            self.arcs.append((centre.x, centre.y, radius, start, (end - start) % (2 * math.pi)))
+            half = 2 * math.atan(bulge)
+            land = math.hypot(centre.x, centre.y) < 1e-9 and any(abs(radius - l) < 1e-9 for l in lands)
+            chain.append((chord - half, chord + half, (sx, sy), (ex, ey), land))
+        self.chains.append((chain, e.is_closed))
+
+    def distance(self, p):
+        """Distance from each point of p (m x 2) to the nearest piece."""
+        best = np.full(len(p), np.inf)
+        if self.segments:
+            s = np.array(self.segments)
+            for k in range(0, len(s), 256):
+                a, b = s[k:k + 256, None, 0:2], s[k:k + 256, None, 2:4]
+                d = b - a
+                dd = np.maximum((d * d).sum(-1), 1e-300)
+                t = np.clip(((p[None] - a) * d).sum(-1) / dd, 0, 1)
+                dist = np.hypot(*np.moveaxis(p[None] - (a + t[..., None] * d), -1, 0))
+                best = np.minimum(best, dist.min(0))
+        if self.arcs:
+            c = np.array(self.arcs)
+            for k in range(0, len(c), 256):
+                cx, cy, r, st, sw = (c[k:k + 256, i, None] for i in range(5))
+                dx, dy = p[None, :, 0] - cx, p[None, :, 1] - cy
+                rel = (np.arctan2(dy, dx) - st) % (2 * math.pi)
+                on = np.abs(np.hypot(dx, dy) - r)
+                ends = np.minimum(np.hypot(dx - r * np.cos(st), dy - r * np.sin(st)),
+                                  np.hypot(dx - r * np.cos(st + sw), dy - r * np.sin(st + sw)))
+                best = np.minimum(best, np.where(rel <= sw, on, ends).min(0))
+        return best
+
+
+def polyline_distance(points, polylines):
+    best = np.full(len(points), np.inf)
+    for pl in polylines:
+        a, b = pl[:-1], pl[1:]
+        d = b - a
+        dd = np.maximum((d * d).sum(-1), 1e-300)
+        for k in range(0, len(points), 64):
+            p = points[k:k + 64, None]
+            t = np.clip(((p - a[None]) * d[None]).sum(-1) / dd[None], 0, 1)
+            dist = np.hypot(*np.moveaxis(p - (a[None] + t[..., None] * d[None]), -1, 0))
+            best[k:k + 64] = np.minimum(best[k:k + 64], dist.min(1))
+    return best
+
+
+def sample(piece, count=16):
+    """Points along a chain piece (start tangent, end tangent, start, end)."""
+    t0, t1, (sx, sy), (ex, ey), _ = piece
+    sweep = t1 - t0
+    u = np.linspace(0, 1, count)
+    if abs(sweep) < 1e-15:
+        return np.stack([sx + u * (ex - sx), sy + u * (ey - sy)], -1)
+    chord = math.hypot(ex - sx, ey - sy)
+    # Signed: the centre lies left of the start tangent for a counter-clockwise piece.
+    radius = chord / (2 * math.sin(sweep / 2))
+    cx, cy = sx - radius * math.sin(t0), sy + radius * math.cos(t0)
+    angles = math.atan2(sy - cy, sx - cx) + u * sweep
+    return np.stack([cx + abs(radius) * np.cos(angles), cy + abs(radius) * np.sin(angles)], -1)
+
+
+def main():
+    path, gear_path, tolerance, plot = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
+    closed, arcs = sys.argv[5] == "1", sys.argv[6] == "arcs"
+    with open(gear_path) as f:
+        doc = json.load(f)
+    polylines, lands = flank_polylines(doc, plot)
+    dxf = ezdxf.readfile(path)
+    entities = list(dxf.modelspace())
+    pieces = Pieces()
+    for e in entities:
+        if e.dxftype() == "ARC":
+            pieces.add_arc_entity(e)
+        elif e.dxftype() == "POLYLINE":
+            pieces.add_polyline(e, [l / 2 for l in lands])
+        else:
+            fail("unexpected " + e.dxftype())
+    if closed:
+        if len(entities) != 1 or entities[0].dxftype() != "POLYLINE":
+            fail("%d entities where one polyline was expected" % len(entities))
+        if entities[0].is_closed != plot.startswith("whole"):
+            fail("closed flag %s for %s" % (entities[0].is_closed, plot))
+    # Rows to outline (a rounding margin for the fifteen decimals written).
+    slack = 1e-12
+    rows = np.concatenate(polylines)
+    row_distance = pieces.distance(rows)
+    worst_row = float(row_distance.max())
+    if worst_row > tolerance + slack:
+        k = int(row_distance.argmax())
+        fail("row point %s lies %.3g from the outline, above %g" % (rows[k].tolist(), worst_row, tolerance))
+    # Outline to rows, and tangents, on the pieces of these two flanks.
+    worst_piece = 0.0
+    breaks = 0
+    flank_pieces = 0
+    for chain, chain_closed in pieces.chains:
+        on_flank = []
+        for piece in chain:
+            ends = np.array([piece[2], piece[3]])
+            on_flank.append(not piece[4] and polyline_distance(ends, polylines).max() <= tolerance + slack)
+        for k, piece in enumerate(chain):
+            if not on_flank[k]:
+                continue
+            flank_pieces += 1
+            d = polyline_distance(sample(piece), polylines)
+            worst_piece = max(worst_piece, float(d.max()))
+            nxt = (k + 1) % len(chain)
+            if not arcs or (nxt == 0 and not chain_closed) or not on_flank[nxt] or nxt == k:
+                continue
+            turn = abs((chain[nxt][0] - piece[1] + math.pi) % (2 * math.pi) - math.pi)
+            if turn > smooth_break:
+                # Allowed only where the rows themselves turn: near a corner of the polyline.
+                knot = np.array(piece[3])
+                near = min(polylines, key=lambda pl: np.hypot(*(pl - knot).T).min())
+                i = int(np.hypot(*(near - knot).T).argmin())
+                lo, hi = max(i - 1, 0), min(i + 1, len(near) - 1)
+                if 0 < i < len(near) - 1:
+                    u, w = near[i] - near[lo], near[hi] - near[i]
+                    row_turn = abs(math.atan2(u[0] * w[1] - u[1] * w[0], u @ w))
+                else:
+                    row_turn = math.pi
+                if row_turn < corner_turn:
+                    fail("pieces meet at %.3g rad where the rows turn %.3g rad, at %s" % (turn, row_turn, knot.tolist()))
+                breaks += 1
+    if worst_piece > tolerance + slack:
+        fail("a flank piece lies %.3g from the rows, above %g" % (worst_piece, tolerance))
+    print("ok pieces=%d breaks=%d max_row=%.3g max_piece=%.3g" % (flank_pieces, breaks, worst_row, worst_piece))
+
+
+main()
