@@ -52,13 +52,22 @@ class Pieces:
     """Segments and arcs (arcs as counter-clockwise point sets), each with its directed
     tangents at start and end, in file order within each entity."""
 
-    def __init__(self):
+    def __init__(self, window):
+        # Only pieces with an end within `window` radians of +X: those of the first tooth
+        # or space and their neighbours.
+        self.window = window
         self.segments = []  # (ax, ay, bx, by)
         self.arcs = []  # (cx, cy, r, start, sweep)
         self.chains = []  # per entity: list of (start_tangent, end_tangent, start, end, is_land)
 
+    def near(self, *points):
+        return any(abs(math.atan2(y, x)) <= self.window for x, y in points)
+
     def add_arc_entity(self, e):
         s, t = math.radians(e.dxf.start_angle), math.radians(e.dxf.end_angle)
+        r = e.dxf.radius
+        if not self.near((r * math.cos(s), r * math.sin(s)), (r * math.cos(t), r * math.sin(t))):
+            return
         sweep = (t - s) % (2 * math.pi)
         self.arcs.append((e.dxf.center.x, e.dxf.center.y, e.dxf.radius, s, sweep))
 
@@ -68,6 +77,8 @@ class Pieces:
         chain = []
         for k in range(count):
             (sx, sy, bulge), (ex, ey, _) = v[k], v[(k + 1) % len(v)]
+            if not self.near((sx, sy), (ex, ey)):
+                continue
             chord = math.atan2(ey - sy, ex - sx)
             if bulge == 0:
                 self.segments.append((sx, sy, ex, ey))
@@ -106,16 +117,23 @@ class Pieces:
 
 
 def polyline_distance(points, polylines):
+    """Distance from each point to the nearest of the polylines, measured on the stretch
+    of each polyline between the rows nearest the first and the last point (and a few
+    beyond): the points follow the polyline, so nothing nearer lies elsewhere."""
     best = np.full(len(points), np.inf)
     for pl in polylines:
-        a, b = pl[:-1], pl[1:]
+        ends = [int(np.hypot(*(pl - p).T).argmin()) for p in (points[0], points[-1])]
+        lo, hi = max(min(ends) - 3, 0), min(max(ends) + 3, len(pl) - 1)
+        a, b = pl[lo:hi], pl[lo + 1:hi + 1]
+        if len(a) == 0:
+            best = np.minimum(best, np.hypot(*(points - pl[lo]).T))
+            continue
         d = b - a
         dd = np.maximum((d * d).sum(-1), 1e-300)
-        for k in range(0, len(points), 64):
-            p = points[k:k + 64, None]
-            t = np.clip(((p - a[None]) * d[None]).sum(-1) / dd[None], 0, 1)
-            dist = np.hypot(*np.moveaxis(p - (a[None] + t[..., None] * d[None]), -1, 0))
-            best[k:k + 64] = np.minimum(best[k:k + 64], dist.min(1))
+        p = points[:, None]
+        t = np.clip(((p - a[None]) * d[None]).sum(-1) / dd[None], 0, 1)
+        dist = np.hypot(*np.moveaxis(p - (a[None] + t[..., None] * d[None]), -1, 0))
+        best = np.minimum(best, dist.min(1))
     return best
 
 
@@ -142,7 +160,7 @@ def main():
     polylines, lands = flank_polylines(doc, plot)
     dxf = ezdxf.readfile(path)
     entities = list(dxf.modelspace())
-    pieces = Pieces()
+    pieces = Pieces(3 * math.pi / doc["gear"]["tooth_count"])
     for e in entities:
         if e.dxftype() == "ARC":
             pieces.add_arc_entity(e)
