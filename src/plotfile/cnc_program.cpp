@@ -18,30 +18,31 @@ cnc_program::cnc_program(const gear_record& gear, int gear_index, double feed, t
 }
 
 void cnc_program::path(std::string_view piece) {
-    // The first line is the start point, written "G01X..": it becomes the rapid move there.
-    // The second is the first cut, which carries the feed before its CR LF.
-    while (lines_seen_ < 2 && !piece.empty()) {
-        if (lines_seen_ == 0 && at_line_start_ && piece.starts_with("G01")) {
-            out_("G00");
-            piece.remove_prefix(3);
-        }
-        const std::size_t end = piece.find("\r\n");
-        if (end == std::string_view::npos) {
-            // The line goes on in the next piece.
-            out_(piece);
-            at_line_start_ = false;
-            return;
-        }
-        out_(piece.substr(0, end));
-        if (lines_seen_ == 1) out_(feed_word_);
-        out_("\r\n");
-        piece.remove_prefix(end + 2);
-        ++lines_seen_;
-        at_line_start_ = true;
+    if (head_done_) {
+        out_(piece);
+        return;
     }
-    if (!piece.empty()) out_(piece);
+    // The path's first two lines, gathered whole: the start point, written "G01X..", is the
+    // rapid move there; the first cut carries the feed before its CR LF.
+    head_.append(piece);
+    const std::size_t first = head_.find("\r\n");
+    if (first == std::string::npos) return;
+    const std::size_t second = head_.find("\r\n", first + 2);
+    if (second == std::string::npos) return;
+    if (head_.starts_with("G01")) head_.replace(0, 3, "G00");
+    head_.insert(second, feed_word_);
+    out_(head_);
+    head_.clear();
+    head_done_ = true;
 }
 
-void cnc_program::finish() { out_("M2\r\n"); }
+void cnc_program::finish() {
+    // A path of one line (every point on the start point) has no cut to carry the feed.
+    if (!head_done_) {
+        if (head_.starts_with("G01")) head_.replace(0, 3, "G00");
+        out_(head_);
+    }
+    out_("M2\r\n");
+}
 
 }  // namespace pinaxel

@@ -37,8 +37,8 @@ public:
 private:
     text_piece_writer out_;
     std::string feed_word_;
-    int lines_seen_ = 0;  // of the path, up to the second
-    bool at_line_start_ = true;
+    std::string head_;  // the path's first two lines, until both are in
+    bool head_done_ = false;
 };
 
 }  // namespace pinaxel

@@ -16,7 +16,8 @@
 //                 defines it); 0 is a straight piece.
 //   biarc         two arcs meeting tangentially that join two rows with given tangents;
 //                 the arc fit is a chain of biarcs, the tangent at each row it joins
-//                 taken from the rows about it.
+//                 taken from the rows about it. Where both tangents fit one circle (or
+//                 line) it is that one piece.
 //   deviation     the largest distance from a row (or the middle of a row segment) to the
 //                 written pieces. With knots on the rows and every segment of the
 //                 polyline within T of its piece, each point of a piece is also within T
