@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/stream_interaction.h"
+#include "generation/generate_gear.h"
 #include "persistence/data_file_commands.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
@@ -15,12 +16,13 @@ namespace pinaxel {
 
 namespace {
 
-// The options that type or compute a gear; a loaded design brings its own.
+// The options that type or compute a gear; a loaded design brings its own (a wire list
+// is computed for it from its stored record).
 constexpr const char* typed_options[] = {
     "--teeth",       "--diametral-pitch",   "--pressure-angle",   "--pitch-diameter",
     "--outside-diameter", "--root-diameter", "--fillet-radius",   "--nctt",
     "--increment",   "--calculate-values",  "--max-fillet",       "--sharp-tooth",
-    "--wire-list",   "--mold",              "--cavity-expansion", "--electrode-overburn",
+    "--mold",        "--cavity-expansion",  "--electrode-overburn",
 };
 
 // The record values behind Text3 .. Text7, in field order.
@@ -32,6 +34,17 @@ constexpr double gear_record::*diameter_fields[] = {
 // The text a command leaves in a field it wrote: the display text of the value; a field
 // nothing wrote stays empty.
 std::string written_text(double v) { return v == 0 ? std::string() : format_display(v); }
+
+// Wire List on a loaded gear, as the program runs it after File, Load Data: the list made
+// from the stored record at the increment the gear was generated with, in place of a
+// stored list. A list that cannot be made leaves the gear without one.
+bool list_loaded_wires(data_file& d, int gear, interaction& io) {
+    generation_context ctx;
+    wire_table table;
+    d.wire_listed[gear] = generate_wire_list(d.records[gear], ctx, table, io);
+    d.wire_lists[gear] = {d.wire_listed[gear] ? wire_list_lines(table) : std::vector<std::string>{}, -1};
+    return d.wire_listed[gear];
+}
 
 }  // namespace
 
@@ -129,19 +142,20 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
         messages << loaded.message << '\n';
         return out;
     }
-    const data_file& d = *loaded.design;
+    data_file d = *loaded.design;
+    out.document = batch_document();
     out.document["gear"] = record_json(d.records[gear]);
     out.document["generated"] = d.generated[gear];
     if (d.generated[gear]) out.document["tooth_form"] = form_json(d.forms[gear]);
-    if (d.wire_listed[gear]) out.document["wire_list"] = d.wire_lists[gear].lines;
     out.completed = true;
-    // Plot files and the screen plot come from the stored tooth form and wire lines,
-    // without generating again.
+    // The wire list, plot files and screen plot come from the stored record, tooth form
+    // and wire lines, without generating again.
     if (d.generated[gear]) {
         stream_interaction io(messages, false);
+        if (q.wire_list) out.completed = list_loaded_wires(d, gear, io);
         plot_file_reports reports;
-        out.completed = write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io,
-                                         local_files(), &reports);
+        if (!write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io, local_files(), &reports))
+            out.completed = false;
         add_outline_json(out.document, reports);
         gear_set set;
         set.records = d.records;
@@ -149,10 +163,12 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
         if (out.completed)
             out.completed = write_batch_png(q.png, set, gear, d.wire_lists[gear].lines,
                                             d.settings.increment, io);
-    } else if (q.plot_files.dxf || q.plot_files.svg || q.plot_files.tool_path || q.png.file) {
+    } else if (q.wire_list || q.plot_files.dxf || q.plot_files.svg || q.plot_files.tool_path ||
+               q.png.file) {
         messages << "Gear " << q.gear << " is not generated in " << *q.load_file << '\n';
         out.completed = false;
     }
+    if (d.wire_listed[gear]) out.document["wire_list"] = d.wire_lists[gear].lines;
     if (q.save_file && !save_batch_design(*q.save_file, d, messages)) out.completed = false;
     return out;
 }

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
                      "  pinaxel-batch --load gear.dat --png sp.png --screen-plot space --wire-line 40",
                  "pinaxel-batch"};
     app.formatter(std::make_shared<pinaxel::terminal_width_formatter>());
+    app.set_version_flag("--version", "pinaxel-batch " PINAXEL_VERSION,
+                         "print the program's version and exit");
     app.add_option("-n,--teeth", q.tooth_count, "number of teeth N")->required();
     app.add_option("-p,--diametral-pitch", q.diametral_pitch, "diametral pitch P (teeth per inch)");
     app.add_option("-a,--pressure-angle", q.pressure_angle,

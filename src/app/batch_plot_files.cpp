@@ -70,7 +70,9 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
                                   "generation increment apart (default: linear for xy, g02 for\n"
                                   "the G01 formats)"),
                    arcs, "g02|linear");
-    app.add_option("--resolution", q.resolution, "output resolution of the tool path, inches")
+    app.add_option("--resolution", q.resolution,
+                   "output resolution of the tool path, inches, at most the whole depth of\n"
+                   "the teeth (outside minus root radius)")
         ->capture_default_str();
 
     CLI::Option* tolerance =

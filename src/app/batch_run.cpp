@@ -16,6 +16,8 @@
 
 namespace pinaxel {
 
+nlohmann::ordered_json batch_document() { return {{"format", batch_document_format}}; }
+
 nlohmann::ordered_json record_json(const gear_record& r) {
     return {
         {"pressure_angle", r.pressure_angle},
@@ -81,7 +83,8 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     gear_record& typed_record = set.records.at(std::size_t(typed));
     gear_record& record = set.records.at(std::size_t(g));
     batch_outcome out;
-    out.document["gear"] = nullptr;  // first in the document, filled in at the end
+    out.document = batch_document();
+    out.document["gear"] = nullptr;  // first after the format, filled in at the end
     out.document["generated"] = false;
 
     try {

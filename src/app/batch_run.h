@@ -54,6 +54,14 @@ struct batch_outcome {
     bool completed = false;  // false: a computation stopped (its message went to `messages`)
 };
 
+// The name and version of the document's layout, its first member: a change of the
+// document that a reader of the old one would misread raises the number.
+inline constexpr const char* batch_document_format = "pinaxel-batch/1";
+
+// A document that names its format and holds nothing else yet:
+// {"format": "pinaxel-batch/1"}.
+nlohmann::ordered_json batch_document();
+
 // The gear record and the tooth-form rows as the document shows them.
 nlohmann::ordered_json record_json(const gear_record& r);
 nlohmann::ordered_json form_json(const tooth_form& form);

@@ -2,9 +2,11 @@
 // shows the main window, the intro, the About form and the gear data form, and the event
 // loop runs until File, Exit or until the terminal goes away. Plots and the intro leave
 // the forms for the whole terminal (sixel graphics or braille characters) until a key.
+// `pinaxel --version` prints the version and ends.
 
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "forms/display_video_probe.h"
 #include "forms/program.h"
@@ -14,8 +16,13 @@
 #include "platform/text_file.h"
 #include "platform/toolkit/application.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace pinaxel;
+    // Answered before the terminal is touched, so it works in a pipe or a dumb terminal.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("pinaxel %s\n", PINAXEL_VERSION);
+        return 0;
+    }
     try {
         terminal::terminal_screen screen;
         toolkit::application app{screen};

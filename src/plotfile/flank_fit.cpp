@@ -96,6 +96,11 @@ double bulge_from_tangent(vec a, vec b, vec tangent, bool at_end) {
 // be written as the one arc (or line) they nearly are.
 constexpr double one_circle = 1e-9;
 
+// The bulge below which an arc is written straight: it turns by 4e-9 radians at most,
+// and its centre lies within 2.5e8 chords, near enough for distances exact to 1e-16 of
+// that.
+constexpr double flat_bulge = 1e-9;
+
 // Points along a row segment that no single arc's wedge holds.
 constexpr int edge_samples = 8;
 
@@ -223,7 +228,7 @@ private:
         const double from_i = std::atan2(cross(ti, v), dot(ti, v));
         const double to_j = std::atan2(cross(v, tj), dot(v, tj));
         if (std::abs(from_i - to_j) <= one_circle) {
-            pieces.emplace_back(a, b, straightened(a, b, std::tan((from_i + to_j) / 4)));
+            pieces.emplace_back(a, b, straightened(std::tan((from_i + to_j) / 4)));
             return true;
         }
         const vec t = ti + tj;
@@ -234,20 +239,18 @@ private:
         const double d = vv / (vt + root);
         if (!(d > 0) || !std::isfinite(d)) return false;
         const vec join = 0.5 * ((a + d * ti) + (b - d * tj));
-        const double first = straightened(a, join, bulge_from_tangent(a, join, ti, false));
-        const double second = straightened(join, b, bulge_from_tangent(join, b, tj, true));
+        const double first = straightened(bulge_from_tangent(a, join, ti, false));
+        const double second = straightened(bulge_from_tangent(join, b, tj, true));
         if (!std::isfinite(first) || !std::isfinite(second)) return false;
         pieces.emplace_back(a, join, first);
         pieces.emplace_back(join, b, second);
         return true;
     }
 
-    // 0 for an arc whose sagitta, half its bulge times its chord, is below a thousandth of
-    // the tolerance: it is written as the straight piece it nearly is, and measured so
-    // (the centre of so flat an arc lies too far off for its distances to be exact).
-    double straightened(vec a, vec b, double bulge) const {
-        return std::abs(bulge) * length(b - a) / 2 <= tolerance_ / 1000 ? 0.0 : bulge;
-    }
+    // 0 for an arc that turns by less than flat_bulge allows: it is written as the straight
+    // piece it nearly is, and measured so (the centre of so flat an arc lies too far off
+    // for its distances to be exact).
+    static double straightened(double bulge) { return std::abs(bulge) <= flat_bulge ? 0.0 : bulge; }
 
     // Greedy reach over one smooth run: from each knot, doubling the span while it fits,
     // then halving back into the first span that did not.

@@ -15,6 +15,10 @@ std::optional<double> read_resolution(std::string_view text) {
     return v;
 }
 
+bool resolution_follows_teeth(double resolution, const gear_record& gear) {
+    return resolution <= gear.outside_diameter / 2 - gear.root_diameter / 2;
+}
+
 tool_path_writer::tool_path_writer(const path_choices& choices, double resolution,
                                    const gear_record& gear, const tooth_form& form,
                                    move_kind& prevmove, plot_text& text, const flank_fit* fit)
@@ -42,7 +46,6 @@ double tool_path_writer::phi(std::int64_t k, double r) const {
 }
 
 double tool_path_writer::start_land(double diameter) {
-    movetype_ = move_kind::circular;
     ptradius_ = diameter / 2;
     return ptradius_;
 }
@@ -68,46 +71,21 @@ void tool_path_writer::put_move(std::string_view word, std::int32_t x, std::int3
     put_number(y);
 }
 
-void tool_path_writer::emitpoint() {
-    if (last_x_steps_ == 0 && last_y_steps_ == 0) {
-        // The first point of the file: the start line, at the current radius on the
-        // reference line.
-        last_x_steps_ = on_grid(std::cos(refangle_), ptradius_);
-        last_y_steps_ = on_grid(std::sin(refangle_), ptradius_);
-        if (textformat_ == plot_format::xy) put_pair(last_x_steps_, last_y_steps_);
-        else put_move("G01X", last_x_steps_, last_y_steps_);
-        text_.end_line();
-    }
-    const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
-    const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
-    if (fit_) {
-        // The exact ends of a fitted arc give its centre.
-        const double start_x = exact_x_, start_y = exact_y_;
-        exact_x_ = ptradius_ * std::cos(ptangle_);
-        exact_y_ = ptradius_ * std::sin(ptangle_);
-        if (movetype_ == move_kind::straight && piece_bulge_ != 0) {
-            fitted_arc(start_x, start_y, x_steps, y_steps);
-            return;
-        }
-    }
-    if (!arcmode_ || movetype_ == move_kind::straight) {
-        straight_move(x_steps, y_steps);
-        return;
-    }
-    // A move on the circle about the gear centre, written even when it ends where it
-    // starts; I and J lead from the start back to the centre.
-    put_move(dirsign_ < 0 ? "G02X" : "G03X", x_steps, y_steps);
-    text_.put("I");
-    put_number(-std::int64_t{last_x_steps_});
-    text_.put("J");
-    put_number(-std::int64_t{last_y_steps_});
+void tool_path_writer::start_line_once() {
+    if (last_x_steps_ != 0 || last_y_steps_ != 0) return;
+    // The first point of the file: the start line, at the current radius on the
+    // reference line.
+    last_x_steps_ = on_grid(std::cos(refangle_), ptradius_);
+    last_y_steps_ = on_grid(std::sin(refangle_), ptradius_);
+    if (textformat_ == plot_format::xy) put_pair(last_x_steps_, last_y_steps_);
+    else put_move("G01X", last_x_steps_, last_y_steps_);
     text_.end_line();
-    prevmove_ = move_kind::circular;
-    last_x_steps_ = x_steps;
-    last_y_steps_ = y_steps;
 }
 
-void tool_path_writer::straight_move(std::int32_t x_steps, std::int32_t y_steps) {
+void tool_path_writer::emitpoint() {
+    start_line_once();
+    const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
+    const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
     // A point that rounds to the last one written gives no line. The coordinates are
     // compared as whole steps: two step counts give the same coordinate (count / S)
     // exactly when they are equal.
@@ -131,25 +109,61 @@ void tool_path_writer::straight_move(std::int32_t x_steps, std::int32_t y_steps)
     last_y_steps_ = y_steps;
 }
 
-void tool_path_writer::fitted_arc(double start_x, double start_y, std::int32_t x_steps,
-                                  std::int32_t y_steps) {
-    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return;  // nothing to cut
+bool tool_path_writer::arc_runs_to(std::int32_t x, std::int32_t y) const {
+    const double sx = last_x_steps_, sy = last_y_steps_;
+    const double ex = x, ey = y;
+    // The written I and J put the centre exactly on the origin, so the radii are those of
+    // the two written points.
+    const double radius_difference = std::abs(std::hypot(ex, ey) - std::hypot(sx, sy)) / scale_;
+    if (!(radius_difference <= arc_radius_tolerance)) return false;
+    // A land spans less than half a turn, so the move runs along it exactly when the end
+    // lies ahead of the start: positive cross product counter-clockwise (G03), negative
+    // clockwise (G02). The products of grid steps below 2^31 keep their sign in double.
+    return dirsign_ * (sx * ey - sy * ex) > 0;
+}
+
+bool tool_path_writer::land_arc(double end_angle) {
+    ptangle_ = end_angle;
+    start_line_once();
+    const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
+    const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
+    // A land shorter than the resolution: a controller would run a move that ends where
+    // it starts as a full circle, so there is none, as for a repeated straight point, and
+    // the modal state stays with the last move written.
+    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return true;
+    if (!arc_runs_to(x_steps, y_steps)) return false;
+    // A move on the circle about the gear centre; I and J lead from the start back to
+    // the centre.
+    put_move(dirsign_ < 0 ? "G02X" : "G03X", x_steps, y_steps);
+    text_.put("I");
+    put_number(-std::int64_t{last_x_steps_});
+    text_.put("J");
+    put_number(-std::int64_t{last_y_steps_});
+    text_.end_line();
+    prevmove_ = move_kind::circular;
+    last_x_steps_ = x_steps;
+    last_y_steps_ = y_steps;
+    return true;
+}
+
+bool tool_path_writer::fitted_arc(double sx, double sy, double bulge) {
+    const std::int32_t x_steps = on_grid(std::cos(ptangle_), ptradius_);
+    const std::int32_t y_steps = on_grid(std::sin(ptangle_), ptradius_);
+    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return true;
     // The centre lies off the chord's middle, to its left for a counter-clockwise arc.
-    const double b = piece_bulge_;
-    const double f = (1 - b * b) / (4 * b);
-    const double centre_x = (start_x + exact_x_) / 2 - f * (exact_y_ - start_y);
-    const double centre_y = (start_y + exact_y_) / 2 + f * (exact_x_ - start_x);
-    const std::int32_t cx = on_grid(centre_x, 1);
-    const std::int32_t cy = on_grid(centre_y, 1);
-    // In grid steps: the written start and end must lie on one circle about the written
-    // centre, within a step, for a controller to take the move.
-    const double from = std::hypot(double(last_x_steps_) - cx, double(last_y_steps_) - cy);
-    const double to = std::hypot(double(x_steps) - cx, double(y_steps) - cy);
-    if (!(std::abs(from - to) <= 1)) {
-        straight_move(x_steps, y_steps);
-        return;
-    }
-    put_move(b < 0 ? "G02X" : "G03X", x_steps, y_steps);
+    const double ex = ptradius_ * std::cos(ptangle_), ey = ptradius_ * std::sin(ptangle_);
+    const double f = (1 - bulge * bulge) / (4 * bulge);
+    const std::int32_t cx = on_grid((sx + ex) / 2 - f * (ey - sy), 1);
+    const std::int32_t cy = on_grid((sy + ey) / 2 + f * (ex - sx), 1);
+    // From the written centre to the written ends, in grid steps: on one circle, and the
+    // end ahead of the start the way the arc turns (a fitted piece turns less than half
+    // a turn).
+    const double ax = double(last_x_steps_) - cx, ay = double(last_y_steps_) - cy;
+    const double bx = double(x_steps) - cx, by = double(y_steps) - cy;
+    const double radius_difference = std::abs(std::hypot(bx, by) - std::hypot(ax, ay)) / scale_;
+    if (!(radius_difference <= arc_radius_tolerance)) return false;
+    if (!(bulge * (ax * by - ay * bx) > 0)) return false;
+    put_move(bulge < 0 ? "G02X" : "G03X", x_steps, y_steps);
     text_.put("I");
     put_number(std::int64_t{cx} - last_x_steps_);
     text_.put("J");
@@ -158,30 +172,31 @@ void tool_path_writer::fitted_arc(double start_x, double start_y, std::int32_t x
     prevmove_ = move_kind::circular;
     last_x_steps_ = x_steps;
     last_y_steps_ = y_steps;
+    return true;
 }
 
 void tool_path_writer::flank_through_knots(double offset, double side, bool down) {
-    // side: the sign of the knots' angles about `offset`. A piece's bulge in the frame of
-    // the tooth form turns with the path's direction on either flank.
-    movetype_ = move_kind::straight;
     const std::vector<polar_point>& knots = fit_->knots;
     const std::vector<double>& bulges = fit_->bulges;
     const std::size_t m = knots.size() - 1;
-    const auto emit = [&](std::size_t k, double bulge) {
-        piece_bulge_ = bulge;
+    const auto go_to = [&](std::size_t k) {
         ptradius_ = knots[k].radius;
         ptangle_ = offset + side * knots[k].angle;
-        emitpoint();
     };
-    // The first knot as a straight move: where the path already is, unless it starts here.
-    if (down) {
-        emit(m, 0);
-        for (std::size_t k = m; k-- > 0;) emit(k, dirsign_ * bulges[k]);
-    } else {
-        emit(0, 0);
-        for (std::size_t k = 1; k <= m; ++k) emit(k, dirsign_ * bulges[k - 1]);
+    // The first knot as a straight move: where the path already is, unless it starts there.
+    std::size_t k = down ? m : 0;
+    go_to(k);
+    emitpoint();
+    for (std::size_t n = 0; n < m; ++n) {
+        const std::size_t next = down ? k - 1 : k + 1;
+        // A bulge in the frame of the tooth form: on either flank the path's way round
+        // turns it (mirrored on one side, walked backwards on the other).
+        const double bulge = dirsign_ * bulges[down ? next : k];
+        const double sx = ptradius_ * std::cos(ptangle_), sy = ptradius_ * std::sin(ptangle_);
+        go_to(next);
+        if (bulge == 0 || !fitted_arc(sx, sy, bulge)) emitpoint();
+        k = next;
     }
-    piece_bulge_ = 0;
 }
 
 void tool_path_writer::flankdown(double ha) {
@@ -189,7 +204,6 @@ void tool_path_writer::flankdown(double ha) {
         flank_through_knots(refangle_, dirsign_, true);
         return;
     }
-    movetype_ = move_kind::straight;
     const std::vector<flank_point>& points = flank_.points();
     for (auto p = points.rbegin(); p != points.rend(); ++p) {
         ptradius_ = p->radius;
@@ -206,7 +220,6 @@ void tool_path_writer::flankup(double hb) {
         flank_through_knots(refangle_ + hb, -dirsign_, false);
         return;
     }
-    movetype_ = move_kind::straight;
     for (const flank_point& p : flank_.points()) {
         ptradius_ = p.radius;
         ptangle_ = refangle_ + hb - dirsign_ * p.angle();
@@ -220,11 +233,8 @@ void tool_path_writer::flankup(double hb) {
 void tool_path_writer::tipout() {
     const double r = start_land(gear_.outside_diameter);
     const double at = gear_.tip_half_angle;
-    if (arcmode_) {
-        ptangle_ = refangle_ + dirsign_ * at;
-        emitpoint();
-        return;
-    }
+    const double corner = refangle_ + dirsign_ * at;
+    if (arcmode_ && land_arc(corner)) return;
     // Up to, not onto, the tip corner: the flank writes that.
     std::int64_t points = 0;
     for (std::int64_t k = 1;; ++k) {
@@ -234,50 +244,51 @@ void tool_path_writer::tipout() {
         ptangle_ = refangle_ + dirsign_ * f;
         emitpoint();
     }
+    if (arcmode_) {  // in place of the circular move: on to its end
+        ptangle_ = corner;
+        emitpoint();
+    }
 }
 
 void tool_path_writer::tipin(double hb) {
     const double r = start_land(gear_.outside_diameter);
-    if (!arcmode_) {
-        const std::int32_t m = checked::to_int32(checked::div(r * std::sin(gear_.tip_half_angle), increment_));
-        std::int64_t points = 0;
-        for (std::int64_t k = m - 1; k >= 1; --k) {
-            count_land_point(points);
-            ptangle_ = refangle_ + hb - dirsign_ * phi(k, r);
-            emitpoint();
-        }
+    const double centre_line = refangle_ + hb;  // the tooth centre line
+    if (arcmode_ && land_arc(centre_line)) return;
+    const std::int32_t m = checked::to_int32(checked::div(r * std::sin(gear_.tip_half_angle), increment_));
+    std::int64_t points = 0;
+    for (std::int64_t k = m - 1; k >= 1; --k) {
+        count_land_point(points);
+        ptangle_ = refangle_ + hb - dirsign_ * phi(k, r);
+        emitpoint();
     }
-    ptangle_ = refangle_ + hb;  // the tooth centre line
+    ptangle_ = centre_line;
     emitpoint();
 }
 
 void tool_path_writer::rootout(double ha) {
     const double r = start_land(gear_.root_diameter);
-    if (!arcmode_) {
-        const double limit = std::abs(ha);
-        const std::int32_t m =
-            checked::to_int32(checked::div(r * std::sin(limit - gear_.start_roll_angle), increment_));
-        std::int64_t points = 0;
-        for (std::int64_t k = std::int64_t(m) + 1;; ++k) {
-            const double f = phi(k, r);
-            if (!(f <= limit)) break;
-            count_land_point(points);
-            ptangle_ = refangle_ + dirsign_ * f;
-            emitpoint();
-        }
+    const double centre_line = refangle_ + ha;  // the space centre line
+    if (arcmode_ && land_arc(centre_line)) return;
+    const double limit = std::abs(ha);
+    const std::int32_t m =
+        checked::to_int32(checked::div(r * std::sin(limit - gear_.start_roll_angle), increment_));
+    std::int64_t points = 0;
+    for (std::int64_t k = std::int64_t(m) + 1;; ++k) {
+        const double f = phi(k, r);
+        if (!(f <= limit)) break;
+        count_land_point(points);
+        ptangle_ = refangle_ + dirsign_ * f;
+        emitpoint();
     }
-    ptangle_ = refangle_ + ha;  // the space centre line
+    ptangle_ = centre_line;
     emitpoint();
 }
 
 void tool_path_writer::rootin(double ha, double hb, bool first) {
     const double r = start_land(gear_.root_diameter);
     const double ar = gear_.start_roll_angle;
-    if (arcmode_) {
-        ptangle_ = first ? refangle_ + dirsign_ * ar : refangle_ + ha + dirsign_ * ar;
-        emitpoint();
-        return;
-    }
+    const double corner = first ? refangle_ + dirsign_ * ar : refangle_ + ha + dirsign_ * ar;
+    if (arcmode_ && land_arc(corner)) return;
     // Down to, not onto, the root corner: the flank writes that.
     const double limit = std::abs(ha);
     const std::int32_t m = checked::to_int32(checked::div(r * std::sin(limit), increment_));
@@ -287,6 +298,10 @@ void tool_path_writer::rootin(double ha, double hb, bool first) {
         if (!(f >= limit - ar)) break;
         count_land_point(points);
         ptangle_ = refangle_ + hb - dirsign_ * f;
+        emitpoint();
+    }
+    if (arcmode_) {  // in place of the circular move: on to its end
+        ptangle_ = corner;
         emitpoint();
     }
 }

@@ -10,6 +10,13 @@
 // centre relative to the move's start, or, in "Linear Incr." mode, points one generation
 // increment apart measured across the reference line.
 //
+// A controller runs a circular move from the written start to the written end, so the
+// rounded ends decide what it cuts. A land whose ends round to one point has no move (a
+// controller would cut a full circle through every tooth); a land whose rounded ends do
+// not lie on one circle about the centre to the controller's tolerance, or whose end
+// rounds back behind its start (the move would go almost all the way round), is written
+// as the straight moves of "Linear Incr." mode through its rounded points instead.
+//
 // Coordinates are rounded to the output resolution: V = round(v * S) / S with S =
 // 10^decexp, decexp = log10(1 / resolution) (the extended-precision exponent, so
 // ".00005" scales by exactly 20000), halves to even, and written with the general
@@ -36,11 +43,22 @@ namespace pinaxel {
 
 inline constexpr const char* bad_resolution_message =
     "Output resolution must be a positive number";
+inline constexpr const char* coarse_resolution_message =
+    "Output resolution must not be coarser than the whole depth of the teeth";
 
 // The resolution typed in the dialog as a number; nullopt when the text does not read as
 // a positive number (".00005" -> .00005; "", "0", "-1", "abc" -> nullopt). Raises 6 for a
 // number beyond the double range.
 std::optional<double> read_resolution(std::string_view text);
+
+// Whether a tool path at `resolution` can follow the teeth of `gear`: a grid coarser than
+// the whole depth (outside minus root radius) rounds a tooth away, and the outline
+// collapses onto a few points or to the centre (P 10: .225 is the coarsest).
+bool resolution_follows_teeth(double resolution, const gear_record& gear);
+
+// How far, in inches, the radii of a circular move's written start and end may differ:
+// the tolerance at which an inch program's arc is accepted by a controller.
+inline constexpr double arc_radius_tolerance = .0005;
 
 // Land points one piece of the path may write in "Linear Incr." mode before it gives up
 // with error 6 (Overflow): a land a hundred inches long at the finest increment (.0001),
@@ -62,8 +80,8 @@ public:
     // The whole path.
     void textplot();
 
-    // Converts (ptradius, ptangle) to X and Y and writes at most one line (two for the
-    // first point of the file: the start line on the reference line, then the point).
+    // Converts (ptradius, ptangle) to X and Y and writes at most one straight move (and
+    // before it, at the first point of the file, the start line on the reference line).
     void emitpoint();
     // The path pieces; hA and hB are angle offsets from refangle.
     void flankdown(double ha);
@@ -80,27 +98,35 @@ private:
     // The angle at the gear centre of the point k increments from the reference line on
     // the circle of radius r.
     double phi(std::int64_t k, double r) const;
-    // The start of a land piece: its moves are circular, on the circle of `diameter`;
-    // returns that circle's radius.
+    // The start of a land piece: its points lie on the circle of `diameter`; returns
+    // that circle's radius.
     double start_land(double diameter);
+    // In G02(G03) mode, the land as one circular move from the last point written to the
+    // point at `end_angle` on the land's circle, or nothing when both round to one point.
+    // False when the rounded ends make no move a controller runs along the land: the
+    // piece then writes its stepped points and `end_angle` as straight moves.
+    bool land_arc(double end_angle);
+    // Whether the circular move from the last point written to (x, y), in grid steps,
+    // runs along the land: both ends on one circle about the centre, and the end ahead of
+    // the start the way round the path goes.
+    bool arc_runs_to(std::int32_t x, std::int32_t y) const;
+    // The start line, once: the first point of the file.
+    void start_line_once();
     void count_land_point(std::int64_t& points) const;
     // Coordinates given as grid steps.
     void put_number(std::int64_t steps);
     void put_pair(std::int32_t x, std::int32_t y);                       // "X,Y"
     void put_move(std::string_view word, std::int32_t x, std::int32_t y);  // word X "Y" Y
-    // The flank through the fit's knots; `down` from the tip corner to the root corner.
+    // The flank through the fit's knots at offset + side * angle; `down` from the tip
+    // corner to the root corner.
     void flank_through_knots(double offset, double side, bool down);
-    // A fitted arc to the point (x, y) in grid steps, from the exact last point along
-    // piece_bulge_; written as a straight move where the written ends are not on one
-    // circle about the written centre, left out where it ends where it starts.
-    void fitted_arc(double start_x, double start_y, std::int32_t x_steps, std::int32_t y_steps);
-    // A straight move to (x, y) in grid steps; none to the point last written.
-    void straight_move(std::int32_t x_steps, std::int32_t y_steps);
+    // A fitted arc of `bulge` (the path's way round) from the exact point (sx, sy) to the
+    // point at (ptradius, ptangle), as one G02/G03 move about the arc's own centre, or
+    // nothing when both ends round to one point. False when the rounded ends and centre
+    // make no move a controller runs along the arc: the flank then moves straight there.
+    bool fitted_arc(double sx, double sy, double bulge);
 
     const flank_fit* fit_;
-    double piece_bulge_ = 0;            // of the fitted piece that reaches the next point
-    double exact_x_ = 0, exact_y_ = 0;  // the last point emitted, before rounding
-
     const gear_record& gear_;
     const flank_points flank_;
     plot_text& text_;
@@ -120,11 +146,10 @@ private:
     // The last point written, in steps of the resolution: lastx = last_x_steps_ / S.
     std::int32_t last_x_steps_ = 0;
     std::int32_t last_y_steps_ = 0;
-    move_kind movetype_ = move_kind::straight;
 };
 
-// The whole path at a resolution read by read_resolution (a zero or negative one raises
-// 11 or 5).
+// The whole path at a resolution read by read_resolution and checked by
+// resolution_follows_teeth (a zero or negative one raises 11 or 5).
 void textplot(const path_choices& choices, double resolution, const gear_record& gear,
               const tooth_form& form, move_kind& prevmove, const text_piece_writer& out);
 

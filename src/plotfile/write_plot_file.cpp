@@ -93,6 +93,10 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
             io.message(bad_resolution_message);
             return false;
         }
+        if (!resolution_follows_teeth(*resolution, gear)) {
+            io.message(coarse_resolution_message);
+            return false;
+        }
         std::optional<outline_fit> fit;
         if (!read_fit(cam, fit, io)) return false;
         const bool pairs = choices.textformat == plot_format::xy;

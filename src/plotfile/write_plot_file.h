@@ -7,6 +7,8 @@
 //     " 64 Bad file name";
 //   - a tool-path resolution that does not read as a positive number:
 //     "Output resolution must be a positive number";
+//   - one coarser than the whole depth of the teeth (outside minus root radius):
+//     "Output resolution must not be coarser than the whole depth of the teeth";
 //   - a tolerance, or the feed of a complete program, that does not read as a positive
 //     number: "Tolerance must be a positive number", "Feed must be a positive number";
 //   - a complete program or fitted arcs asked of the "X,Y" pair format: "A complete

@@ -158,6 +158,36 @@ TEST_F(BatchDesignFile, PlotFilesOfALoadedDesignAreThoseOfTheRunThatMadeIt) {
     EXPECT_FALSE(fs::exists(dir / "gear2.dxf"));
 }
 
+// Wire List on a loaded design lists the loaded gear at the increment it was generated
+// with: a design saved without its list, loaded and listed, prints and saves what a run
+// that listed it did; a gear the file holds ungenerated has no list to make.
+TEST_F(BatchDesignFile, WireListOfALoadedDesignIsTheOneItsRunWouldMake) {
+    batch_request q = standard_request();
+    q.save_file = at("listed.dat");
+    std::ostringstream messages;
+    const batch_outcome listed = run_batch(q, messages);
+    ASSERT_TRUE(listed.completed) << messages.str();
+    q.wire_list = false;
+    q.save_file = at("unlisted.dat");
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+
+    batch_request l;
+    l.load_file = at("unlisted.dat");
+    l.wire_list = true;
+    l.save_file = at("relisted.dat");
+    const batch_outcome loaded = run_loaded_design(l, messages);
+    ASSERT_TRUE(loaded.completed) << messages.str();
+    EXPECT_EQ(messages.str(), "");
+    EXPECT_EQ(loaded.document["wire_list"], listed.document["wire_list"]);
+    EXPECT_EQ(read_text_file(local_files(), at("relisted.dat")),
+              read_text_file(local_files(), at("listed.dat")));
+
+    l.gear = 2;
+    l.save_file.reset();
+    EXPECT_FALSE(run_loaded_design(l, messages).completed);
+    EXPECT_EQ(messages.str(), "Gear 2 is not generated in " + at("unlisted.dat") + "\n");
+}
+
 TEST_F(BatchDesignFile, AFailedLoadOrSaveEndsTheRunWithTheMessage) {
     std::ostringstream messages;
     batch_request l;
@@ -185,7 +215,8 @@ TEST(BatchDesignOptions, LoadReplacesTheTypedValues) {
         {{"--load", "gear.dat"}, true},
         {{"--load", "gear.dat", "--save", "copy.dat"}, true},
         {{"--load", "gear.dat", "--teeth", "20"}, false},
-        {{"--load", "gear.dat", "--wire-list"}, false},
+        {{"--load", "gear.dat", "--wire-list"}, true},  // lists the loaded gear
+        {{"--load", "gear.dat", "--wire-list", "--teeth", "20"}, false},
         {{}, false},  // neither teeth nor a design
     };
     for (const parse& c : cases) {

@@ -6,6 +6,7 @@
 #   batch_exit_codes_test.sh <path of pinaxel-batch>
 set -uo pipefail
 batch=$(readlink -f "$1")
+readme=$(dirname "$(readlink -f "$0")")/../../README.md
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -26,7 +27,9 @@ check() {
   [ "$got" = "$message" ] || { echo "FAIL: $* said '$got', not '$message'"; failed=1; }
   # Standard output holds the document (after a stopped computation too) or nothing.
   if [ "$want" = 0 ] || [ -s out.json ]; then
-    [ "$(head -c 8 out.json)" = '{"gear":' ] || { echo "FAIL: $* printed no document"; failed=1; }
+    local start='{"format":"pinaxel-batch/1",'
+    [ "$(head -c ${#start} out.json)" = "$start" ] ||
+      { echo "FAIL: $* printed no document of its format"; failed=1; }
   fi
 }
 
@@ -37,16 +40,36 @@ check 1 "not a Pinaxel version 1.12 data file" --load gear.dxf
 check 1 " 64 Bad file name" -n 20 -p 10 -c --tool-path '*.txt'
 check 1 "Gear 3 is not generated in gear.dat" --load gear.dat --gear 3 --svg g.svg
 check 1 "Must generate at least 3 teeth" -n 2 -p 10 -c
+check 0 "" --load gear.dat --wire-list
+check 1 "Gear 2 is not generated in gear.dat" --load gear.dat --gear 2 --wire-list
+check 1 "Output resolution must not be coarser than the whole depth of the teeth" \
+  -n 20 -p 10 -c --tool-path p.ngc --resolution 1e308
 check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10
 [ -e missing.dat ] && { echo "FAIL: a failed load made a file"; failed=1; }
 [ -s gear.dxf ] && [ -s gear.png ] || { echo "FAIL: the loaded design's files were not written"; failed=1; }
+
+[ -e p.ngc ] && { echo "FAIL: a refused resolution wrote a tool path"; failed=1; }
+
+# --version of the batch tool (and of the program, when it is built beside it).
+for program in "$batch" "$(dirname "$batch")/pinaxel"; do
+  [ -x "$program" ] || continue
+  name=$(basename "$program")
+  version=$("$program" --version 2>&1) || { echo "FAIL: $name --version ended with $?"; failed=1; }
+  [[ $version =~ ^$name\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "FAIL: $name --version said '$version'"; failed=1; }
+done
 
 # --help, and the manual page made from it, fit a terminal of 80 columns.
 "$batch" --help > help.txt || { echo "FAIL: --help ended with $?"; failed=1; }
 if awk 'length > 79' help.txt | grep -q .; then
   echo "FAIL: --help has lines over 79 columns:"; awk 'length > 79' help.txt; failed=1
 fi
+
+# Every option of --help is named in the README's table of the batch tool.
+table=$(sed -n '/^## The batch tool/,/^## /p' "$readme" | grep '^|')
+for option in $(grep -oE -- '(^|[ ,])--[a-z][a-z0-9-]*' help.txt | grep -oE -- '--[a-z0-9-]+' | sort -u); do
+  grep -qE -- "$option([^a-z0-9-]|$)" <<< "$table" || { echo "FAIL: $option is not in the README's batch table"; failed=1; }
+done
 
 if ((failed)); then exit 1; fi
 echo "all exit code checks passed"

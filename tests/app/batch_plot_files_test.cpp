@@ -69,7 +69,7 @@ TEST_F(BatchPlotFiles, WritesEveryFileAskedFor) {
     const testing::command_result dxf_read = testing::read_dxf(dir / "gear.dxf", 4, 2, form);
     EXPECT_EQ(dxf_read.exit_code, 0) << dxf_read.output;
     EXPECT_EQ(testing::render_svg(dir / "gear.svg", 200).failure, "");
-    const testing::command_result gcode = testing::run_gcode(dir / "gear.nc");
+    const testing::command_result gcode = testing::run_gcode(dir / "gear.nc", .00005);
     EXPECT_EQ(gcode.exit_code, 0) << gcode.output;
     const std::string path = testing::content_of(dir / "gear.nc");
     EXPECT_EQ(path.substr(0, path.find("\r\n")), "G01X1.1Y0");

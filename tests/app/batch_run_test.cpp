@@ -32,7 +32,10 @@ TEST(BatchRun, DocumentHoldsTheGeneratedGearExactly) {
     EXPECT_EQ(messages.str(), "");
 
     const auto parsed = nlohmann::ordered_json::parse(out.document.dump());
-    EXPECT_EQ(parsed.begin().key(), "gear");
+    // The format first, so a reader knows the layout before it reads on.
+    EXPECT_EQ(parsed.begin().key(), "format");
+    EXPECT_EQ(parsed["format"], "pinaxel-batch/1");
+    EXPECT_EQ(std::next(parsed.begin()).key(), "gear");
     EXPECT_EQ(parsed["gear"]["nctt"].get<double>(), .15707963267949);
     EXPECT_EQ(parsed["gear"]["fillet_radius"].get<double>(), .030000001192093);
 

@@ -178,7 +178,9 @@ cmp -s "$work/road.ngc" "$work/batch.ngc" || fail "road.ngc is not the batch too
 read_back=$(/usr/bin/python3 "$readers/check_dxf.py" "$work/road.dxf" "$work/expected.json" 2>&1) ||
   fail "ezdxf on road.dxf: $read_back"
 { printf 'G20 G90 G17 F10\r\n'; cat "$work/road.ngc"; printf 'M2\r\n'; } > "$work/road-program.ngc"
-read_back=$(rs274 -g "$work/road-program.ngc" "$work/road.canon" </dev/null 2>&1) ||
+# rs274 keeps its tool table in $HOME/.tool.mmap, truncated at every start: a private HOME
+# keeps runs of the other tests from sharing it.
+read_back=$(HOME="$work" rs274 -g "$work/road-program.ngc" "$work/road.canon" </dev/null 2>&1) ||
   fail "rs274 on road.ngc: $read_back"
 
 # --- File, Save Data as road.dat.

@@ -10,12 +10,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "geometry/gear_record.h"
+#include "plotfile/tool_path_lines.h"
 
 namespace pinaxel::testing {
 
@@ -55,15 +57,20 @@ inline command_result read_dxf(const std::filesystem::path& file, int arcs, int 
 }
 
 // rs274 runs the moves wrapped in inch units, absolute coordinates, the XY plane and a
-// feed rate, ended by M2. Exit code 0: every line was accepted.
-inline command_result run_gcode(const std::filesystem::path& moves) {
+// feed rate, ended by M2. Exit code 0: every line was accepted, and every circular move
+// of the path, written at `resolution`, runs along its land (arc_fault), which rs274
+// alone does not see: it runs a move that ends where it starts as a full circle.
+inline command_result run_gcode(const std::filesystem::path& moves, double resolution) {
     const std::filesystem::path program = moves.string() + ".ngc";
-    {
-        std::ifstream in(moves, std::ios::binary);
-        std::ofstream out(program, std::ios::binary);
-        out << "G20 G90 G17 F10\r\n" << in.rdbuf() << "M2\r\n";
-    }
-    return run_command("rs274 -g " + shell_quoted(program) + " " + shell_quoted(std::filesystem::path(moves.string() + ".canon")));
+    std::ostringstream text;
+    text << std::ifstream(moves, std::ios::binary).rdbuf();
+    const std::string fault = arc_fault(moves_of(text.str()), resolution);
+    if (!fault.empty()) return {1, moves.string() + " " + fault};
+    std::ofstream(program, std::ios::binary) << "G20 G90 G17 F10\r\n" << text.str() << "M2\r\n";
+    // rs274 maps its tool table from $HOME/.tool.mmap, truncated at every start, so runs
+    // that share a HOME crash one another (bus error): each gets the folder of its file.
+    return run_command("HOME=" + shell_quoted(moves.parent_path()) + " rs274 -g " + shell_quoted(program) +
+                       " " + shell_quoted(std::filesystem::path(moves.string() + ".canon")));
 }
 
 // An SVG rendered to a grey-scale image `width` pixels wide, white behind it.

@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 
 #include "plotfile/plot_fixture.h"
 #include "plotfile/real_readers.h"
+#include "plotfile/tool_path_lines.h"
 
 namespace pinaxel {
 namespace {
 
 using testing::generated_gear;
 using testing::lines_of;
+using testing::move_line;
+using testing::moves_of;
 
 std::string path_text(const path_choices& c, const generated_gear& g, move_kind& prevmove) {
     std::string text;
@@ -24,49 +26,6 @@ std::string path_text(const path_choices& c, const generated_gear& g, move_kind&
 std::string path_text(const path_choices& c, const generated_gear& g) {
     move_kind prevmove = move_kind::none;
     return path_text(c, g, prevmove);
-}
-
-// One line of a tool path, taken apart.
-struct move_line {
-    std::string word;  // "" for a pair, "G01", "G02", "G03", or "X" alone (modal G01)
-    double x = 0, y = 0, i = 0, j = 0;
-    bool circular() const { return word == "G02" || word == "G03"; }
-};
-
-// A number of the general text: optional minus, digits with an optional point, no 0 before
-// the point of a magnitude below 1, no exponent.
-const char* number = "(-?(?:[1-9][0-9]*(?:\\.[0-9]*[1-9])?|\\.[0-9]*[1-9]|0))";
-
-move_line parse(const std::string& line) {
-    static const std::regex pair(std::string("^") + number + "," + number + "$");
-    static const std::regex move(std::string("^(G0[123])?X") + number + "Y" + number +
-                                 "(?:I" + number + "J" + number + ")?$");
-    std::smatch m;
-    move_line l;
-    if (std::regex_match(line, m, pair)) {
-        l.x = std::stod(m[1]);
-        l.y = std::stod(m[2]);
-        return l;
-    }
-    if (!std::regex_match(line, m, move)) {
-        ADD_FAILURE() << "not a tool-path line: " << line;
-        return l;
-    }
-    l.word = m[1].matched ? m[1].str() : "X";
-    l.x = std::stod(m[2]);
-    l.y = std::stod(m[3]);
-    if (m[4].matched) {
-        l.i = std::stod(m[4]);
-        l.j = std::stod(m[5]);
-    }
-    EXPECT_EQ(m[4].matched, l.circular()) << line;
-    return l;
-}
-
-std::vector<move_line> moves_of(const std::string& text) {
-    std::vector<move_line> moves;
-    for (const std::string& line : lines_of(text)) moves.push_back(parse(line));
-    return moves;
 }
 
 class ToolPath : public testing::scratch_directory {};
@@ -84,7 +43,7 @@ TEST_F(ToolPath, FirstLineAndNumberTexts) {
     EXPECT_EQ(lines[0], "2,0");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "1.9,-.00005"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), ".49995,-.3"), lines.end());
-    for (const std::string& line : lines) EXPECT_EQ(parse(line).word, "") << line;
+    for (const std::string& line : lines) EXPECT_EQ(testing::parse_move(line).word, "") << line;
 }
 
 // With G02(G03) selected each land half is one circular move about the gear centre: I and
@@ -121,6 +80,35 @@ TEST_F(ToolPath, LandsAreSingleCircularMovesAboutTheCentre) {
                 << k;
         }
         EXPECT_EQ(arcs, 4);  // tip out, root out, root in, tip in
+    }
+}
+
+// Rounded ends a controller would run as a whole turn round the gear: a land shorter
+// than the resolution has no move at all, and the modal G01 stays in force after it; a
+// land whose ends round onto one ray (start 2.0001, end 2: the same angle) goes as a
+// straight move.
+TEST_F(ToolPath, LandsThatWouldTurnAllTheWayRound) {
+    struct turn_case {
+        const char* name;
+        double outside_diameter;
+        const char* second_line;
+    };
+    const turn_case cases[] = {
+        {"land rounds to its start", 4, "X1.99Y-.05"},
+        {"ends on one ray", 4.0001 + 2e-11, "X2Y0"},
+    };
+    for (const turn_case& c : cases) {
+        generated_gear g = testing::small_gear();
+        g.record.outside_diameter = c.outside_diameter;
+        g.record.tip_half_angle = 1e-5;  // .00002 in at OD 4
+        move_kind prevmove = move_kind::straight;
+        const std::string text = path_text({.plottype = path_plot::space, .arcs = arc_option::g02,
+                                            .textformat = plot_format::g01_model, .resolution = ".0001"},
+                                           g, prevmove);
+        const auto lines = lines_of(text);
+        ASSERT_GT(lines.size(), 2u) << c.name;
+        EXPECT_EQ(lines[1], c.second_line) << c.name;
+        EXPECT_EQ(testing::arc_fault(moves_of(text), .0001), "") << c.name;
     }
 }
 
@@ -251,7 +239,7 @@ TEST_F(ToolPath, GCodeRunsInARealInterpreter) {
                     EXPECT_EQ(text.find('D'), std::string::npos) << file;
                     const std::string name = at("path" + std::to_string(file++) + ".txt");
                     write_text_file(local_files(), name, text);
-                    const auto run = testing::run_gcode(name);
+                    const auto run = testing::run_gcode(name, *read_resolution(resolution));
                     EXPECT_EQ(run.exit_code, 0) << name << ": " << run.output;
                 }
 }

@@ -42,8 +42,8 @@ protected:
     move_kind prevmove = move_kind::none;
 };
 
-// Wildcard and empty names, resolutions that are not positive numbers and missing folders
-// are reported and create nothing.
+// Wildcard and empty names, resolutions that are not positive numbers or coarser than the
+// teeth are deep, and missing folders are reported and create nothing.
 TEST_F(WritePlotFile, RefusedNamesAndResolutionsWriteNothing) {
     const generated_gear g = testing::small_gear();
     struct refusal {
@@ -63,6 +63,10 @@ TEST_F(WritePlotFile, RefusedNamesAndResolutionsWriteNothing) {
         {at("gear.nc"), "1e999", " 6 Overflow"},
         // A grid so fine that the coordinates overflow 32 bits.
         {at("gear.nc"), "1e-12", " 6 Overflow"},
+        // Grids coarser than the whole depth (2 - 1.75 = .25) would round the teeth away.
+        {at("gear.nc"), ".2500001", coarse_resolution_message},
+        {at("gear.nc"), "1", coarse_resolution_message},
+        {at("gear.nc"), "1e308", coarse_resolution_message},
     };
     for (const refusal& c : cases) {
         io.messages.clear();
@@ -119,7 +123,7 @@ TEST_F(WritePlotFile, FailedWriteLeavesTheOldFile) {
     // Both read back by the real readers (which leave their own files beside them).
     const testing::command_result dxf_read = testing::read_dxf(dir / "gear.dxf", 4, 2, g.form);
     EXPECT_EQ(dxf_read.exit_code, 0) << dxf_read.output;
-    const testing::command_result gcode = testing::run_gcode(dir / "gear.nc");
+    const testing::command_result gcode = testing::run_gcode(dir / "gear.nc", .00005);
     EXPECT_EQ(gcode.exit_code, 0) << gcode.output;
 }
 
