@@ -14,7 +14,7 @@
 // rounded ends decide what it cuts. A land whose ends round to one point has no move (a
 // controller would cut a full circle through every tooth); a land whose rounded ends do
 // not lie on one circle about the centre to the controller's tolerance, or whose end
-// rounds back behind its start (the move would go almost all the way round), is written
+// rounds onto or behind its start's ray (the move would go all the way round), is written
 // as the straight moves of "Linear Incr." mode through its rounded points instead.
 //
 // Coordinates are rounded to the output resolution: V = round(v * S) / S with S =

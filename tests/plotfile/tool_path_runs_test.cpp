@@ -106,8 +106,8 @@ TEST_P(ToolPathRuns, OnAController) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, ToolPathRuns, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<resolution_case>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<resolution_case>& test) {
+                             return std::string(test.param.name);
                          });
 
 }  // namespace
