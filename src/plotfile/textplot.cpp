@@ -1,6 +1,11 @@
 #include "plotfile/textplot.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
+#include <vector>
 
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
@@ -22,9 +27,16 @@ bool resolution_follows_teeth(double resolution, const gear_record& gear) {
 tool_path_writer::tool_path_writer(const path_choices& choices, double resolution,
                                    const gear_record& gear, const tooth_form& form,
                                    move_kind& prevmove, plot_text& text, const flank_fit* fit)
+    : tool_path_writer(choices, resolution, gear, std::make_shared<const flank_points>(form), prevmove,
+                       text, fit) {}
+
+tool_path_writer::tool_path_writer(const path_choices& choices, double resolution,
+                                   const gear_record& gear,
+                                   std::shared_ptr<const flank_points> flank, move_kind& prevmove,
+                                   plot_text& text, const flank_fit* fit)
     : fit_(fit),
       gear_(gear),
-      flank_(form),
+      flank_(std::move(flank)),
       text_(text),
       prevmove_(prevmove),
       textformat_(choices.textformat),
@@ -96,6 +108,10 @@ void tool_path_writer::emitpoint() {
         // G01 stays in force until a circular move, so only the first straight move
         // after one (or after start-up) names it.
         if (prevmove_ != move_kind::straight) {
+            if (prevmove_ == unknown_move && collected_) {
+                text_.finish();  // hands on all before this line
+                g01_mark_ = collected_->size();
+            }
             put_move("G01X", x_steps, y_steps);
             prevmove_ = move_kind::straight;
         } else {
@@ -204,7 +220,7 @@ void tool_path_writer::flankdown(double ha) {
         flank_through_knots(refangle_, dirsign_, true);
         return;
     }
-    const std::vector<flank_point>& points = flank_.points();
+    const std::vector<flank_point>& points = flank_->points();
     for (auto p = points.rbegin(); p != points.rend(); ++p) {
         ptradius_ = p->radius;
         ptangle_ = refangle_ + dirsign_ * p->angle();
@@ -220,7 +236,7 @@ void tool_path_writer::flankup(double hb) {
         flank_through_knots(refangle_ + hb, -dirsign_, false);
         return;
     }
-    for (const flank_point& p : flank_.points()) {
+    for (const flank_point& p : flank_->points()) {
         ptradius_ = p.radius;
         ptangle_ = refangle_ + hb - dirsign_ * p.angle();
         emitpoint();
@@ -306,53 +322,167 @@ void tool_path_writer::rootin(double ha, double hb, bool first) {
     }
 }
 
-void tool_path_writer::textplot() {
-    last_x_steps_ = 0;
-    last_y_steps_ = 0;
+std::int32_t tool_path_writer::repeats() const {
+    const bool whole = plottype_ == path_plot::whole_od || plottype_ == path_plot::whole_rd;
+    return whole ? checked::to_int32(gear_.tooth_count) : 1;
+}
+
+void tool_path_writer::tooth(std::int32_t t) {
     const double q = checked::div(pi, gear_.tooth_count);
     const double half = dirsign_ * q;
     const double pitch = dirsign_ * 2 * q;
-    const bool whole = plottype_ == path_plot::whole_od || plottype_ == path_plot::whole_rd;
-    const std::int32_t repeats = whole ? checked::to_int32(gear_.tooth_count) : 1;
     const bool has_tip_land = gear_.tip_half_angle != 0;
     const bool has_root_land = gear_.start_roll_angle != 0;
-
+    refangle_ = startangle_ + (t - 1) * pitch;
     if (plottype_ == path_plot::space || plottype_ == path_plot::whole_od) {
         // From the centre of a tip land: the reference line is a tooth centre line.
-        for (std::int32_t t = 1; t <= repeats; ++t) {
-            refangle_ = startangle_ + (t - 1) * pitch;
-            const double ha = half;
-            const double hb = pitch;
-            if (has_tip_land) tipout();
-            flankdown(ha);
-            if (has_root_land) rootout(ha);
-            if (has_root_land) rootin(ha, hb, false);
-            flankup(hb);
-            if (has_tip_land) tipin(hb);
-        }
+        const double ha = half;
+        const double hb = pitch;
+        if (has_tip_land) tipout();
+        flankdown(ha);
+        if (has_root_land) rootout(ha);
+        if (has_root_land) rootin(ha, hb, false);
+        flankup(hb);
+        if (has_tip_land) tipin(hb);
     } else {
         // From the centre of a root land: the reference line is a space centre line.
-        for (std::int32_t t = 1; t <= repeats; ++t) {
-            refangle_ = startangle_ + (t - 1) * pitch;
-            const double ha = half;
-            const double hb = half;
-            if (has_root_land) rootin(ha, hb, true);
-            flankup(hb);
-            if (has_tip_land) tipin(hb);
-            refangle_ = refangle_ + half;
-            if (has_tip_land) tipout();
-            flankdown(ha);
-            if (has_root_land) rootout(ha);
-        }
+        const double ha = half;
+        const double hb = half;
+        if (has_root_land) rootin(ha, hb, true);
+        flankup(hb);
+        if (has_tip_land) tipin(hb);
+        refangle_ = refangle_ + half;
+        if (has_tip_land) tipout();
+        flankdown(ha);
+        if (has_root_land) rootout(ha);
     }
 }
 
+std::pair<std::int32_t, std::int32_t> tool_path_writer::tooth_end(std::int32_t t) const {
+    // The last point of tooth(t), by the very expressions of its last piece.
+    const double q = checked::div(pi, gear_.tooth_count);
+    const double half = dirsign_ * q;
+    const double pitch = dirsign_ * 2 * q;
+    double refangle = startangle_ + (t - 1) * pitch;
+    double radius = 0, angle = 0;
+    if (plottype_ == path_plot::space || plottype_ == path_plot::whole_od) {
+        radius = gear_.outside_diameter / 2;
+        // tipin's tooth centre line, or without a tip land flankup's tip corner
+        angle = gear_.tip_half_angle != 0 ? refangle + pitch : refangle + pitch - dirsign_ * gear_.tip_half_angle;
+    } else {
+        refangle = refangle + half;
+        radius = gear_.root_diameter / 2;
+        // rootout's space centre line, or without a root land flankdown's root corner
+        angle = gear_.start_roll_angle != 0 ? refangle + half
+                                            : refangle + dirsign_ * (std::abs(half) - gear_.start_roll_angle);
+    }
+    return {on_grid(std::cos(angle), radius), on_grid(std::sin(angle), radius)};
+}
+
+void tool_path_writer::continue_from(std::int32_t x_steps, std::int32_t y_steps, const std::string& collected) {
+    last_x_steps_ = x_steps;
+    last_y_steps_ = y_steps;
+    prevmove_ = unknown_move;
+    collected_ = &collected;
+}
+
+void tool_path_writer::textplot() {
+    last_x_steps_ = 0;
+    last_y_steps_ = 0;
+    checked::div(pi, gear_.tooth_count);  // no teeth: 11, before the count is taken
+    const std::int32_t teeth = repeats();
+    for (std::int32_t t = 1; t <= teeth; ++t) tooth(t);
+}
+
+namespace {
+
+// One tooth's text, formatted on its own (see tool_path_writer::continue_from).
+struct tooth_text {
+    std::string text;
+    std::size_t g01_mark = tool_path_writer::no_mark;
+    move_kind exit = unknown_move;  // the last move's kind, when the tooth wrote one
+    std::exception_ptr failure;
+};
+
+// Teeth formatted at a time: about a megabyte each for the largest gears.
+constexpr std::int32_t teeth_per_batch = 32;
+constexpr unsigned most_workers = 8;
+
+// Formats tooth `t` as it would follow tooth t - 1.
+void format_tooth(const tool_path_writer& sequential, std::int32_t t, const path_choices& choices,
+                  double resolution, const gear_record& gear,
+                  const std::shared_ptr<const flank_points>& flank, const flank_fit* fit,
+                  tooth_text& slot) {
+    try {
+        move_kind moves = unknown_move;
+        plot_text text([&](std::string_view piece) { slot.text.append(piece); });
+        tool_path_writer writer(choices, resolution, gear, flank, moves, text, fit);
+        const auto [x, y] = t == 1 ? std::pair<std::int32_t, std::int32_t>{0, 0} : sequential.tooth_end(t - 1);
+        writer.continue_from(x, y, slot.text);
+        writer.tooth(t);
+        text.finish();
+        slot.g01_mark = writer.g01_mark();
+        slot.exit = moves;
+    } catch (...) {
+        slot.failure = std::current_exception();
+    }
+}
+
+// The path; the teeth of a whole gear formatted in parallel, each into its own text, and
+// handed on in order, so the bytes are those of one writer going round. What a tooth
+// takes from the one before is only the last point written, which is its last point's
+// (tooth_end), and the kind of the last move, which decides whether the first straight
+// move of the modal format names G01: that is settled as the teeth are handed on.
+void write_path(const path_choices& choices, double resolution, const gear_record& gear,
+                const tooth_form& form, const flank_fit* fit, move_kind& prevmove,
+                const text_piece_writer& out) {
+    const auto flank = std::make_shared<const flank_points>(form);
+    plot_text text(out);
+    tool_path_writer writer(choices, resolution, gear, flank, prevmove, text, fit);
+    const unsigned workers = std::min(most_workers, std::thread::hardware_concurrency());
+    const bool whole = choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd;
+    if (!whole || workers < 2 || !(std::abs(gear.tooth_count) >= 2)) {
+        writer.textplot();
+        text.finish();
+        return;
+    }
+    checked::div(pi, gear.tooth_count);
+    const std::int32_t teeth = writer.repeats();
+    move_kind last_move = prevmove;
+    std::vector<tooth_text> batch;
+    for (std::int32_t first = 1; first <= teeth; first += teeth_per_batch) {
+        const std::int32_t count = std::min(teeth_per_batch, teeth - first + 1);
+        batch.assign(std::size_t(count), {});
+        std::atomic<std::int32_t> next{0};
+        const auto work = [&] {
+            for (std::int32_t k; (k = next++) < count;)
+                format_tooth(writer, first + k, choices, resolution, gear, flank, fit, batch[std::size_t(k)]);
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (unsigned w = 1; w < workers && w < unsigned(count); ++w) helpers.emplace_back(work);
+            work();
+        }
+        for (const tooth_text& slot : batch) {
+            if (slot.failure) std::rethrow_exception(slot.failure);
+            const std::string_view tooth = slot.text;
+            if (slot.g01_mark != tool_path_writer::no_mark && last_move == move_kind::straight) {
+                out(tooth.substr(0, slot.g01_mark));
+                out(tooth.substr(slot.g01_mark + 3));  // "X..Y..": G01 is in force
+            } else if (!tooth.empty()) {
+                out(tooth);
+            }
+            if (slot.exit != unknown_move) last_move = slot.exit;
+        }
+    }
+    prevmove = last_move;
+}
+
+}  // namespace
+
 void textplot(const path_choices& choices, double resolution, const gear_record& gear,
               const tooth_form& form, move_kind& prevmove, const text_piece_writer& out) {
-    plot_text text(out);
-    tool_path_writer writer(choices, resolution, gear, form, prevmove, text);
-    writer.textplot();
-    text.finish();
+    write_path(choices, resolution, gear, form, nullptr, prevmove, out);
 }
 
 outline_report textplot_fitted(const path_choices& choices, double resolution,
@@ -360,10 +490,7 @@ outline_report textplot_fitted(const path_choices& choices, double resolution,
                                const tooth_form& form, move_kind& prevmove,
                                const text_piece_writer& out) {
     const flank_fit flank = fitted_flank(gear, form, fit);
-    plot_text text(out);
-    tool_path_writer writer(choices, resolution, gear, form, prevmove, text, &flank);
-    writer.textplot();
-    text.finish();
+    write_path(choices, resolution, gear, form, &flank, prevmove, out);
     const bool whole = choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd;
     const std::size_t flanks = whole ? 2 * static_cast<std::size_t>(checked::to_int32(gear.tooth_count)) : 2;
     return {.pieces = flank.pieces() * flanks, .max_deviation = flank.max_deviation};

@@ -27,6 +27,8 @@
 //   // OD 4, "1 Space" on X+: the first line is "2,0"
 
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -76,9 +78,28 @@ public:
     tool_path_writer(const path_choices& choices, double resolution, const gear_record& gear,
                      const tooth_form& form, move_kind& prevmove, plot_text& text,
                      const flank_fit* fit = nullptr);
+    // The same with the flank's points worked out already, shared by the writers of
+    // the teeth of one path.
+    tool_path_writer(const path_choices& choices, double resolution, const gear_record& gear,
+                     std::shared_ptr<const flank_points> flank, move_kind& prevmove,
+                     plot_text& text, const flank_fit* fit = nullptr);
 
     // The whole path.
     void textplot();
+
+    // The path tooth by tooth (whole-gear paths repeat one per tooth, the others have
+    // one): the teeth, the pieces of tooth t (1 = the first), and the grid point the last
+    // point of tooth t leaves as the last point written, whether or not it gave a line.
+    std::int32_t repeats() const;
+    void tooth(std::int32_t t);
+    std::pair<std::int32_t, std::int32_t> tooth_end(std::int32_t t) const;
+    // Starts a tooth whose path goes on from the point (x, y), in grid steps, with the
+    // kind of the last move not known yet: the first straight move of the modal format
+    // then names G01, and its place in `collected` (the text this writer's plot_text has
+    // handed on) is noted, so the G01 can be left out when the move before was straight.
+    void continue_from(std::int32_t x_steps, std::int32_t y_steps, const std::string& collected);
+    static constexpr std::size_t no_mark = std::numeric_limits<std::size_t>::max();
+    std::size_t g01_mark() const { return g01_mark_; }
 
     // Converts (ptradius, ptangle) to X and Y and writes at most one straight move (and
     // before it, at the first point of the file, the start line on the reference line).
@@ -127,8 +148,10 @@ private:
     bool fitted_arc(double sx, double sy, double bulge);
 
     const flank_fit* fit_;
+    const std::string* collected_ = nullptr;  // see continue_from
+    std::size_t g01_mark_ = no_mark;
     const gear_record& gear_;
-    const flank_points flank_;
+    std::shared_ptr<const flank_points> flank_;
     plot_text& text_;
     move_kind& prevmove_;
     plot_format textformat_;
@@ -147,6 +170,10 @@ private:
     std::int32_t last_x_steps_ = 0;
     std::int32_t last_y_steps_ = 0;
 };
+
+// The kind of the last move before a tooth formatted on its own, until the tooth's own
+// moves tell it (see continue_from).
+inline constexpr move_kind unknown_move = static_cast<move_kind>(-1);
 
 // The whole path at a resolution read by read_resolution and checked by
 // resolution_follows_teeth (a zero or negative one raises 11 or 5).
