@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/number_text.h"
 #include "plotfile/write_plot_file.h"
 
 namespace pinaxel {
@@ -16,6 +17,14 @@ void choose_by_word(CLI::Option* option, const std::map<std::string, T>& choices
     option->transform(CLI::CheckedTransformer(choices, CLI::ignore_case).description(""))
         ->type_name(words);
 }
+
+// A number above 0, read as the dialog reads its boxes.
+const CLI::Validator positive_number(
+    [](std::string& text) {
+        const std::optional<double> v = read_number(text);
+        return v && *v > 0 ? std::string() : "must be a number above 0";
+    },
+    "POSITIVE");
 
 }  // namespace
 
@@ -79,7 +88,7 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
         app.add_option("--tolerance", q.cam.tolerance,
                        "write each flank of --dxf, --svg and --tool-path as the fewest pieces\n"
                        "within this distance of every row, inches (default: every row)")
-            ->check(CLI::PositiveNumber);
+            ->check(positive_number);
     choose_by_word(app.add_option("--fit", q.cam.fit,
                                   "pieces of --tolerance: straight lines between rows, or arcs\n"
                                   "tangent where the flank is smooth")
@@ -96,7 +105,7 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
         "the tool path as a complete program in inches (a G-code --format): comment,\n"
         "modes, a rapid to the start, the feed on the first move, M2");
     app.add_option("--feed", q.cam.feed, "feed of --program, inches per minute")
-        ->check(CLI::PositiveNumber)
+        ->check(positive_number)
         ->needs(program)
         ->capture_default_str();
 }
