@@ -7,7 +7,8 @@ usage: cam_outputs_test.py PINAXEL-BATCH
   - --dxf-units: ezdxf reads inches from the HEADER of an R12 file;
   - --program: LinuxCNC's rs274 runs the file as it stands, in inches, over the outside
     diameter;
-  - --closed SVG with arcs: rsvg-convert renders it.
+  - SVG outlines with arcs, closed and open, measured as check_cam_outline.py reads their
+    path data; rsvg-convert renders the closed one.
 Prints one line per fault and exits 1 on any, 0 when all hold.
 """
 import concurrent.futures
@@ -102,16 +103,27 @@ with tempfile.TemporaryDirectory() as work:
         if "SET_FEED_RATE(%s.0000)" % feed not in canon:
             faults.append("--program %s: no feed of %s" % (" ".join(args), feed))
 
-    # A closed arc outline as SVG, rendered.
-    batch_json(standard + ["--svg", "o.svg", "--dxf-plot", "whole-space", "--tolerance", ".0001", "--fit", "arcs",
-                           "--closed"], work)
-    r = run(["rsvg-convert", "-w", "400", "-b", "white", "-o", "o.png", "o.svg"], work)
-    if r.returncode != 0:
-        faults.append("rsvg-convert: " + r.stderr)
-    with open(os.path.join(work, "o.svg")) as f:
-        svg = f.read()
-    if svg.count("<path") != 1 or not re.search(r' A[0-9.]+ [0-9.]+ 0 [01] [01] ', svg) or ' Z"' not in svg:
-        faults.append("closed SVG is not one path of arcs ending Z")
+    # SVG outlines measured as their path data, one of them rendered.
+    gear_file = os.path.join(work, "svg-gear.json")
+    for plot, closed in (("whole-space", True), ("tooth", True), ("whole-tooth", False)):
+        args = ["--svg", "o.svg", "--dxf-plot", plot, "--tolerance", ".0001", "--fit", "arcs"]
+        doc = batch_json(gears["12 teeth 14.5 undercut"] + args + (["--closed"] if closed else []), work)
+        if doc is None:
+            continue
+        with open(gear_file, "w") as f:
+            json.dump(doc, f)
+        r = run([python, os.path.join(here, "check_cam_outline.py"), "o.svg", gear_file, ".0001", plot,
+                 "1" if closed else "0", "arcs"], work)
+        if r.returncode != 0:
+            faults.append("SVG %s: %s" % (plot, r.stdout + r.stderr))
+        if plot == "whole-space":
+            r = run(["rsvg-convert", "-w", "400", "-b", "white", "-o", "o.png", "o.svg"], work)
+            if r.returncode != 0:
+                faults.append("rsvg-convert: " + r.stderr)
+            with open(os.path.join(work, "o.svg")) as f:
+                svg = f.read()
+            if svg.count("<path") != 1 or not re.search(r' A[0-9.]+ [0-9.]+ 0 [01] [01] ', svg) or ' Z"' not in svg:
+                faults.append("closed SVG is not one path of arcs ending Z")
 
 for f in faults:
     print(f)

@@ -1,11 +1,13 @@
 """Reads a DXF outline written within a tolerance back with ezdxf and measures it against
 the tooth form it came from, without any of the writer's code.
 
-usage: check_cam_outline.py FILE.dxf GEAR.json TOLERANCE PLOT CLOSED FIT
+usage: check_cam_outline.py FILE.dxf|FILE.svg GEAR.json TOLERANCE PLOT CLOSED FIT
   GEAR.json  the batch tool's document (gear record and tooth-form rows)
   PLOT       tooth | space | whole-tooth | whole-space (centred on X+)
   CLOSED     1: the file must be one closed polyline (whole gear) or one polyline
   FIT        lines | arcs
+An SVG is read as its path data: M, L and A (the arc's centre from its end points,
+radius and flags, as the SVG specification converts them) and Z.
 Checks, on the two flanks of the first tooth or space:
   - every row (and the root and tip corners) lies within TOLERANCE of the written outline
     (ARC entities, polyline segments and bulges);
@@ -16,6 +18,7 @@ Prints "ok pieces=N breaks=B max_row=D max_piece=D" and exits 0, or the fault an
 """
 import json
 import math
+import re
 import sys
 
 import ezdxf
@@ -91,6 +94,48 @@ class Pieces:
             chain.append((chord - half, chord + half, (sx, sy), (ex, ey), land))
         self.chains.append((chain, e.is_closed))
 
+    def add_svg_path(self, data, lands):
+        """One path's data as a chain: M x y, then L x y or A r r 0 large sweep x y, then Z."""
+        tokens = re.findall(r"[MLAZ]|-?[0-9.]+(?:e-?[0-9]+)?", data)
+        chain, k, here, start, closed = [], 0, None, None, False
+        while k < len(tokens):
+            t = tokens[k]
+            if t == "M":
+                here = start = (float(tokens[k + 1]), float(tokens[k + 2]))
+                k += 3
+            elif t == "L":
+                end = (float(tokens[k + 1]), float(tokens[k + 2]))
+                chord = math.atan2(end[1] - here[1], end[0] - here[0])
+                if self.near(here, end):
+                    self.segments.append((*here, *end))
+                    chain.append((chord, chord, here, end, False))
+                here, k = end, k + 3
+            elif t == "A":
+                r, large, sweep = float(tokens[k + 1]), tokens[k + 4] == "1", tokens[k + 5] == "1"
+                end = (float(tokens[k + 6]), float(tokens[k + 7]))
+                # Endpoint to centre (no rotation, radii equal).
+                x1, y1 = (here[0] - end[0]) / 2, (here[1] - end[1]) / 2
+                root = math.sqrt(max(0.0, (r * r - x1 * x1 - y1 * y1) / (x1 * x1 + y1 * y1)))
+                sign = 1 if large != sweep else -1
+                cx, cy = sign * root * y1 + (here[0] + end[0]) / 2, -sign * root * x1 + (here[1] + end[1]) / 2
+                a0 = math.atan2(here[1] - cy, here[0] - cx)
+                turn = (math.atan2(end[1] - cy, end[0] - cx) - a0) % (2 * math.pi)
+                if not sweep:
+                    turn -= 2 * math.pi
+                if self.near(here, end):
+                    self.arcs.append((cx, cy, r, a0 if turn > 0 else a0 + turn, abs(turn)))
+                    chord = math.atan2(end[1] - here[1], end[0] - here[0])
+                    land = math.hypot(cx, cy) < 1e-9 and any(abs(r - l) < 1e-9 for l in lands)
+                    chain.append((chord - turn / 2, chord + turn / 2, here, end, land))
+                here, k = end, k + 8
+            elif t == "Z":
+                if here != start and self.near(here, start):
+                    self.segments.append((*here, *start))
+                closed, k = True, k + 1
+            else:
+                fail("unexpected path data " + t)
+        self.chains.append((chain, closed))
+
     def distance(self, p):
         """Distance from each point of p (m x 2) to the nearest piece."""
         best = np.full(len(p), np.inf)
@@ -158,21 +203,28 @@ def main():
     with open(gear_path) as f:
         doc = json.load(f)
     polylines, lands = flank_polylines(doc, plot)
-    dxf = ezdxf.readfile(path)
-    entities = list(dxf.modelspace())
     pieces = Pieces(3 * math.pi / doc["gear"]["tooth_count"])
-    for e in entities:
-        if e.dxftype() == "ARC":
-            pieces.add_arc_entity(e)
-        elif e.dxftype() == "POLYLINE":
-            pieces.add_polyline(e, [l / 2 for l in lands])
-        else:
-            fail("unexpected " + e.dxftype())
-    if closed:
-        if len(entities) != 1 or entities[0].dxftype() != "POLYLINE":
-            fail("%d entities where one polyline was expected" % len(entities))
-        if entities[0].is_closed != plot.startswith("whole"):
-            fail("closed flag %s for %s" % (entities[0].is_closed, plot))
+    if path.endswith(".svg"):
+        with open(path) as f:
+            paths = re.findall(r'<path d="([^"]*)"', f.read())
+        for data in paths:
+            pieces.add_svg_path(data, [l / 2 for l in lands])
+        if closed and (len(paths) != 1 or pieces.chains[0][1] != plot.startswith("whole")):
+            fail("%d paths, closed %s, for one %s contour" % (len(paths), pieces.chains[0][1], plot))
+    else:
+        entities = list(ezdxf.readfile(path).modelspace())
+        for e in entities:
+            if e.dxftype() == "ARC":
+                pieces.add_arc_entity(e)
+            elif e.dxftype() == "POLYLINE":
+                pieces.add_polyline(e, [l / 2 for l in lands])
+            else:
+                fail("unexpected " + e.dxftype())
+        if closed:
+            if len(entities) != 1 or entities[0].dxftype() != "POLYLINE":
+                fail("%d entities where one polyline was expected" % len(entities))
+            if entities[0].is_closed != plot.startswith("whole"):
+                fail("closed flag %s for %s" % (entities[0].is_closed, plot))
     # Rows to outline (a rounding margin for the fifteen decimals written).
     slack = 1e-12
     rows = np.concatenate(polylines)
