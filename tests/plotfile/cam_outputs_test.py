@@ -7,6 +7,8 @@ usage: cam_outputs_test.py PINAXEL-BATCH
   - --dxf-units: ezdxf reads inches from the HEADER of an R12 file;
   - --program: LinuxCNC's rs274 runs the file as it stands, in inches, over the outside
     diameter;
+  - fitted tool paths: their moves (G02/G03 about each arc's centre) within the tolerance
+    and the resolution's rounding of the rows;
   - SVG outlines with arcs, closed and open, measured as check_cam_outline.py reads their
     path data; rsvg-convert renders the closed one.
 Prints one line per fault and exits 1 on any, 0 when all hold.
@@ -102,6 +104,24 @@ with tempfile.TemporaryDirectory() as work:
         feed = args[-1] if args[-2] == "--feed" else "10"
         if "SET_FEED_RATE(%s.0000)" % feed not in canon:
             faults.append("--program %s: no feed of %s" % (" ".join(args), feed))
+
+    # Fitted tool paths measured as their moves (tangents aside: the grid bends them), the
+    # rounding of the resolution added to the tolerance.
+    gear_file = os.path.join(work, "path-gear.json")
+    for args, plot in ((["--path-plot", "whole-od", "--fit", "arcs", "--program"], "whole-tooth"),
+                       (["--path-plot", "whole-rd", "--fit", "arcs", "--direction", "ccw"], "whole-space"),
+                       (["--path-plot", "whole-od", "--fit", "lines"], "whole-tooth")):
+        doc = batch_json(gears["12 teeth 14.5 undercut"] + ["--tool-path", "f.ngc", "--format", "g01-model",
+                                                            "--resolution", ".00001", "--tolerance", ".0001"] + args,
+                         work)
+        if doc is None:
+            continue
+        with open(gear_file, "w") as f:
+            json.dump(doc, f)
+        r = run([python, os.path.join(here, "check_cam_outline.py"), "f.ngc", gear_file, ".0001+.00001", plot,
+                 "0", "lines"], work)
+        if r.returncode != 0:
+            faults.append("tool path %s: %s" % (" ".join(args), r.stdout + r.stderr))
 
     # SVG outlines measured as their path data, one of them rendered.
     gear_file = os.path.join(work, "svg-gear.json")

@@ -1,12 +1,13 @@
 """Reads a DXF outline written within a tolerance back with ezdxf and measures it against
 the tooth form it came from, without any of the writer's code.
 
-usage: check_cam_outline.py FILE.dxf|FILE.svg GEAR.json TOLERANCE PLOT CLOSED FIT
+usage: check_cam_outline.py FILE.dxf|FILE.svg|FILE.ngc GEAR.json TOLERANCE PLOT CLOSED FIT
   GEAR.json  the batch tool's document (gear record and tooth-form rows)
   PLOT       tooth | space | whole-tooth | whole-space (centred on X+)
   CLOSED     1: the file must be one closed polyline (whole gear) or one polyline
   FIT        lines | arcs
-An SVG is read as its path data: M, L and A (the arc's centre from its end points,
+A tool path (.ngc, whole gear from X+, TOLERANCE given as T+R with R the rounding of its
+resolution) is read as its G00/G01/G02/G03 moves. An SVG is read as its path data: M, L and A (the arc's centre from its end points,
 radius and flags, as the SVG specification converts them) and Z.
 Checks, on the two flanks of the first tooth or space:
   - every row (and the root and tip corners) lies within TOLERANCE of the written outline
@@ -136,6 +137,38 @@ class Pieces:
                 fail("unexpected path data " + t)
         self.chains.append((chain, closed))
 
+    def add_gcode(self, text):
+        """A tool path's moves as one chain: G00/G01 (or a bare X Y) straight, G02/G03 about
+        the centre I, J from the move's start; comments and other words pass."""
+        chain, here, mode = [], None, "G01"
+        for line in text.split("\r\n"):
+            words = dict(re.findall(r"([GXYIJF])(-?[0-9.]+)", re.sub(r"\(.*\)", "", line)))
+            if "G" in words:
+                mode = "G%02d" % int(words["G"])
+            if "X" not in words:
+                continue
+            end = (float(words["X"]), float(words["Y"]))
+            if here is None or mode == "G00":
+                here = end
+                continue
+            chord = math.atan2(end[1] - here[1], end[0] - here[0])
+            if mode == "G01":
+                if self.near(here, end):
+                    self.segments.append((*here, *end))
+                    chain.append((chord, chord, here, end, False))
+            else:
+                cx, cy = here[0] + float(words["I"]), here[1] + float(words["J"])
+                a0 = math.atan2(here[1] - cy, here[0] - cx)
+                turn = (math.atan2(end[1] - cy, end[0] - cx) - a0) % (2 * math.pi)
+                if mode == "G02":
+                    turn -= 2 * math.pi
+                if self.near(here, end):
+                    r = math.hypot(here[0] - cx, here[1] - cy)
+                    self.arcs.append((cx, cy, r, a0 if turn > 0 else a0 + turn, abs(turn)))
+                    chain.append((chord - turn / 2, chord + turn / 2, here, end, math.hypot(cx, cy) < 1e-9))
+            here = end
+        self.chains.append((chain, False))
+
     def distance(self, p):
         """Distance from each point of p (m x 2) to the nearest piece."""
         best = np.full(len(p), np.inf)
@@ -198,13 +231,19 @@ def sample(piece, count=16):
 
 
 def main():
-    path, gear_path, tolerance, plot = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
+    path, gear_path, plot = sys.argv[1], sys.argv[2], sys.argv[4]
+    # A tool path's tolerance is the fit's plus the output resolution's rounding: "T+R".
+    tolerance = sum(float(t) for t in sys.argv[3].split("+"))
     closed, arcs = sys.argv[5] == "1", sys.argv[6] == "arcs"
     with open(gear_path) as f:
         doc = json.load(f)
     polylines, lands = flank_polylines(doc, plot)
     pieces = Pieces(3 * math.pi / doc["gear"]["tooth_count"])
-    if path.endswith(".svg"):
+    if path.endswith(".ngc"):
+        # Rounded to the output resolution, given after the tolerance as "T+R".
+        with open(path, newline="") as f:
+            pieces.add_gcode(f.read())
+    elif path.endswith(".svg"):
         with open(path) as f:
             paths = re.findall(r'<path d="([^"]*)"', f.read())
         for data in paths:
