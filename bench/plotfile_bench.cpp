@@ -1,7 +1,9 @@
 // Plot files of the largest gear: the whole-gear DXF drawing and tool path of 100 teeth at
 // diametral pitch 1, generated at .0001 inch (millions of lines), each against writing
 // the same bytes, already made, with one buffered write. The difference is the cost of
-// making the text, mostly number formatting. Both write to a file in the temporary
+// making the text, mostly number formatting. Beside them the same whole gear for CAM, a
+// closed outline of tangent arcs within .00005 (DXF and SVG) and the tool path with
+// fitted arcs, each with its size ("MB"). All write to a file in the temporary
 // directory (no flush to the disk, which would only measure the disk).
 
 #include <benchmark/benchmark.h>
@@ -18,6 +20,7 @@
 #include "plotfile/dxf_drawing.h"
 #include "plotfile/flank_points.h"
 #include "plotfile/tool_path.h"
+#include "plotfile/svg_outline.h"
 
 namespace {
 
@@ -61,6 +64,25 @@ void make_dxf(const text_piece_writer& out) {
 void make_path(const text_piece_writer& out) {
     move_kind prevmove = move_kind::none;
     textplot(whole_path, .0001, largest_gear().records[0], largest_gear().forms[0], prevmove, out);
+}
+
+// The same gear for CAM: flanks within .00005 as tangent arcs, the whole gear one closed
+// contour (the fit included in the time).
+const cam_outline_request closed_arcs{.fit = outline_fit{.tolerance = .00005, .kind = fit_kind::arcs},
+                                      .closed = true, .dxf_units = false};
+
+void make_closed_arc_dxf(const text_piece_writer& out) {
+    dxfplot_cam(whole_dxf, closed_arcs, largest_gear().records[0], largest_gear().forms[0], out);
+}
+
+void make_closed_arc_svg(const text_piece_writer& out) {
+    svgplot_cam(whole_dxf, closed_arcs, largest_gear().records[0], largest_gear().forms[0], out);
+}
+
+void make_fitted_path(const text_piece_writer& out) {
+    move_kind prevmove = move_kind::none;
+    textplot_fitted(whole_path, .0001, *closed_arcs.fit, largest_gear().records[0], largest_gear().forms[0],
+                    prevmove, out);
 }
 
 // Makes the file's text piece by piece and writes each piece.
@@ -121,13 +143,19 @@ void BM_WholeGearToolPathFlankTrigAlone(benchmark::State& state) {
 
 void BM_WholeGearDxf(benchmark::State& state) { made_and_written(state, make_dxf); }
 void BM_WholeGearDxfBytesAtOnce(benchmark::State& state) { written_at_once(state, make_dxf); }
+void BM_WholeGearClosedArcDxf(benchmark::State& state) { made_and_written(state, make_closed_arc_dxf); }
+void BM_WholeGearClosedArcSvg(benchmark::State& state) { made_and_written(state, make_closed_arc_svg); }
 void BM_WholeGearToolPath(benchmark::State& state) { made_and_written(state, make_path); }
+void BM_WholeGearFittedArcToolPath(benchmark::State& state) { made_and_written(state, make_fitted_path); }
 void BM_WholeGearToolPathBytesAtOnce(benchmark::State& state) { written_at_once(state, make_path); }
 
 BENCHMARK(BM_WholeGearDxf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearDxfBytesAtOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearClosedArcDxf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearClosedArcSvg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearToolPath)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearToolPathBytesAtOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearFittedArcToolPath)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearToolPathFlankTrigAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -159,7 +159,10 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
     if (d.generated[gear]) {
         stream_interaction io(messages, false);
         if (q.wire_list) out.completed = list_loaded_wires(d, gear, io);
-        if (!write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io)) out.completed = false;
+        plot_file_reports reports;
+        if (!write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io, local_files(), &reports))
+            out.completed = false;
+        add_outline_json(out.document, reports);
         gear_set set;
         set.records = d.records;
         set.forms = d.forms;

@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
     pinaxel::add_design_file_options(app, q);
 
     CLI11_PARSE(app, argc, argv);
-    q.truncate_sharp_tooth = sharp == "yes";  // IsMember with ignore_case stores the member
+    q.truncate_sharp_tooth = sharp == "yes";
+    q.plot_files.gear_index = q.gear - 1;  // IsMember with ignore_case stores the member
     pinaxel::choose_plot_named(screen_plot, q.png);
     pinaxel::choose_reference_lines(reference_lines, q.png);
     if (q.png.wire_line) q.wire_list = true;

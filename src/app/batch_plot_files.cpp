@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/number_text.h"
 #include "plotfile/write_plot_file.h"
 
 namespace pinaxel {
@@ -16,6 +17,14 @@ void choose_by_word(CLI::Option* option, const std::map<std::string, T>& choices
     option->transform(CLI::CheckedTransformer(choices, CLI::ignore_case).description(""))
         ->type_name(words);
 }
+
+// A number above 0, read as the dialog reads its boxes.
+const CLI::Validator positive_number(
+    [](std::string& text) {
+        const std::optional<double> v = read_number(text);
+        return v && *v > 0 ? std::string() : "must be a number above 0";
+    },
+    "POSITIVE");
 
 }  // namespace
 
@@ -74,14 +83,47 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
                    "output resolution of the tool path, inches, at most the whole depth of\n"
                    "the teeth (outside minus root radius)")
         ->capture_default_str();
+
+    CLI::Option* tolerance =
+        app.add_option("--tolerance", q.cam.tolerance,
+                       "write each flank of --dxf, --svg and --tool-path as the fewest pieces\n"
+                       "within this distance of every row, inches (default: every row)")
+            ->check(positive_number);
+    choose_by_word(app.add_option("--fit", q.cam.fit,
+                                  "pieces of --tolerance: straight lines between rows, or arcs\n"
+                                  "tangent where the flank is smooth")
+                       ->default_str("lines")
+                       ->needs(tolerance),
+                   std::map<std::string, fit_kind>{{"lines", fit_kind::lines}, {"arcs", fit_kind::arcs}},
+                   "lines|arcs");
+    app.add_flag("--closed", q.cam.closed,
+                 "the whole gear of --dxf and --svg as one closed contour (one tooth or space:\n"
+                 "one open contour), lands as arcs on its vertices");
+    app.add_flag("--dxf-units", q.cam.dxf_units, "a DXF HEADER naming inches before its entities");
+    CLI::Option* program = app.add_flag(
+        "--program", q.cam.program,
+        "the tool path as a complete program in inches (a G-code --format): comment,\n"
+        "modes, a rapid to the start, the feed on the first move, M2");
+    app.add_option("--feed", q.cam.feed, "feed of --program, inches per minute")
+        ->check(positive_number)
+        ->needs(program)
+        ->capture_default_str();
 }
 
 bool write_plot_files(const plot_file_request& q, const gear_record& gear, const tooth_form& form,
-                      interaction& io, file_system& files) {
+                      interaction& io, file_system& files, plot_file_reports* reports) {
     bool all = true;
     const dxf_choices outline{.plottype = q.dxf_type, .axis = q.axis};
-    if (q.dxf) all = write_dxf_file(files, *q.dxf, outline, gear, form, io) && all;
-    if (q.svg) all = write_svg_file(files, *q.svg, outline, gear, form, io) && all;
+    // A report for each file written within a tolerance.
+    const auto reported_in = [&](std::optional<outline_report>& slot, bool written, const outline_report& r) {
+        if (written && reports && !q.cam.tolerance.empty()) slot = r;
+        return written;
+    };
+    outline_report r;
+    plot_file_reports ignored;
+    plot_file_reports& into = reports ? *reports : ignored;
+    if (q.dxf) all = reported_in(into.dxf, write_dxf_file(files, *q.dxf, outline, gear, form, io, q.cam, &r), r) && all;
+    if (q.svg) all = reported_in(into.svg, write_svg_file(files, *q.svg, outline, gear, form, io, q.cam, &r), r) && all;
     if (q.tool_path) {
         const path_choices path{
             .plottype = q.path_type,
@@ -91,7 +133,11 @@ bool write_plot_files(const plot_file_request& q, const gear_record& gear, const
             .textformat = q.format,
             .resolution = q.resolution};
         move_kind prevmove = move_kind::none;
-        all = write_tool_path(files, *q.tool_path, path, gear, form, prevmove, io) && all;
+        all = reported_in(into.tool_path,
+                          write_tool_path(files, *q.tool_path, path, gear, form, prevmove, io, q.cam,
+                                          q.gear_index, &r),
+                          r) &&
+              all;
     }
     return all;
 }

@@ -14,6 +14,7 @@
 #include "platform/interaction.h"
 #include "platform/text_file.h"
 #include "plotfile/file_plot_choices.h"
+#include "plotfile/cam_choices.h"
 
 namespace CLI {
 class App;
@@ -34,6 +35,14 @@ struct plot_file_request {
     // G02/G03 for the G01 formats).
     std::optional<arc_option> arcs;
     std::string resolution = ".00005";
+    // --tolerance, --fit, --closed, --dxf-units, --program, --feed.
+    cam_choices cam;
+    int gear_index = 0;  // the gear of the set a program's comment names (--gear - 1)
+};
+
+// What the fit reached in each file written with --tolerance.
+struct plot_file_reports {
+    std::optional<outline_report> dxf, svg, tool_path;
 };
 
 // --dxf, --svg, --tool-path and the options of their plots.
@@ -41,6 +50,7 @@ void add_plot_file_options(CLI::App& app, plot_file_request& request);
 
 // Writes the files asked for; false when one of them failed (its message went to `io`).
 bool write_plot_files(const plot_file_request& request, const gear_record& gear,
-                      const tooth_form& form, interaction& io, file_system& files = local_files());
+                      const tooth_form& form, interaction& io, file_system& files = local_files(),
+                      plot_file_reports* reports = nullptr);
 
 }  // namespace pinaxel

@@ -44,6 +44,17 @@ nlohmann::ordered_json form_json(const tooth_form& form) {
     return rows;
 }
 
+void add_outline_json(nlohmann::ordered_json& document, const plot_file_reports& reports) {
+    nlohmann::ordered_json outline = nlohmann::ordered_json::object();
+    const auto put = [&](const char* file, const std::optional<outline_report>& r) {
+        if (r) outline[file] = {{"pieces", r->pieces}, {"max_deviation", r->max_deviation}};
+    };
+    put("dxf", reports.dxf);
+    put("svg", reports.svg);
+    put("tool_path", reports.tool_path);
+    if (!outline.empty()) document["outline"] = outline;
+}
+
 namespace {
 
 // Stores the typed texts in the record as the form's change handlers do.
@@ -124,7 +135,9 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
             if (out.completed) out.document["wire_list"] = lines = wire_list_lines(table);
             listed = out.completed;
         }
-        if (!write_plot_files(q.plot_files, record, form, io)) out.completed = false;
+        plot_file_reports reports;
+        if (!write_plot_files(q.plot_files, record, form, io, local_files(), &reports)) out.completed = false;
+        add_outline_json(out.document, reports);
         if (out.completed) out.completed = write_batch_png(q.png, set, g, lines, q.increment, io);
     }
     out.document["gear"] = record_json(record);

@@ -65,6 +65,9 @@ nlohmann::ordered_json batch_document();
 // The gear record and the tooth-form rows as the document shows them.
 nlohmann::ordered_json record_json(const gear_record& r);
 nlohmann::ordered_json form_json(const tooth_form& form);
+// "outline": {"dxf": {"pieces": n, "max_deviation": d}, "svg": ..., "tool_path": ...}, one
+// member for each file written with --tolerance; nothing without one.
+void add_outline_json(nlohmann::ordered_json& document, const plot_file_reports& reports);
 
 // Runs the request; messages, and the sharp-tooth question with its scripted answer, are
 // written to `messages` as the program would show them.

@@ -31,6 +31,18 @@ constexpr std::string_view vertex_head =
     " 10\r\n";
 constexpr std::string_view vertex_tail =
     " 30\r\n" "0.0\r\n";
+// Flag 70 = 1: the last vertex joins the first.
+constexpr std::string_view closed_flag_lines =
+    " 70\r\n" "     1\r\n";
+// The drawing's unit, inches, for programs that do not assume it.
+constexpr std::string_view units_header =
+    "  0\r\n" "SECTION\r\n"
+    "  2\r\n" "HEADER\r\n"
+    "  9\r\n" "$INSUNITS\r\n"
+    " 70\r\n" "     1\r\n"
+    "  9\r\n" "$MEASUREMENT\r\n"
+    " 70\r\n" "     0\r\n"
+    "  0\r\n" "ENDSEC\r\n";
 constexpr std::string_view seqend_lines =
     "  0\r\n" "SEQEND\r\n"
     "  8\r\n" "PINAXEL\r\n";
@@ -63,6 +75,19 @@ void dxf_writer::dxfvertex(double ptradius, double ptangle) {
 
 void dxf_writer::seqend() { text_.put(seqend_lines); }
 
+void dxf_writer::contour(const pinaxel::contour& c) {
+    text_.put(polyline_lines);
+    if (c.closed) text_.put(closed_flag_lines);
+    for (const contour_vertex& v : c.vertices) {
+        dxfvertex(v.radius, v.angle);
+        if (v.bulge != 0) {
+            text_.line(" 42");
+            number_line(v.bulge);
+        }
+    }
+    seqend();
+}
+
 void dxfplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
              const text_piece_writer& out) {
     plot_text text(out);
@@ -71,6 +96,27 @@ void dxfplot(const dxf_choices& choices, const gear_record& gear, const tooth_fo
     draw_outline(choices, gear, form, writer);
     for (std::string_view v : {"  0", "ENDSEC", "  0", "EOF"}) text.line(v);
     text.finish();
+}
+
+outline_report dxfplot_cam(const dxf_choices& choices, const cam_outline_request& cam,
+                           const gear_record& gear, const tooth_form& form,
+                           const text_piece_writer& out) {
+    plot_text text(out);
+    if (cam.dxf_units) text.put(units_header);
+    for (std::string_view v : {"  0", "SECTION", "  2", "ENTITIES"}) text.line(v);
+    dxf_writer writer(text);
+    outline_report report;
+    if (!cam.fit && !cam.closed) {
+        draw_outline(choices, gear, form, writer);  // every row, as the plain drawing
+    } else {
+        const cam_outline outline = make_cam_outline(choices, cam.fit, cam.closed, gear, form);
+        if (!cam.closed) dxfarcs(choices, gear, writer);
+        for (const contour& c : outline.contours) writer.contour(c);
+        report = outline.report;
+    }
+    for (std::string_view v : {"  0", "ENDSEC", "  0", "EOF"}) text.line(v);
+    text.finish();
+    return report;
 }
 
 }  // namespace pinaxel

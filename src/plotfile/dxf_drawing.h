@@ -12,6 +12,8 @@
 
 #include "geometry/gear_record.h"
 #include "platform/text_file.h"
+#include "plotfile/cam_choices.h"
+#include "plotfile/cam_outline.h"
 #include "plotfile/gear_outline.h"
 #include "plotfile/file_plot_choices.h"
 #include "plotfile/plot_text.h"
@@ -33,6 +35,10 @@ public:
     void vertex(double ptradius, double ptangle) override { dxfvertex(ptradius, ptangle); }
     void seqend() override;
 
+    // A contour of the CAM outline: a POLYLINE (flag 70 = 1 when closed) whose vertices
+    // carry the bulge (group 42) of the piece that leaves them, where it is not 0.
+    void contour(const pinaxel::contour& c);
+
 private:
     // A group value line in the pattern "0.###############".
     void number_line(double v);
@@ -42,5 +48,12 @@ private:
 // The whole file: header, the arcs, the polylines, trailer.
 void dxfplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
              const text_piece_writer& out);
+
+// The drawing for CAM: with `units` a HEADER section naming inches ($INSUNITS 1,
+// $MEASUREMENT 0) first; then the land arcs and the fitted flanks, or one contour. The
+// same file as dxfplot's when nothing is asked for.
+outline_report dxfplot_cam(const dxf_choices& choices, const cam_outline_request& cam,
+                           const gear_record& gear, const tooth_form& form,
+                           const text_piece_writer& out);
 
 }  // namespace pinaxel

@@ -46,6 +46,15 @@ path_choices file_plot_form::path_options() const {
             .resolution = Text2.text()};
 }
 
+cam_choices file_plot_form::cam_options() const {
+    return {.tolerance = Txttolerance.text(),
+            .fit = Chkarcs.value() ? fit_kind::arcs : fit_kind::lines,
+            .closed = Chkclosed.value() != 0,
+            .dxf_units = false,
+            .program = Chkprogram.value() != 0,
+            .feed = cam_choices{}.feed};
+}
+
 int file_plot_form::chosen_gear() const {
     int g = 0;
     for (int b = 0; b < gear_count; ++b) {
@@ -98,12 +107,13 @@ void file_plot_form::cmdplot_click() {
         const gear_record& gear = gears_.records[static_cast<std::size_t>(g)];
         const tooth_form& tooth = gears_.forms[static_cast<std::size_t>(g)];
         const std::string& name = Text1.text();
+        const cam_choices cam = cam_options();
         if (Optrmat(3).value()) {
             written = names_svg_file(name)
-                          ? write_svg_file(files_, name, dxf_options(), gear, tooth, io_)
-                          : write_dxf_file(files_, name, dxf_options(), gear, tooth, io_);
+                          ? write_svg_file(files_, name, dxf_options(), gear, tooth, io_, cam)
+                          : write_dxf_file(files_, name, dxf_options(), gear, tooth, io_, cam);
         } else {
-            written = write_tool_path(files_, name, path_options(), gear, tooth, prevmove_, io_);
+            written = write_tool_path(files_, name, path_options(), gear, tooth, prevmove_, io_, cam, g);
         }
     }
     if (written) Cmdcancel.set_focus();

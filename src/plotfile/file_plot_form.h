@@ -10,6 +10,11 @@
 // gear Plot writes; with none chosen nothing is written and Plot says "Choose a gear to
 // plot".
 //
+// Beside the table, for CAM: a Tolerance the flanks are written within (empty: every
+// row), "Arcs" to fit them with arcs, "Closed" for one contour of a whole gear, and
+// "Complete program" for a tool path a controller runs as it stands. They hold while the
+// program runs and are not saved.
+//
 //   file_plot_form Frmfilep{app, state.gears, io};
 //   Frmfilep.show(toolkit::show_mode::modal);
 
@@ -18,6 +23,7 @@
 #include "platform/text_file.h"
 #include "toolkit/toolkit.h"
 #include "plotfile/file_plot_choices.h"
+#include "plotfile/cam_choices.h"
 #include "wirelist/generated_state.h"
 
 namespace pinaxel {
@@ -32,6 +38,7 @@ public:
     // when none is).
     dxf_choices dxf_options() const;
     path_choices path_options() const;
+    cam_choices cam_options() const;
     // The gear Plot writes: the first visible selected gear button; with none of them, 0
     // when all three are visible and 3 (no gear) otherwise.
     int chosen_gear() const;
@@ -96,6 +103,16 @@ public:
     toolkit::command_button Cmdcancel{*this, {.name = "Cmdcancel", .at = {18, 40, 3, 18},
                                               .caption = "&Cancel(Done)", .tab = 35,
                                               .cancel_button = true}};
+    toolkit::check_box Chkarcs{*this, {.name = "Chkarcs", .at = {8, 57, 1, 20}, .caption = "Arcs",
+                                       .tab = 36}};
+    toolkit::check_box Chkclosed{*this, {.name = "Chkclosed", .at = {9, 57, 1, 20}, .caption = "Closed",
+                                         .tab = 37}};
+    toolkit::check_box Chkprogram{*this, {.name = "Chkprogram", .at = {10, 57, 1, 20},
+                                          .caption = "Complete program", .tab = 38}};
+    toolkit::frame Frmtolerance{*this, {.name = "Frmtolerance", .at = {15, 55, 3, 20},
+                                        .caption = "Tolerance"}};
+    toolkit::text_box Txttolerance{Frmtolerance, {.name = "Txttolerance", .at = {0, 0, 1, 18},
+                                                  .text = "", .tab = 39}};
 
 private:
     void optrmat_click(int k);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/number_text.h"
+#include "plotfile/cam_outline.h"
 #include "plotfile/gear_outline.h"
 #include "plotfile/plot_text.h"
 
@@ -55,6 +56,29 @@ public:
     void vertex(double ptradius, double ptangle) override { add(polar(ptradius, ptangle)); }
     void seqend() override {}
 
+    // A contour's vertices and, for each arc piece, the points where it crosses an axis
+    // direction.
+    void contour(const pinaxel::contour& c) {
+        const std::size_t n = c.vertices.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const contour_vertex& v = c.vertices[k];
+            const point a = polar(v.radius, v.angle);
+            add(a);
+            if (v.bulge == 0 || (k + 1 == n && !c.closed)) continue;
+            const contour_vertex& w = c.vertices[(k + 1) % n];
+            const point b = polar(w.radius, w.angle);
+            // The centre lies off the chord's middle, to its left for a positive bulge.
+            const double f = (1 - v.bulge * v.bulge) / (4 * v.bulge);
+            const point centre{(a.x + b.x) / 2 - f * (b.y - a.y), (a.y + b.y) / 2 + f * (b.x - a.x)};
+            const double r = std::hypot(a.x - centre.x, a.y - centre.y);
+            const double from = std::atan2(a.y - centre.y, a.x - centre.x) / pi * 180;
+            const double sweep = 4 * std::atan(v.bulge) / pi * 180;
+            const double lo = sweep > 0 ? from : from + sweep;
+            for (double quarter = std::ceil(lo / 90) * 90; quarter < lo + std::abs(sweep); quarter += 90)
+                add({centre.x + r * std::cos(radians(quarter)), centre.y + r * std::sin(radians(quarter))});
+        }
+    }
+
     bool empty() const { return min_x > max_x; }
     double min_x = std::numeric_limits<double>::infinity(), min_y = min_x;
     double max_x = -min_x, max_y = -min_x;
@@ -100,17 +124,64 @@ public:
         text_.end_line();
     }
 
+    // One path through the contour's vertices: "L" for a straight piece, "A" for an arc.
+    void contour(const pinaxel::contour& c) {
+        text_.put("<path d=\"");
+        const std::size_t n = c.vertices.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const contour_vertex& v = c.vertices[k];
+            if (k == 0) {
+                put_point("M", v);
+            } else {
+                piece_to(c.vertices[k - 1], v);
+            }
+        }
+        if (c.closed && n > 1) {
+            // Z draws the straight way back; an arc back to the start is written out.
+            if (c.vertices.back().bulge != 0) piece_to(c.vertices.back(), c.vertices.front());
+            text_.put(" Z");
+        }
+        text_.put("\"/>");
+        text_.end_line();
+    }
+
 private:
+    void put_point(std::string_view command, const contour_vertex& v) {
+        const point p = polar(v.radius, v.angle);
+        text_.put(command);
+        put_svg_number(text_, p.x);
+        text_.put(" ");
+        put_svg_number(text_, p.y);
+    }
+    // From `from` to `to` by the piece that leaves `from`.
+    void piece_to(const contour_vertex& from, const contour_vertex& to) {
+        if (from.bulge == 0) {
+            put_point(" L", to);
+            return;
+        }
+        const point a = polar(from.radius, from.angle);
+        const point b = polar(to.radius, to.angle);
+        const double b2 = from.bulge * from.bulge;
+        const double r = std::hypot(b.x - a.x, b.y - a.y) * (1 + b2) / (4 * std::abs(from.bulge));
+        const std::string rt = svg_number(r);
+        // Counter-clockwise (a positive bulge) is the positive sweep once y points up.
+        text_.put(" A" + rt + " " + rt + " 0 " + (b2 > 1 ? "1" : "0") + (from.bulge > 0 ? " 1" : " 0"));
+        put_point(" ", to);
+    }
+
     plot_text& text_;
     bool first_ = true;
 };
 
 }  // namespace
 
-void svgplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
-             const text_piece_writer& out) {
+namespace {
+
+// The file round what `draw` draws into a bounds box and then into the writer.
+template <class Draw>
+void svg_file(const text_piece_writer& out, Draw draw) {
     bounds box;
-    draw_outline(choices, gear, form, box);
+    draw(box);
     if (box.empty()) box.min_x = box.max_x = box.min_y = box.max_y = 0;
     // A margin of a few hairlines, so the stroke along the edge is not cut off.
     const double margin = 4 * hairline;
@@ -127,10 +198,32 @@ void svgplot(const dxf_choices& choices, const gear_record& gear, const tooth_fo
     text.line("<g transform=\"scale(1 -1)\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" +
               svg_number(hairline) + "\" stroke-linejoin=\"round\">");
     svg_writer writer(text);
-    draw_outline(choices, gear, form, writer);
+    draw(writer);
     text.line("</g>");
     text.line("</svg>");
     text.finish();
+}
+
+}  // namespace
+
+void svgplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
+             const text_piece_writer& out) {
+    svg_file(out, [&](auto& sink) { draw_outline(choices, gear, form, sink); });
+}
+
+outline_report svgplot_cam(const dxf_choices& choices, const cam_outline_request& cam,
+                           const gear_record& gear, const tooth_form& form,
+                           const text_piece_writer& out) {
+    if (!cam.fit && !cam.closed) {
+        svgplot(choices, gear, form, out);
+        return {};
+    }
+    const cam_outline outline = make_cam_outline(choices, cam.fit, cam.closed, gear, form);
+    svg_file(out, [&](auto& sink) {
+        if (!cam.closed) dxfarcs(choices, gear, sink);
+        for (const contour& c : outline.contours) sink.contour(c);
+    });
+    return outline.report;
 }
 
 }  // namespace pinaxel

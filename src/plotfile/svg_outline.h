@@ -11,10 +11,18 @@
 #include "geometry/gear_record.h"
 #include "platform/text_file.h"
 #include "plotfile/file_plot_choices.h"
+#include "plotfile/cam_choices.h"
 
 namespace pinaxel {
 
 void svgplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
              const text_piece_writer& out);
+
+// The outline for CAM (cam_outline.h): the flanks fitted within a tolerance, straight
+// ("L") or arcs ("A"), and with `closed` one path ending "Z". The same file as svgplot's
+// when neither is asked for (units do not apply: an SVG is always in inches).
+outline_report svgplot_cam(const dxf_choices& choices, const cam_outline_request& cam,
+                           const gear_record& gear, const tooth_form& form,
+                           const text_piece_writer& out);
 
 }  // namespace pinaxel

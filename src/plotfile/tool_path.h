@@ -27,12 +27,16 @@
 //   // OD 4, "1 Space" on X+: the first line is "2,0"
 
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "geometry/gear_record.h"
 #include "platform/grid_number.h"
 #include "platform/text_file.h"
+#include "plotfile/cam_choices.h"
+#include "plotfile/flank_fit.h"
 #include "plotfile/flank_points.h"
 #include "plotfile/file_plot_choices.h"
 #include "plotfile/plot_text.h"
@@ -68,11 +72,34 @@ inline constexpr std::int64_t land_point_limit = 1'000'000;
 // line, the point to write next, the last point written.
 class tool_path_writer {
 public:
+    // With `fit`, the flanks go through its knots instead of every row (straight moves,
+    // or G02/G03 about each arc's own centre where a piece is an arc); `fit` outlives the
+    // writer.
     tool_path_writer(const path_choices& choices, double resolution, const gear_record& gear,
-                     const tooth_form& form, move_kind& prevmove, plot_text& text);
+                     const tooth_form& form, move_kind& prevmove, plot_text& text,
+                     const flank_fit* fit = nullptr);
+    // The same with the flank's points worked out already, shared by the writers of
+    // the teeth of one path.
+    tool_path_writer(const path_choices& choices, double resolution, const gear_record& gear,
+                     std::shared_ptr<const flank_points> flank, move_kind& prevmove,
+                     plot_text& text, const flank_fit* fit = nullptr);
 
     // The whole path.
     void textplot();
+
+    // The path tooth by tooth (whole-gear paths repeat one per tooth, the others have
+    // one): the teeth, the pieces of tooth t (1 = the first), and the grid point the last
+    // point of tooth t leaves as the last point written, whether or not it gave a line.
+    std::int32_t repeats() const;
+    void tooth(std::int32_t t);
+    std::pair<std::int32_t, std::int32_t> tooth_end(std::int32_t t) const;
+    // Starts a tooth whose path goes on from the point (x, y), in grid steps, with the
+    // kind of the last move not known yet: the first straight move of the modal format
+    // then names G01, and its place in `collected` (the text this writer's plot_text has
+    // handed on) is noted, so the G01 can be left out when the move before was straight.
+    void continue_from(std::int32_t x_steps, std::int32_t y_steps, const std::string& collected);
+    static constexpr std::size_t no_mark = std::numeric_limits<std::size_t>::max();
+    std::size_t g01_mark() const { return g01_mark_; }
 
     // Converts (ptradius, ptangle) to X and Y and writes at most one straight move (and
     // before it, at the first point of the file, the start line on the reference line).
@@ -111,9 +138,20 @@ private:
     void put_number(std::int64_t steps);
     void put_pair(std::int32_t x, std::int32_t y);                       // "X,Y"
     void put_move(std::string_view word, std::int32_t x, std::int32_t y);  // word X "Y" Y
+    // The flank through the fit's knots at offset + side * angle; `down` from the tip
+    // corner to the root corner.
+    void flank_through_knots(double offset, double side, bool down);
+    // A fitted arc of `bulge` (the path's way round) from the exact point (sx, sy) to the
+    // point at (ptradius, ptangle), as one G02/G03 move about the arc's own centre, or
+    // nothing when both ends round to one point. False when the rounded ends and centre
+    // make no move a controller runs along the arc: the flank then moves straight there.
+    bool fitted_arc(double sx, double sy, double bulge);
 
+    const flank_fit* fit_;
+    const std::string* collected_ = nullptr;  // see continue_from
+    std::size_t g01_mark_ = no_mark;
     const gear_record& gear_;
-    const flank_points flank_;
+    std::shared_ptr<const flank_points> flank_;
     plot_text& text_;
     move_kind& prevmove_;
     plot_format textformat_;
@@ -133,9 +171,20 @@ private:
     std::int32_t last_y_steps_ = 0;
 };
 
+// The kind of the last move before a tooth formatted on its own, until the tooth's own
+// moves tell it (see continue_from).
+inline constexpr move_kind unknown_move = static_cast<move_kind>(-1);
+
 // The whole path at a resolution read by read_resolution and checked by
 // resolution_follows_teeth (a zero or negative one raises 11 or 5).
 void textplot(const path_choices& choices, double resolution, const gear_record& gear,
               const tooth_form& form, move_kind& prevmove, const text_piece_writer& out);
+
+// The same path with its flanks fitted within a tolerance; what the fit reached. The
+// knots are those of fitted_flank (cam_outline.h).
+outline_report textplot_fitted(const path_choices& choices, double resolution,
+                               const outline_fit& fit, const gear_record& gear,
+                               const tooth_form& form, move_kind& prevmove,
+                               const text_piece_writer& out);
 
 }  // namespace pinaxel

@@ -9,6 +9,10 @@
 //     "Output resolution must be a positive number";
 //   - one coarser than the whole depth of the teeth (outside minus root radius):
 //     "Output resolution must not be coarser than the whole depth of the teeth";
+//   - a tolerance, or the feed of a complete program, that does not read as a positive
+//     number: "Tolerance must be a positive number", "Feed must be a positive number";
+//   - a complete program or fitted arcs asked of the "X,Y" pair format: "A complete
+//     program needs a G-code format", "Fitted arcs need a G-code format";
 //   - a run-time error while computing or writing: its number and description, such as
 //     " 76 Path not found" or " 61 Disk full".
 //
@@ -22,20 +26,27 @@
 #include "platform/interaction.h"
 #include "platform/text_file.h"
 #include "plotfile/file_plot_choices.h"
+#include "plotfile/cam_choices.h"
 
 namespace pinaxel {
 
 // Whether a DXF-format name asks for the SVG outline: it ends in ".svg", in any case.
 bool names_svg_file(std::string_view name);
 
-// Each returns whether the file was written.
+// Each returns whether the file was written. With a tolerance in `cam`, `report` (when
+// given) receives what the fit reached.
 bool write_dxf_file(file_system& files, std::string_view name, const dxf_choices& choices,
-                    const gear_record& gear, const tooth_form& form, interaction& io);
+                    const gear_record& gear, const tooth_form& form, interaction& io,
+                    const cam_choices& cam = {}, outline_report* report = nullptr);
 bool write_svg_file(file_system& files, std::string_view name, const dxf_choices& choices,
-                    const gear_record& gear, const tooth_form& form, interaction& io);
-// `prevmove` goes on from the last tool path of the run (move_kind::none after start-up).
+                    const gear_record& gear, const tooth_form& form, interaction& io,
+                    const cam_choices& cam = {}, outline_report* report = nullptr);
+// `prevmove` goes on from the last tool path of the run (move_kind::none after start-up);
+// a complete program starts its moves as after start-up, so its first cut names G01.
+// `gear_index` (0..2) is the gear a program's comment names.
 bool write_tool_path(file_system& files, std::string_view name, const path_choices& choices,
                      const gear_record& gear, const tooth_form& form, move_kind& prevmove,
-                     interaction& io);
+                     interaction& io, const cam_choices& cam = {}, int gear_index = 0,
+                     outline_report* report = nullptr);
 
 }  // namespace pinaxel

@@ -44,6 +44,9 @@ check 0 "" --load gear.dat --wire-list
 check 1 "Gear 2 is not generated in gear.dat" --load gear.dat --gear 2 --wire-list
 check 1 "Output resolution must not be coarser than the whole depth of the teeth" \
   -n 20 -p 10 -c --tool-path p.ngc --resolution 1e308
+check 1 "A complete program needs a G-code format" -n 20 -p 10 -c --tool-path p.ngc --program
+check refused "--tolerance: must be a number above 0" -n 20 -p 10 -c --dxf t.dxf --tolerance 0
+check refused "--fit requires --tolerance" -n 20 -p 10 -c --dxf t.dxf --fit arcs
 check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10
 # The JSON indent is bounded, and a number option given as '' is refused, not read as 0.
@@ -54,7 +57,8 @@ done
 [ -e missing.dat ] && { echo "FAIL: a failed load made a file"; failed=1; }
 [ -s gear.dxf ] && [ -s gear.png ] || { echo "FAIL: the loaded design's files were not written"; failed=1; }
 
-[ -e p.ngc ] && { echo "FAIL: a refused resolution wrote a tool path"; failed=1; }
+[ -e p.ngc ] && { echo "FAIL: a refused resolution or program wrote a tool path"; failed=1; }
+[ -e t.dxf ] && { echo "FAIL: a refused tolerance wrote a drawing"; failed=1; }
 
 # --version of the batch tool (and of the program, when it is built beside it).
 for program in "$batch" "$(dirname "$batch")/pinaxel"; do

@@ -67,7 +67,8 @@ TEST_F(tab_orders, EveryFormRunsInReadingOrder) {
           {19, "Optdir(0)"}, {20, "Optdir(1)"}, {22, "Optstart(0)"}, {23, "Optstart(1)"},
           {24, "Optstart(2)"}, {25, "Optstart(3)"}, {27, "Optrmat(0)"}, {28, "Optrmat(1)"},
           {29, "Optrmat(2)"}, {30, "Optrmat(3)"}, {32, "Optcir(0)"}, {33, "Optcir(1)"},
-          {34, "Cmdplot"}, {35, "Cmdcancel"}}},
+          {34, "Cmdplot"}, {35, "Cmdcancel"}, {36, "Chkarcs"}, {37, "Chkclosed"},
+          {38, "Chkprogram"}, {39, "Txttolerance"}}},
         // The line options: one column of six boxes per gear, then Ok.
         {"line options", [](program& q) -> const toolkit::form& { return q.Lineopts; }, [] {
              order o{{18, "Cmdenter"}};

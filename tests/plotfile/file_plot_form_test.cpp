@@ -79,8 +79,10 @@ TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
     for (const char* caption : {"(Path and)Output File Name", "Output Resolution", "Gear to Plot",
                                 "Plot Type", "Direction", "Start Point", "Plot Format", "(X)   (Y)",
                                 "G01X#####Y#####(Model)", "Arc Options", "Linear Incr.", "Plot",
-                                "Cancel(Done)"})
+                                "Cancel(Done)", "Tolerance", "[ ] Arcs", "[ ] Closed",
+                                "[ ] Complete program"})
         EXPECT_TRUE(screen_shows(caption)) << caption;
+    EXPECT_EQ(dialog.Txttolerance.text(), "");
     EXPECT_FALSE(screen_shows(".DXF File Plot"));
 }
 
@@ -214,6 +216,48 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     dialog.Cmdcancel.press();
     EXPECT_FALSE(dialog.visible());
     EXPECT_EQ(dialog.active_control(), &dialog.Text1);
+}
+
+// The CAM boxes reach the writers: a tolerance with Arcs and Closed makes the DXF one
+// closed polyline with bulges, Complete program wraps the tool path; they stay as set
+// from one Plot to the next.
+TEST_F(FileplotDialog, CamBoxesShapeTheFiles) {
+    const testing::generated_gear g = testing::generate_standard_gear(".001");
+    gears.records[0] = g.record;
+    gears.forms[0] = g.form;
+    dialog.gear_generated(0);
+    dialog.Txttolerance.set_text(".0001");
+    dialog.Chkarcs.set_value(1);
+    dialog.Chkclosed.set_value(1);
+    dialog.Chkprogram.set_value(1);
+    dialog.Optrmat(3).set_value(true);
+    dialog.Option1(2).set_value(true);
+    dialog.Text1.set_text(at("gear.dxf"));
+    dialog.Cmdplot.press();
+    const std::vector<std::string> dxf = testing::lines_of(testing::content_of(dir / "gear.dxf"));
+    EXPECT_EQ(std::count(dxf.begin(), dxf.end(), "POLYLINE"), 1);
+    EXPECT_EQ(std::count(dxf.begin(), dxf.end(), " 70"), 1);
+    EXPECT_GT(std::count(dxf.begin(), dxf.end(), " 42"), 40);
+
+    dialog.Optrmat(1).set_value(true);
+    dialog.Optplot(2).set_value(true);
+    dialog.Text1.set_text(at("gear.ngc"));
+    dialog.Cmdplot.press();
+    const std::vector<std::string> path = testing::lines_of(testing::content_of(dir / "gear.ngc"));
+    ASSERT_GT(path.size(), 4u);
+    EXPECT_EQ(path[0], "(PINAXEL GEAR 1: 20 TEETH, P 10, PA 20, OD 2.2, RD 1.75)");
+    EXPECT_EQ(path[2].substr(0, 3), "G00");
+    EXPECT_EQ(path.back(), "M2");
+    EXPECT_TRUE(io.messages.empty());
+    const testing::command_result run = testing::run_command("rs274 -g " + testing::shell_quoted(dir / "gear.ngc") +
+                                                             " " + testing::shell_quoted(dir / "gear.canon"));
+    EXPECT_EQ(run.exit_code, 0) << run.output;
+
+    // In the pair format a complete program is refused with its message.
+    dialog.Optrmat(0).set_value(true);
+    dialog.Chkarcs.set_value(0);
+    dialog.Cmdplot.press();
+    EXPECT_EQ(io.messages, std::vector<std::string>{program_format_message});
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "plotfile/cnc_program.h"
+
+#include "platform/number_text.h"
+
+namespace pinaxel {
+
+std::string program_comment(const gear_record& gear, int gear_index) {
+    return "(PINAXEL GEAR " + std::to_string(gear_index + 1) + ": " +
+           format_general(gear.tooth_count) + " TEETH, P " + format_general(gear.diametral_pitch) +
+           ", PA " + format_general(gear.pressure_angle) + ", OD " +
+           format_general(gear.outside_diameter) + ", RD " + format_general(gear.root_diameter) + ")";
+}
+
+cnc_program::cnc_program(const gear_record& gear, int gear_index, double feed, text_piece_writer out)
+    : out_(std::move(out)), feed_word_("F") {
+    feed_word_ += format_general(feed);
+    out_(program_comment(gear, gear_index) + "\r\nG20 G90 G17 G40 G49 G94\r\n");
+}
+
+void cnc_program::path(std::string_view piece) {
+    if (head_done_) {
+        out_(piece);
+        return;
+    }
+    // The path's first two lines, gathered whole: the start point, written "G01X..", is the
+    // rapid move there; the first cut carries the feed before its CR LF.
+    head_.append(piece);
+    const std::size_t first = head_.find("\r\n");
+    if (first == std::string::npos) return;
+    const std::size_t second = head_.find("\r\n", first + 2);
+    if (second == std::string::npos) return;
+    if (head_.starts_with("G01")) head_.replace(0, 3, "G00");
+    head_.insert(second, feed_word_);
+    out_(head_);
+    head_.clear();
+    head_done_ = true;
+}
+
+void cnc_program::finish() {
+    // A path of one line (every point on the start point) has no cut to carry the feed.
+    if (!head_done_) {
+        if (head_.starts_with("G01")) head_.replace(0, 3, "G00");
+        out_(head_);
+    }
+    out_("M2\r\n");
+}
+
+}  // namespace pinaxel

@@ -1,0 +1,44 @@
+#pragma once
+// A tool path made a program a 2-axis controller runs as it stands, in inches: a comment
+// naming the gear, the modes (inch units, absolute coordinates, the XY plane, no cutter
+// or length compensation, feed per minute), a rapid move to the start point instead of the
+// path's first line, the feed word on the first move, and the end of program.
+//
+//   (PINAXEL GEAR 1: 20 TEETH, P 10, PA 20, OD 2.2, RD 1.95)
+//   G20 G90 G17 G40 G49 G94
+//   G00X1.1Y0
+//   G03X1.09985Y.00576I-1.1J0F10
+//   ...
+//   M2
+//
+// The path's lines pass through as they come; only its first two lines are rewritten.
+
+#include <string>
+#include <string_view>
+
+#include "geometry/gear_record.h"
+#include "platform/text_file.h"
+
+namespace pinaxel {
+
+// The comment line: `gear_index` 0..2 names the gear of the set.
+std::string program_comment(const gear_record& gear, int gear_index);
+
+class cnc_program {
+public:
+    // `feed` in inches per minute.
+    cnc_program(const gear_record& gear, int gear_index, double feed, text_piece_writer out);
+
+    // The tool path's text, piece by piece, as its writer hands it on.
+    void path(std::string_view piece);
+    // "M2", after the path.
+    void finish();
+
+private:
+    text_piece_writer out_;
+    std::string feed_word_;
+    std::string head_;  // the path's first two lines, until both are in
+    bool head_done_ = false;
+};
+
+}  // namespace pinaxel
