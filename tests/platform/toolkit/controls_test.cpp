@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                        s.input(shift_home).type("0");
                    },
                    "045"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextBox, SelectionShowsWhiteOnBlueWhileFocused) {
     dialog_fixture f;  // Txtname: screen row 4, columns 19..38

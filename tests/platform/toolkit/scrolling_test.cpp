@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                             .input(at(4, 35, mouse_action::move));
                     },
                     0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ComboBox, EightItemsInSevenRowsShowAScrollColumnAndReachTheLast) {
     scrolling_fixture s;  // cboincre: text at row 0, list rows 1..7, columns 40..54
