@@ -338,8 +338,10 @@ void form::forget(control& c) {
 // Hiding, disabling or covering the focused control moves the focus on (a wire list shown
 // over the allowance box that had it).
 void form::control_state_changed(control& c) {
-    (void)c;
-    if (active_ && (!active_->usable() || visible_cells(*app_).covered(*active_)))
+    if (!active_) return;
+    // Only a control that is shown now can have come to lie over the focus.
+    const bool may_cover = &c != active_ && c.shown();
+    if (!active_->usable() || (may_cover && visible_cells(*app_).covered(*active_)))
         focus_next(false);
 }
 

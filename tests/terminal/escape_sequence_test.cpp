@@ -107,7 +107,8 @@ TEST(EscapeSequence, DecodesCursorAndEditingKeysOfCommonTerminals) {
         const auto r = feed_all(sequence);
         EXPECT_TRUE(r.complete);
         EXPECT_EQ(r.used, sequence.size());
-        EXPECT_EQ(r.result, decoded_input(expected)) << std::string(sequence.begin(), sequence.end());
+        EXPECT_EQ(r.result, decoded_input(expected))
+            << std::string(sequence.begin(), sequence.end());
     }
 }
 

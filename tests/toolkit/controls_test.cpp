@@ -121,7 +121,9 @@ TEST_P(TextBoxEntry, SelectsAllSoTypingReplaces) {
             f.run([&](memory_back_end& s) { s.key(key::tab).click(row, column + 3); });
             break;
         case arrival::double_click:
-            f.run([&](memory_back_end& s) { s.key(key::tab).click(row, column + 1).double_click(row, column + 1); });
+            f.run([&](memory_back_end& s) {
+                s.key(key::tab).click(row, column + 1).double_click(row, column + 1);
+            });
             break;
         case arrival::form_opening:
             f.dialog.hide();

@@ -21,7 +21,8 @@ public:
     scroll_bar vsctext{*this, {.name = "vsctext", .at = {0, 20, 8, 1}, .tab = 1, .min = 1,
                                .max = 20, .value = 1}};
     list_box lstlines{*this, {.name = "lstlines", .at = {0, 24, 6, 12}, .tab = 2}};
-    combo_box cboincre{*this, {.name = "cboincre", .at = {0, 40, 8, 15}, .text = ".0001", .tab = 3}};
+    combo_box cboincre{*this, {.name = "cboincre", .at = {0, 40, 8, 15}, .text = ".0001",
+                               .tab = 3}};
 };
 
 struct scrolling_fixture {
