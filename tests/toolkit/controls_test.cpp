@@ -105,7 +105,7 @@ struct entry_case {
 
 class TextBoxEntry : public ::testing::TestWithParam<entry_case> {};
 
-TEST_P(TextBoxEntry, SelectsAllSoTypingReplaces) {
+TEST_P(TextBoxEntry, TypingReplaces) {
     dialog_fixture f;
     text_box& box = f.dialog.Text1(0);
     box.set_text(GetParam().start);

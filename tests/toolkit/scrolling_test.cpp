@@ -97,7 +97,7 @@ class ListScrollColumn : public ::testing::TestWithParam<column_case> {};
 
 // lstlines: 20 items in 6 rows at column 24, its scroll column at 35; the marker runs over
 // rows 1..4 for the tops 0..14.
-TEST_P(ListScrollColumn, ScrollsWithoutSelecting) {
+TEST_P(ListScrollColumn, ScrollsWithoutChoosing) {
     scrolling_fixture s;
     s.run(GetParam().mouse);
     EXPECT_EQ(s.f.lstlines.top_index(), GetParam().top);
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                             .input(at(2, 35, mouse_action::release));
                     },
                     5},
-        column_case{"AMoveAfterAPressOnAnItemDragsNothing",
+        column_case{"MoveAfterPressDragsNothing",
                     [](memory_back_end& m) {
                         m.input(at(1, 35, mouse_action::press))
                             .input(at(1, 35, mouse_action::release))
