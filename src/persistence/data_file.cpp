@@ -52,11 +52,13 @@ const value_range generated_ranges[] = {
     // Generation stops below 3 teeth; a whole gear copies the tooth a 32-bit count of times.
     {&gear_record::tooth_count, "tooth count", 3, 2147483647.0, false},
     {&gear_record::pressure_angle, "pressure angle", 0, 90, true},
-    // Lengths are not negative (a stored 0 draws nothing and harms nothing).
-    {&gear_record::pitch_diameter, "pitch diameter", 0, unbounded, false},
-    {&gear_record::outside_diameter, "outside diameter", 0, unbounded, false},
-    {&gear_record::root_diameter, "root diameter", 0, unbounded, false},
-    {&gear_record::nctt, "NCTT", 0, unbounded, false},
+    // Generation starts only from diameters and a tooth thickness above 0 (a plot framed
+    // on an outside diameter of 0 has no window to draw in); the rack's edge radius may be
+    // 0, never negative.
+    {&gear_record::pitch_diameter, "pitch diameter", 0, unbounded, true},
+    {&gear_record::outside_diameter, "outside diameter", 0, unbounded, true},
+    {&gear_record::root_diameter, "root diameter", 0, unbounded, true},
+    {&gear_record::nctt, "NCTT", 0, unbounded, true},
     {&gear_record::fillet_radius, "fillet radius", 0, unbounded, false},
     // The tip land is an arctangent, made 0 for a pointed tooth; a root land of more than
     // half a turn is no land.
@@ -81,6 +83,13 @@ void check_generated_record(const gear_record& r, int k) {
                                                              double_text(v) +
                                                              " is out of range for a generated gear");
     }
+    // The rack cuts between the two circles: no generation completes with the root at or
+    // beyond the tip, and the lands drawn from such a record have no flank between them.
+    if (!(r.root_diameter < r.outside_diameter))
+        throw refused_value(record_line(&gear_record::root_diameter, k),
+                            "Gear " + std::to_string(k + 1) + " root diameter " +
+                                double_text(r.root_diameter) + " is not below the outside diameter " +
+                                double_text(r.outside_diameter));
 }
 
 // Past the last section only blank lines may follow, up to the end or up to a DOS

@@ -196,14 +196,15 @@ void write_text_file(file_system& files, std::string_view name,
                      const std::function<void(const text_piece_writer&)>& produce) {
     check_file_name(name);
     const std::string target = files.link_target(std::string(name));
-    std::unique_ptr<output_file> out;
     std::string temporary;
-    for (int attempt = 0; !out; ++attempt) {
+    for (int attempt = 0;; ++attempt) {
         temporary = temporary_name(target, attempt);
-        if (files.exists(temporary) && attempt < 100) continue;
-        out = files.create_replacement(temporary, target);
+        if (!files.exists(temporary) || attempt >= 100) break;
     }
+    // Guarded before it exists: an ending signal while it is created and given the
+    // target's owner and mode removes it too.
     const temporary_file_guard guard(temporary);
+    std::unique_ptr<output_file> out = files.create_replacement(temporary, target);
     try {
         produce([&out](std::string_view piece) { out->write(piece); });
         out->commit();

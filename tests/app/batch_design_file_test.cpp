@@ -253,6 +253,9 @@ TEST_F(BatchDesignFile, AHandEditedDesignIsRefusedBoundedOrCorrectedWithItsMessa
     const case_ cases[] = {
         {63, ".5", false, at("edited.dat") + " line 63: Gear 1 tooth count .5 is out of range for a generated gear\n"},
         {69, "1D+300", false, at("edited.dat") + " line 69: Gear 1 tip half-angle 1D+300 is out of range for a generated gear\n"},
+        // Without these the plots framed on them stop with one message after another.
+        {72, "0", false, at("edited.dat") + " line 72: Gear 1 outside diameter 0 is out of range for a generated gear\n"},
+        {75, "2.5", false, at("edited.dat") + " line 75: Gear 1 root diameter 2.5 is not below the outside diameter 2.2\n"},
         {63, "2D+09", false, " 6 Overflow\n 6 Overflow\n"},  // the whole-gear DXF and SVG
         {3, "7", true, at("edited.dat") + " line 3: video mode 7 is not a screen mode; 12 is used\n"},
     };

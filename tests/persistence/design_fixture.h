@@ -21,6 +21,10 @@ inline data_file small_design() {
     gear_record& r = d.records[1];
     r.pressure_angle = 20;
     r.tooth_count = 30;
+    r.pitch_diameter = 3;
+    r.outside_diameter = 3.2;
+    r.root_diameter = 2.75;
+    r.nctt = .15625;
     r.fillet_top_row = 7;
     r.increment_exponent = 3;
     d.records[0].tooth_count = 20;
