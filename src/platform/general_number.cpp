@@ -1,6 +1,6 @@
 // The general number text: 15 significant digits, plain where they fit in 15 digit
-// positions, otherwise in D-exponent form. Tool paths write their coordinates with it and
-// configuration and data files their doubles.
+// positions, otherwise in D-exponent form. Configuration and data files write their doubles
+// with it; tool paths write their coordinates with the same digits, always plain.
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,9 +39,8 @@ char* write_exponent_form(char* out, const decimal_digits& d) {
     return write_digits(out, static_cast<std::uint64_t>(std::abs(exponent)), 2);
 }
 
-}  // namespace
-
-char* write_general(char* out, double v) {
+// The general text of v, or with `exponent_allowed` false its digits always plain.
+char* write_significant(char* out, double v, bool exponent_allowed) {
     const decimal_digits d = round_to_significant(v, significant_digits);
     // Zero is the single digit: 0 -> "0", -0.0 -> "0". (Fifteen significant digits never
     // round a value other than zero to zero.)
@@ -51,11 +50,17 @@ char* write_general(char* out, double v) {
     }
     if (d.negative) *out++ = '-';
     // Too long for plain: 1e15 -> "1D+15", 1.5e-16 -> "1.5D-16".
-    if (plain_positions(d) > significant_digits) return write_exponent_form(out, d);
+    if (exponent_allowed && plain_positions(d) > significant_digits) return write_exponent_form(out, d);
     // Plain, no 0 before the point and no point for a whole number: 2 -> "2",
     // 100 -> "100", 0.49995 -> ".49995", -0.00005 -> "-.00005", 14.5 -> "14.5".
     return write_fixed(out, d, {.zero_before_point = false, .point_always = false, .min_decimals = 0});
 }
+
+}  // namespace
+
+char* write_general(char* out, double v) { return write_significant(out, v, true); }
+
+char* write_general_plain(char* out, double v) { return write_significant(out, v, false); }
 
 std::string format_general(double v) {
     char text[number_text_capacity];

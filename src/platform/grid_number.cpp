@@ -54,7 +54,7 @@ grid_number::grid_number(double scale) : scale_(scale) {
 
 char* grid_number::write(char* out, std::int64_t k) const {
     const std::uint64_t steps = k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
-    if (step_ == 0 || steps > step_limit_) return write_general(out, static_cast<double>(k) / scale_);
+    if (step_ == 0 || steps > step_limit_) return write_general_plain(out, static_cast<double>(k) / scale_);
     // n = 52 at e = 4 -> ".0052"; 40000 -> "4"; 12345 -> "1.2345"; 0 -> "0", as the
     // general text writes zero.
     if (steps == 0) {

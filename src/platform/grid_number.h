@@ -11,7 +11,9 @@
 //     lie at least 10^-14 of their size apart and doubles at most 2^-52 of theirs, so the
 //     shortest text that reads back as V, which the general text takes, is n * 10^-e;
 //   - at most 15 digits before the point and at most e <= 15 after it fit the plain form.
-// Any other scale or step count goes through format_general itself.
+// Any other scale or step count goes through the general text itself, written plain even
+// where it would take a D exponent (k / S near .09 at a resolution of .00358594 has 15
+// significant digits after a zero): a G-code reader takes the D for a word of its own.
 //
 //   const grid_number grid(20000);
 //   char text[number_text_capacity];
@@ -25,8 +27,8 @@ class grid_number {
 public:
     explicit grid_number(double scale);
 
-    // Writes format_general(k / scale) at out, which needs room for number_text_capacity
-    // characters; returns the end of the text.
+    // Writes the digits of format_general(k / scale), always plain, at out, which needs
+    // room for number_text_capacity characters; returns the end of the text.
     char* write(char* out, std::int64_t k) const;
 
 private:

@@ -49,5 +49,9 @@ std::string format_general(double v);
 inline constexpr int number_text_capacity = 400;
 char* write_dxf(char* out, double v);
 char* write_general(char* out, double v);
+// The digits of write_general, always plain: a G-code reader takes the D of an exponent
+// for a word of its own. 9.32344399999999e-2 -> ".0932344399999999", 1e15 ->
+// "1000000000000000".
+char* write_general_plain(char* out, double v);
 
 }  // namespace pinaxel

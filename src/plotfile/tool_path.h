@@ -20,7 +20,9 @@
 // Coordinates are rounded to the output resolution: V = round(v * S) / S with S =
 // 10^decexp, decexp = log10(1 / resolution) (the extended-precision exponent, so
 // ".00005" scales by exactly 20000), halves to even, and written with the general
-// number text (2 -> "2", 0.49995 -> ".49995", -0.00005 -> "-.00005").
+// number text (2 -> "2", 0.49995 -> ".49995", -0.00005 -> "-.00005"), but never with its D
+// exponent, which a controller reads as a word: a resolution such as .00358594 puts
+// coordinates of 15 significant digits after a zero, and they are written plain.
 //
 //   move_kind prevmove = move_kind::none;   // kept by the caller for the whole run
 //   textplot(choices, gear, form, prevmove, [&](std::string_view piece) { file += piece; });

@@ -52,9 +52,13 @@ TEST(GridNumber, WritesTheGeneralTextOfEveryGridValue) {
         }
         for (const std::int64_t k : steps) {
             const double v = static_cast<double>(k) / scale;
-            if (grid_text(grid, k) != format_general(v) && mismatches++ < 5)
-                ADD_FAILURE() << k << " steps of 1/" << scale << ": " << grid_text(grid, k) << " instead of "
-                              << format_general(v);
+            const std::string general = format_general(v), text = grid_text(grid, k);
+            // Where the general text takes a D exponent the grid writes the same value plain.
+            const bool same = general.find('D') == std::string::npos
+                                  ? text == general
+                                  : text.find('D') == std::string::npos && read_number(text) == read_number(general);
+            if (!same && mismatches++ < 5)
+                ADD_FAILURE() << k << " steps of 1/" << scale << ": " << text << " instead of " << general;
         }
     }
 }
@@ -66,6 +70,10 @@ TEST(GridNumber, WritesTheToolPathTexts) {
     EXPECT_EQ(grid_text(grid, 40000), "2");
     EXPECT_EQ(grid_text(grid, 0), "0");
     EXPECT_EQ(grid_text(grid_number(scale_of(.0001)), -123456), "-12.3456");
+    // 26 steps of .00358594 are .09323443999999991 as a double: 15 significant digits after
+    // a zero, which the general text writes as 9.32344399999999D-02.
+    EXPECT_EQ(grid_text(grid_number(scale_of(.00358594)), -26), "-.0932344399999999");
+    EXPECT_EQ(grid_text(grid_number(1), 1'000'000'000'000'000), "1000000000000000");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // resolutions where rounding breaks the lands' circular moves: a 20-tooth P 10 gear at
 // .02 and .05 (rounded ends off the circle, lands that round to a point), a 20-tooth P 120
 // gear at .001 (lands shorter than the resolution), each down to the coarsest resolution
-// accepted. Every plot type, direction, arc mode and format; the G-code goes through the
-// interpreter.
+// accepted, and a grid that is no power of ten. Every plot type, direction, arc mode and
+// format; the G-code goes through the interpreter.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,9 @@ const resolution_case cases[] = {
     {"P10_at_02", 10, ".02"},
     {"P10_at_05", 10, ".05"},
     {"P10_at_whole_depth", 10, ".225"},  // outside radius 1.1 minus root radius .875
+    // A grid that is no power of ten: coordinates of 15 significant digits after a zero,
+    // which the general number text would give a D exponent.
+    {"P10_at_odd_grid", 10, ".00358594"},
     {"P120_at_001", 120, ".001"},
     {"P120_near_whole_depth", 120, ".018"},  // the whole depth is .01875
 };
