@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds everything twice (optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs every test in both builds; a compiler warning fails the build. The builds are
-# the presets of CMakePresets.json.
+# and runs every test in both builds; a compiler warning or a source off its format fails
+# the run. The builds are the presets of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
+
+# The sources as .clang-format lays them out (PINAXEL_SKIP_FORMAT_CHECK=1 skips this).
+[ "${PINAXEL_SKIP_FORMAT_CHECK:-0}" = 1 ] || bash scripts/format.sh --check
+
 export PINAXEL_WERROR=ON
 
 cmake --preset release -DPINAXEL_WERROR=ON
