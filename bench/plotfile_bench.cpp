@@ -153,9 +153,11 @@ BENCHMARK(BM_WholeGearDxf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearDxfBytesAtOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearClosedArcDxf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearClosedArcSvg)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeGearToolPath)->Unit(benchmark::kMillisecond);
+// The whole-gear tool paths in real time: their teeth are formatted on other threads,
+// which the time of this one leaves out.
+BENCHMARK(BM_WholeGearToolPath)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeGearToolPathBytesAtOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeGearFittedArcToolPath)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearFittedArcToolPath)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeGearToolPathFlankTrigAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace

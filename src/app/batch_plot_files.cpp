@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/number_text.h"
+#include "platform/run_time_error.h"
 #include "plotfile/write_plot_file.h"
 
 namespace pinaxel {
@@ -18,11 +19,16 @@ void choose_by_word(CLI::Option* option, const std::map<std::string, T>& choices
         ->type_name(words);
 }
 
-// A number above 0, read as the dialog reads its boxes.
+// A number above 0, read as the dialog reads its boxes; one too large for a double (1e400)
+// is refused with the reader's own message instead of escaping the command line.
 const CLI::Validator positive_number(
     [](std::string& text) {
-        const std::optional<double> v = read_number(text);
-        return v && *v > 0 ? std::string() : "must be a number above 0";
+        try {
+            const std::optional<double> v = read_number(text);
+            return v && *v > 0 ? std::string() : "must be a number above 0";
+        } catch (const run_time_error& e) {
+            return error_message(e.number());
+        }
     },
     "POSITIVE");
 

@@ -1,6 +1,8 @@
 #include "plotfile/cam_outline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/checked_math.h"
 #include "plotfile/flank_points.h"
@@ -96,8 +98,22 @@ flank_fit fitted_flank(const gear_record& gear, const tooth_form& form,
     std::vector<polar_point> polyline;
     polyline.push_back({gear.root_diameter / 2, q - gear.start_roll_angle});
     const flank_points flank(form);
-    for (const flank_point& p : flank.points()) polyline.push_back({p.radius, p.angle()});
-    polyline.push_back({gear.outside_diameter / 2, gear.tip_half_angle});
+    // The first row of a generated form is the root corner itself, worked out another way
+    // (and the last row may be the tip corner): such a row is left out, or the outline would
+    // carry a piece a few units in the last place long, a vertex written twice that CAM
+    // systems take for a degenerate segment. The corners stay, since the lands start there.
+    const auto same_point = [](const polar_point& a, const polar_point& b) {
+        const double apart = std::hypot(a.radius * std::cos(a.angle) - b.radius * std::cos(b.angle),
+                                        a.radius * std::sin(a.angle) - b.radius * std::sin(b.angle));
+        return apart <= 64 * std::numeric_limits<double>::epsilon() * std::max(a.radius, b.radius);
+    };
+    for (const flank_point& p : flank.points()) {
+        const polar_point row{p.radius, p.angle()};
+        if (!same_point(row, polyline.back())) polyline.push_back(row);
+    }
+    const polar_point tip{gear.outside_diameter / 2, gear.tip_half_angle};
+    if (polyline.size() > 1 && same_point(tip, polyline.back())) polyline.pop_back();
+    polyline.push_back(tip);
     if (fit) return fit_flank(polyline, fit->tolerance, fit->kind);
     flank_fit every_row;
     every_row.knots = std::move(polyline);

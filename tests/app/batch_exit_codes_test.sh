@@ -46,6 +46,12 @@ check 1 "Output resolution must not be coarser than the whole depth of the teeth
   -n 20 -p 10 -c --tool-path p.ngc --resolution 1e308
 check 1 "A complete program needs a G-code format" -n 20 -p 10 -c --tool-path p.ngc --program
 check refused "--tolerance: must be a number above 0" -n 20 -p 10 -c --dxf t.dxf --tolerance 0
+# A number too large for a double is refused in the reader's words, not an escaped
+# overflow that aborts (which would end above 100 as well).
+check refused "" -n 20 -p 10 -c --dxf t.dxf --tolerance 1e400
+[ "$(head -1 err.txt)" = "--tolerance:  6 Overflow" ] || { echo "FAIL: --tolerance 1e400: $(head -1 err.txt)"; failed=1; }
+check refused "" -n 20 -p 10 -c --tool-path p.ngc --program --feed 1e400
+[ "$(head -1 err.txt)" = "--feed:  6 Overflow" ] || { echo "FAIL: --feed 1e400: $(head -1 err.txt)"; failed=1; }
 check refused "--fit requires --tolerance" -n 20 -p 10 -c --dxf t.dxf --fit arcs
 check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10

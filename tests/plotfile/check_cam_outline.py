@@ -13,6 +13,7 @@ Checks, on the two flanks of the first tooth or space:
   - every row (and the root and tip corners) lies within TOLERANCE of the written outline
     (ARC entities, polyline segments and bulges);
   - every point of a written flank piece lies within TOLERANCE of the rows' polyline;
+  - no piece of a drawing is a point (a vertex written twice);
   - with arcs, where the rows turn smoothly, consecutive pieces meet tangentially (within
     smooth_break radians).
 Prints "ok pieces=N breaks=B max_row=D max_piece=D" and exits 0, or the fault and exits 1.
@@ -285,6 +286,9 @@ def main():
             if not on_flank[k]:
                 continue
             flank_pieces += 1
+            if not path.endswith(".ngc") and math.dist(piece[2], piece[3]) < 1e-9:
+                # A tool path may round a short piece to nothing; a drawing has no such piece.
+                fail("a piece of length %.3g at %s: a vertex written twice" % (math.dist(piece[2], piece[3]), piece[2]))
             d = polyline_distance(sample(piece), polylines)
             worst_piece = max(worst_piece, float(d.max()))
             nxt = (k + 1) % len(chain)
