@@ -64,8 +64,8 @@ public:
     about_form About;
     file_name_form frmfiles;
     gear_data_form Gear2;
-    screne_form screne;
-    plotcols_form Plotcols;
+    screen_plot_options_form screne;
+    plot_colours_form Plotcols;
     graphics::memory_display headless_display;
     graphics::graphics_display& display;  // headless_display unless another was given
     plot_commands plots;

@@ -19,9 +19,9 @@
 
 namespace pinaxel {
 
-class plotcols_form : public toolkit::form {
+class plot_colours_form : public toolkit::form {
 public:
-    plotcols_form(toolkit::application& app, gear_set& gears);
+    plot_colours_form(toolkit::application& app, gear_set& gears);
 
     std::int16_t selcolor() const { return selcolor_; }
 

@@ -19,10 +19,10 @@
 
 namespace pinaxel {
 
-class screne_form : public toolkit::form, public generated_state_mirror {
+class screen_plot_options_form : public toolkit::form, public generated_state_mirror {
 public:
     // `wire_list_shown(k)`: whether gear k's wire list box is visible (it has a wire list).
-    screne_form(toolkit::application& app, std::function<bool(int)> wire_list_shown);
+    screen_plot_options_form(toolkit::application& app, std::function<bool(int)> wire_list_shown);
 
     // Runs the screen plot of the choices; called with the dialog hidden.
     std::function<void()> plot;

@@ -88,7 +88,7 @@ TEST_F(tab_orders, EveryFormRunsInReadingOrder) {
          joined(elements(1, {{"cmdButtonBar", 5}}), {{0, "pctBackground"}})},
     };
     for (const auto& [name, of, expected] : forms) EXPECT_EQ(tab_order(of(p)), expected) << name;
-    const help::frmHelpUtils lists{app};
+    const help::help_lists_form lists{app};
     EXPECT_EQ(tab_order(lists),
               (order{{0, "lstSearch"}, {1, "lstHistory"}, {2, "cmdOK"}, {3, "cmdCancel"}}))
         << "help lists";

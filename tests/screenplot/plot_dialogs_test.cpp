@@ -16,7 +16,7 @@ struct screne_fixture : ::testing::Test {
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
     std::array<bool, gear_count> wire_list{};
-    screne_form screne{app, [this](int k) { return wire_list[k]; }};
+    screen_plot_options_form screne{app, [this](int k) { return wire_list[k]; }};
     int plots = 0;
     bool hidden_when_plotting = false;
 
@@ -121,7 +121,7 @@ struct plotcols_fixture : ::testing::Test {
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
     gear_set gears;
-    plotcols_form plotcols{app, gears};
+    plot_colours_form plotcols{app, gears};
 
     void SetUp() override {
         gears.records[0].plot_colour = 12;
