@@ -130,8 +130,8 @@ struct gear_screen {
             g.Text1(k).set_text("10");
             g.Text2(k).set_text("20");
             g.calculate(k);
-            g.commands.gengear(k);
-            g.commands.genwire(k);
+            g.commands.generate_one(k);
+            g.commands.make_wire_list(k);
         }
         g.Text2(0).set_focus();
         g.Text2(0).set_cursor(2);
@@ -174,7 +174,7 @@ struct large_gear {
         s.g.Text1(0).set_text("1");
         s.g.Text2(0).set_text("100");
         s.g.calculate(0);
-        s.g.commands.gengear(0);
+        s.g.commands.generate_one(0);
     }
 };
 

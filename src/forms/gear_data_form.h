@@ -164,7 +164,7 @@ private:
     void cmdcalcarr_click(int k) { calculate(k); }
     void txtexp_change();
     void txtoburn_change();
-    void cmdgenall_click() { commands.genall(); }
+    void cmdgenall_click() { commands.generate_all(); }
     void cmdmold_click() { mold(); }
     void cmdmaxfill_click();
     void cmdmax_click(int k);

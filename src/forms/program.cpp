@@ -55,8 +55,8 @@ void program::bind_menus() {
     m.mnuloaddata.click = [this] { frmfiles.filedialog(file_mode::load); };
     for (int k = 0; k < gear_count; ++k) {
         m.mnucalc(k).click = [this, k] { Gear2.calculate(k); };
-        m.mnugen(k).click = [this, k] { Gear2.commands.gengear(k); };
-        m.mnuwire(k).click = [this, k] { Gear2.commands.genwire(k); };
+        m.mnugen(k).click = [this, k] { Gear2.commands.generate_one(k); };
+        m.mnuwire(k).click = [this, k] { Gear2.commands.make_wire_list(k); };
         m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
     }
     m.mnulineopts.click = [this] {

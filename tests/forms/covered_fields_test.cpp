@@ -33,8 +33,8 @@ TEST_F(covered_fields, TheExpansionBoxUnderGearTwosWireListTakesNoFocusAndNoTypi
     app.run_until_idle();
     testing::coarse_increment(p);
     calculated_gear(1, "20", "10", "20");
-    g.commands.gengear(1);
-    g.commands.genwire(1);
+    g.commands.generate_one(1);
+    g.commands.make_wire_list(1);
     let_timers_run();
     ASSERT_TRUE(toolkit::visible_cells(app).covered(g.Txtexp));
     EXPECT_FALSE(toolkit::visible_cells(app).covered(g.Txtoburn));

@@ -20,7 +20,7 @@ struct file_plot_menu : ::testing::Test, program_fixture {
 
 TEST_F(file_plot_menu, OpensModalAtTheTopLeftWithTheGeneratedGears) {
     calculated_gear(1, "20", "10", "20");
-    g.commands.gengear(1);
+    g.commands.generate_one(1);
     let_timers_run();
     bool shown = false;
     screen.alt('P').type("F").then([&] {

@@ -61,8 +61,8 @@ TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
     calculated_gear(0, "20", "10", "20");
     p.Incremen.load();
     p.Incremen.Cboincre.set_text(".030");
-    g.commands.gengear(0);
-    g.commands.genwire(0);
+    g.commands.generate_one(0);
+    g.commands.make_wire_list(0);
     let_timers_run();
     const std::vector<std::string> expected = {
         "  File  Run  Plot  Options                                   About  Help        ",

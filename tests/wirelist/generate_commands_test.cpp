@@ -26,7 +26,7 @@ struct generate : ::testing::Test, program_fixture {
     // Gear 1 as the standard gear, generated at .001.
     void generated_standard_gear() {
         calculated_gear(0, "20", "10", "20");
-        g.commands.gengear(0);
+        g.commands.generate_one(0);
     }
     bool generated(int k) { return g.store.generated(k); }
     void expect_idle() {
@@ -87,7 +87,7 @@ TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
 TEST_F(generate, AnEditVoidsOnlyThatGear) {
     three_standard_gears();
     g.Cmdgenall.press();
-    for (int k = 0; k < gear_count; ++k) g.commands.genwire(k);
+    for (int k = 0; k < gear_count; ++k) g.commands.make_wire_list(k);
     screen.meter_lines.clear();
     const std::array<int, 3> voided = mirror.voided;
     g.Text5(1).set_text("1.76");
@@ -160,7 +160,7 @@ TEST_F(generate, MessagesNameTheGearAndTheValue) {
         g.field_box(1, c.field).set_text(c.text);
         io.messages.clear();
         if (c.all) g.Cmdgenall.press();
-        else g.commands.gengear(1);
+        else g.commands.generate_one(1);
         EXPECT_EQ(io.messages, std::vector<std::string>{c.message}) << c.what;
         EXPECT_FALSE(generated(1)) << c.what;
         let_timers_run();
@@ -220,7 +220,7 @@ TEST_F(generate, EnterAfterGenerateAllLeavesTheElectrodeAlone) {
 TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {
     generated_standard_gear();
     p.Incremen.Cboincre.set_text(".0001");
-    g.commands.genwire(0);
+    g.commands.make_wire_list(0);
     EXPECT_EQ(record(0).increment_exponent, 3);
     const std::vector<std::string> lines = g.store.wire_lines(0);
     EXPECT_EQ(lines, expected_lines(0));
@@ -230,9 +230,9 @@ TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {
 
 TEST_F(generate, GeneratingAGearWithAListRemovesTheListFirst) {
     generated_standard_gear();
-    g.commands.genwire(0);
+    g.commands.make_wire_list(0);
     screen.meter_lines.clear();
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     EXPECT_EQ(screen.meter_lines, (std::vector<std::string>{"       Unloading Wire List 1",
                                                             "      Generating Gear 1 Form"}));
     EXPECT_FALSE(g.lstwire(0).visible());
@@ -241,10 +241,10 @@ TEST_F(generate, GeneratingAGearWithAListRemovesTheListFirst) {
 
 TEST_F(generate, AStoppedGenerationLeavesTheGearUngenerated) {
     generated_standard_gear();
-    g.commands.genwire(0);
+    g.commands.make_wire_list(0);
     ASSERT_TRUE(generated(0));
     g.Text6(0).set_text(".2");  // no rack edge of that radius fits
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     ASSERT_EQ(io.messages.size(), 1u);
     EXPECT_EQ(io.messages[0].substr(0, 24), "fillet radius too large ");
     EXPECT_FALSE(generated(0));
@@ -253,7 +253,7 @@ TEST_F(generate, AStoppedGenerationLeavesTheGearUngenerated) {
     expect_idle();
     // Regenerated with a fitting radius, after a stop that leaves a table half built.
     g.Text6(0).set_text(".03");
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     EXPECT_TRUE(generated(0));
 }
 
@@ -263,7 +263,7 @@ TEST_F(generate, AnIncrementThatIsNoPositiveNumberIsRefused) {
         SCOPED_TRACE(text);
         io.messages.clear();
         p.Incremen.Cboincre.set_text(text);
-        g.commands.gengear(0);
+        g.commands.generate_one(0);
         EXPECT_EQ(io.messages,
                   std::vector<std::string>{"Generation increment must be a positive number"});
         EXPECT_TRUE(generated(0)) << "the gear keeps what its last generation made";
@@ -272,7 +272,7 @@ TEST_F(generate, AnIncrementThatIsNoPositiveNumberIsRefused) {
     }
     // A typed increment outside the list is taken as it is.
     p.Incremen.Cboincre.set_text(".002");
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     EXPECT_EQ(record(0).increment_exponent, checked::decimal_exponent(.002));
 }
 
@@ -297,7 +297,7 @@ TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
     generated_standard_gear();
     g.store.set_line_limit(5);
     screen.meter_lines.clear();
-    g.commands.genwire(0);
+    g.commands.make_wire_list(0);
     EXPECT_EQ(io.messages, std::vector<std::string>{"Not enough memory for this wirelist"});
     EXPECT_FALSE(g.lstwire(0).visible());
     EXPECT_FALSE(g.Lblwl(0).visible());
@@ -311,7 +311,7 @@ TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
 TEST_F(generate, AWireListWithoutContactPointsShowsNoList) {
     generated_standard_gear();
     p.state.gears.records[0].fillet_top_row = 1000000;  // every contact point below it
-    g.commands.genwire(0);
+    g.commands.make_wire_list(0);
     ASSERT_EQ(io.messages.size(), 1u);
     EXPECT_EQ(io.messages[0], " 9 Subscript out of range");
     EXPECT_FALSE(g.lstwire(0).visible());
@@ -334,7 +334,7 @@ TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
     g.Text1(0).set_text("10");
     g.Text2(0).set_text("20");
     g.calculate(0);
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     EXPECT_TRUE(g.store.generated(0));
     EXPECT_EQ(screen.last_bar, std::string(30, '\xDB'));
     EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Generating Gear 1 Form"});
@@ -357,12 +357,12 @@ TEST_F(generate, SharpToothTruncationWritesTheOutsideDiameter) {
     calculated_gear(0, "20", "10", "20");
     g.Text4(0).set_text("2.6");
     io.answers = {false};
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     ASSERT_EQ(io.questions.size(), 1u);
     EXPECT_FALSE(generated(0));
     EXPECT_EQ(g.Text4(0).text(), "2.6");
     io.answers = {true};
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     EXPECT_TRUE(generated(0));
     EXPECT_LT(record(0).outside_diameter, 2.6);
     EXPECT_EQ(g.Text4(0).text(), format_display(record(0).outside_diameter));
