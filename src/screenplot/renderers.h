@@ -15,32 +15,32 @@ namespace pinaxel {
 
 // Draws the flanks as points in the gear's colour, which becomes `curcolor`. An error
 // goes back to text mode and shows " <n> <description> in flnkscrn"; the plot goes on.
-void flnkscrn(screen_plot& plot, int gear, const tooth_form& form, bool space, bool whole);
+void draw_flanks(screen_plot& plot, int gear, const tooth_form& form, bool space, bool whole);
 
 enum class land { root, tip };
 
 // Draws the root land (root circle, half-angle start_roll_angle) or the tip land (outside
 // circle, tip_half_angle) as points one generation increment apart along the chord; a
-// half-angle of 0 draws nothing. Errors as flnkscrn, " in oscreen".
-void oscreen(screen_plot& plot, int gear, bool space, bool whole, land which);
+// half-angle of 0 draws nothing. Errors as draw_flanks, " in oscreen".
+void draw_land(screen_plot& plot, int gear, bool space, bool whole, land which);
 
 // The centre lines (one-tooth and one-space views) and circles ticked for the gear.
-void refmarks(screen_plot& plot, int gear);
+void draw_reference_marks(screen_plot& plot, int gear);
 
 // A line of dashes 8 pixels long with gaps of 8 pixels from (x1, y1) towards (x2, y2);
 // the first dash is always drawn.
-void dashline(screen_plot& plot, float x1, float y1, float x2, float y2);
+void dashed_line(screen_plot& plot, float x1, float y1, float x2, float y2);
 
 // A circle about the origin of dashes half a 16-pixel period long, each 16 dots. When
 // the window bottom is above the centre only the arc above it is drawn.
-void dashcircle(screen_plot& plot, float cx, float cy, float radius);
+void dashed_circle(screen_plot& plot, float cx, float cy, float radius);
 
 // Distance from the gear centre to the top of the selected measuring wire, 0 when no
 // line is selected: ".1728  1.9480" -> 1.948 + 0.0864.
-float wiretop(const plot_choices& choices, int gear);
+float wire_top_distance(const plot_choices& choices, int gear);
 
 // The circle of the selected measuring wire resting in the space on +y, when the gear's
 // "with wire" box is enabled and ticked and a line is selected.
-void wiremark(screen_plot& plot, int gear);
+void draw_wire_mark(screen_plot& plot, int gear);
 
 }  // namespace pinaxel
