@@ -123,7 +123,7 @@ void bind_design_files(program& p, file_system& files) {
             p.changes.mark_unchanged(p);
             p.frmfiles.hide();
         } else {
-            p.frmfiles.Text1.set_focus();
+            p.frmfiles.name_text.set_focus();
         }
     };
     p.frmfiles.loaddata = [&p, typed](const std::string& name) {
@@ -134,7 +134,7 @@ void bind_design_files(program& p, file_system& files) {
         }
         // Asked once the file is known to be good, before it replaces the design.
         if (!design || !may_discard_design(p)) {
-            p.frmfiles.Text1.set_focus();
+            p.frmfiles.name_text.set_focus();
             return;
         }
         p.frmfiles.hide();

@@ -131,8 +131,8 @@ TEST_F(configured_program, ADataFileAsksOnlyForAModeTheDisplayHas) {
     files.files["vga.dat"] = data_file_text(d);
     start();
     p.frmfiles.filedialog(file_mode::load);
-    p.frmfiles.Text1.set_text("vga.dat");
-    p.frmfiles.Command1.press();
+    p.frmfiles.name_text.set_text("vga.dat");
+    p.frmfiles.action_button.press();
     app.run_until_idle();
     EXPECT_FALSE(p.frmfiles.visible());
     EXPECT_EQ(p.state.vidmode, mode_cga);

@@ -28,8 +28,8 @@ struct design_on_forms : ::testing::Test, testing::program_fixture {
     }
     bool file_name_form(file_mode mode, const std::string& name) {
         p.frmfiles.filedialog(mode);
-        p.frmfiles.Text1.set_text(name);
-        p.frmfiles.Command1.press();
+        p.frmfiles.name_text.set_text(name);
+        p.frmfiles.action_button.press();
         app.run_until_idle();
         return p.frmfiles.visible();  // the form stays after a failure
     }
@@ -118,7 +118,7 @@ TEST_F(design_on_forms, AFailedLoadLeavesEverythingAsItWas) {
         EXPECT_TRUE(file_name_form(file_mode::load, name)) << name;
         EXPECT_EQ(io.messages, messages{message});
         EXPECT_EQ(data_file_text(capture_design(p)), before) << name;
-        EXPECT_TRUE(p.frmfiles.Text1.has_focus()) << name;
+        EXPECT_TRUE(p.frmfiles.name_text.has_focus()) << name;
     }
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
 
@@ -180,7 +180,7 @@ TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     EXPECT_TRUE(file_name_form(file_mode::load, "gear.dat"));
     EXPECT_EQ(io.questions, asked);
     EXPECT_EQ(g.Text1(0).text(), "12");
-    EXPECT_TRUE(p.frmfiles.Text1.has_focus());
+    EXPECT_TRUE(p.frmfiles.name_text.has_focus());
     io.answers = {true};
     EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));
     EXPECT_EQ(g.Text1(0).text(), "");

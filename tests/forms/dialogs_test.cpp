@@ -76,10 +76,10 @@ TEST_F(dialogs, FileNameFormSavesAndKeepsTheName) {
     app.run_until_idle();
     ASSERT_TRUE(p.frmfiles.visible());
     EXPECT_EQ(p.frmfiles.caption(), "Save File");
-    EXPECT_EQ(p.frmfiles.Command1.caption(), "&Save File");
-    EXPECT_TRUE(p.frmfiles.Text1.has_focus());
-    EXPECT_EQ(p.frmfiles.Text1.text(), "*.*");
-    p.frmfiles.Text1.set_text("gear.dat");
+    EXPECT_EQ(p.frmfiles.action_button.caption(), "&Save File");
+    EXPECT_TRUE(p.frmfiles.name_text.has_focus());
+    EXPECT_EQ(p.frmfiles.name_text.text(), "*.*");
+    p.frmfiles.name_text.set_text("gear.dat");
     screen.key(key::enter);
     app.run_until_idle();
     EXPECT_TRUE(io.messages.empty());
@@ -97,7 +97,7 @@ TEST_F(dialogs, FileNameFormSavesAndKeepsTheName) {
     screen.alt('F').type("L").key(key::enter);
     app.run_until_idle();
     EXPECT_EQ(p.frmfiles.caption(), "Load File");
-    EXPECT_EQ(p.frmfiles.Command1.caption(), "&Load File");
+    EXPECT_EQ(p.frmfiles.action_button.caption(), "&Load File");
     EXPECT_EQ(loaded, "gear.dat");
 }
 
