@@ -36,7 +36,7 @@ void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
 configuration current_configuration(const program& p) {
     configuration c = p.Gearmdi.current_configuration();
     c.increment = p.Incremen.Cboincre.text();
-    c.output_resolution = p.Frmfilep.Text2.text();
+    c.output_resolution = p.Frmfilep.increment_text.text();
     const auto boxes = line_boxes(p.Lineopts);
     for (int kind = 0; kind < line_option_count; ++kind) {
         for (int k = 0; k < gear_count; ++k)
@@ -48,7 +48,7 @@ configuration current_configuration(const program& p) {
 void apply_configuration(program& p, const configuration& c) {
     p.Gearmdi.apply_configuration(c);
     p.Incremen.Cboincre.set_text(c.increment);
-    p.Frmfilep.Text2.set_text(c.output_resolution);
+    p.Frmfilep.increment_text.set_text(c.output_resolution);
     const auto boxes = line_boxes(p.Lineopts);
     for (int kind = 0; kind < line_option_count; ++kind) {
         for (int k = 0; k < gear_count; ++k)

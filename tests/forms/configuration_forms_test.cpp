@@ -50,7 +50,7 @@ TEST_F(configured_program, WithoutAFileStartsWithTheRecoveryValues) {
     EXPECT_EQ(p.headless_display.shown().size(), 1u);  // the intro
     EXPECT_EQ(p.state.vidmode, mode_vga);
     EXPECT_EQ(p.Incremen.Cboincre.text(), ".0001");
-    EXPECT_EQ(p.Frmfilep.Text2.text(), ".00005");
+    EXPECT_EQ(p.Frmfilep.increment_text.text(), ".00005");
 }
 
 // A video mode that is not a screen mode, with the intro ticked: the program starts in
@@ -101,7 +101,7 @@ TEST_F(configured_program, TakesTheFileAndWritesItBackUnchanged) {
     EXPECT_EQ(colours(), saved.plot_colour);
     EXPECT_EQ(p.Gear2.Txtexp.text(), "1.002");
     EXPECT_EQ(p.Incremen.Cboincre.text(), ".003");
-    EXPECT_EQ(p.Frmfilep.Text2.text(), ".001");
+    EXPECT_EQ(p.Frmfilep.increment_text.text(), ".001");
     EXPECT_EQ(p.Lineopts.Chkpcir(1).value(), 1);
     EXPECT_EQ(p.Lineopts.Chkpcir(0).value(), 0);
 

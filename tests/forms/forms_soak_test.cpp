@@ -387,7 +387,7 @@ std::vector<std::string> faults_of(const world& w) {
         if (s->value() < std::min(s->min(), s->max()) || s->value() > std::max(s->min(), s->max()))
             fault(s->name() + " Value " + std::to_string(s->value()));
     for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote,
-                                                                                 &w.p.Frmfilep.Text1, &w.p.Frmfilep.Text2})
+                                                                                 &w.p.Frmfilep.file_name_text, &w.p.Frmfilep.increment_text})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
 
     // The help window's page and selection stay inside the topic on display.
