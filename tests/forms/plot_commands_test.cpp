@@ -45,17 +45,17 @@ TEST_F(plots, StartUpShowsTheIntroAndGivesTheGearsTheirColours) {
 TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     screen.key(key::escape);  // the About form, over the fields
     app.run_until_idle();
-    EXPECT_FALSE(p.screne.chkgear(1).visible());
+    EXPECT_FALSE(p.screne.gear_boxes(1).visible());
     generated_gear(1);
-    EXPECT_TRUE(p.screne.chkgear(1).visible() && p.screne.chkgear(1).enabled());
+    EXPECT_TRUE(p.screne.gear_boxes(1).visible() && p.screne.gear_boxes(1).enabled());
     p.Lineopts.load();
     p.Lineopts.Chkpcir(1).set_value(1);
     g.Text7(1).set_focus();
     screen.then([&] {
         EXPECT_TRUE(p.screne.visible());
         EXPECT_EQ(p.screne.position().row, 3);
-        p.screne.chkgear(1).set_value(1);
-        p.screne.chkgear(1).set_focus();
+        p.screne.gear_boxes(1).set_value(1);
+        p.screne.gear_boxes(1).set_focus();
     }).key(key::enter).then([&] {
         // Back from the plot: the main window again, Gear 2's column covered.
         EXPECT_TRUE(p.Gearmdi.visible());
@@ -76,8 +76,8 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     EXPECT_TRUE(g.Text7(1).has_focus());
     // Changing the gear's values takes it off the dialog.
     g.Text1(1).set_text("12");
-    EXPECT_FALSE(p.screne.chkgear(1).visible());
-    EXPECT_EQ(p.screne.chkgear(1).value(), 0);
+    EXPECT_FALSE(p.screne.gear_boxes(1).visible());
+    EXPECT_EQ(p.screne.gear_boxes(1).value(), 0);
 }
 
 // A whole gear of more teeth than a picture can hold (a count of 2e9, as a hand-edited
@@ -87,9 +87,9 @@ TEST_F(plots, AWholeGearTooLargeToDrawEndsThePlotWithOneMessage) {
     p.state.gears.records[0].tooth_count = 2e9;
     const std::size_t pictures = display.shown().size();
     screen.then([&] {
-        p.screne.Option1(2).set_value(true);
-        p.screne.chkgear(0).set_value(1);
-        p.screne.Command1.set_focus();
+        p.screne.plot_type_buttons(2).set_value(true);
+        p.screne.gear_boxes(0).set_value(1);
+        p.screne.plot_button.set_focus();
     }).key(key::enter);
     p.Gearmdi.mnuplotscrn.click.fire();
     let_timers_run();
@@ -137,11 +137,11 @@ TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
     ASSERT_TRUE(g.lstwire(0).visible());
     const auto plot_with = [&](bool wire) {
         screen.then([&] {
-            p.screne.Option1(1).set_value(true);
-            p.screne.chkgear(0).set_value(1);
-            ASSERT_TRUE(p.screne.chkwire(0).visible());
-            p.screne.chkwire(0).set_value(wire ? 1 : 0);
-            p.screne.Command1.set_focus();
+            p.screne.plot_type_buttons(1).set_value(true);
+            p.screne.gear_boxes(0).set_value(1);
+            ASSERT_TRUE(p.screne.wire_boxes(0).visible());
+            p.screne.wire_boxes(0).set_value(wire ? 1 : 0);
+            p.screne.plot_button.set_focus();
         }).key(key::enter);
         p.Gearmdi.mnuplotscrn.click.fire();
         let_timers_run();
