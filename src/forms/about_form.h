@@ -19,7 +19,7 @@ public:
                                              .cancel_button = true}};
 
 private:
-    void command1_click() { hide(); }
+    void ok_click() { hide(); }
 };
 
 }  // namespace pinaxel::forms

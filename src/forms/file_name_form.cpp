@@ -4,8 +4,8 @@ namespace pinaxel::forms {
 
 file_name_form::file_name_form(toolkit::application& app)
     : form(app, {.name = "frmfiles", .at = {7, 11, 11, 54}}) {
-    on(action_button.click, &file_name_form::command1_click);
-    on(cancel_button.click, &file_name_form::cmdcancel_click);
+    on(action_button.click, &file_name_form::action_click);
+    on(cancel_button.click, &file_name_form::cancel_click);
 }
 
 void file_name_form::filedialog(file_mode mode) {
@@ -18,7 +18,7 @@ void file_name_form::filedialog(file_mode mode) {
 }
 
 // The caption says which of the two the form was opened for.
-void file_name_form::command1_click() {
+void file_name_form::action_click() {
     const std::string name = name_text.text();
     if (caption() == "Save File" && savedata) savedata(name);
     else if (caption() == "Load File" && loaddata) loaddata(name);

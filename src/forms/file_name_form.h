@@ -38,8 +38,8 @@ public:
     std::function<void(const std::string& name)> loaddata;
 
 private:
-    void command1_click();
-    void cmdcancel_click() { hide(); }
+    void action_click();
+    void cancel_click() { hide(); }
 };
 
 }  // namespace pinaxel::forms
