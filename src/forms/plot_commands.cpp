@@ -56,7 +56,7 @@ void plot_commands::cut_plot(int k) {
 }
 
 void plot_commands::plot_colors() {
-    forms_.colours.Timer1.set_enabled(true);
+    forms_.colours.select_timer.set_enabled(true);
     forms_.colours.move_to({.row = 3, .column = 13});
     forms_.colours.show(toolkit::show_mode::modal);
 }

@@ -23,8 +23,8 @@ plot_colours_form::plot_colours_form(toolkit::application& app, gear_set& gears)
                 swatch(7), swatch(8), swatch(9), swatch(10), swatch(11), swatch(12), swatch(13),
                 swatch(14), swatch(15)}),
       gears_(gears) {
-    on(Timer1.tick, &plot_colours_form::timer1_tick);
-    List1.click = [this] { showcolor(); };
+    on(select_timer.tick, &plot_colours_form::select_timer_tick);
+    gear_list.click = [this] { showcolor(); };
     on(Piccolor, &toolkit::picture_box::click, &plot_colours_form::piccolor_click);
     on(Piccolor, &toolkit::picture_box::key_down, &plot_colours_form::piccolor_key_down);
     on(Piccolor, &toolkit::picture_box::got_focus, &plot_colours_form::piccolor_got_focus);
@@ -33,11 +33,11 @@ plot_colours_form::plot_colours_form(toolkit::application& app, gear_set& gears)
 }
 
 void plot_colours_form::on_load() {
-    for (int k = 0; k < gear_count; ++k) List1.add_item("Gear " + std::to_string(k + 1));
+    for (int k = 0; k < gear_count; ++k) gear_list.add_item("Gear " + std::to_string(k + 1));
 }
 
 int plot_colours_form::listed_gear() const {
-    const std::string name = List1.text();
+    const std::string name = gear_list.text();
     for (int k = 0; k < gear_count; ++k)
         if (name == "Gear " + std::to_string(k + 1)) return k;
     return -1;
@@ -71,10 +71,10 @@ void plot_colours_form::applycolor() {
     if (k >= 0) gears_.records[k].plot_colour = selcolor_;
 }
 
-void plot_colours_form::timer1_tick() {
-    List1.set_list_index(0);
+void plot_colours_form::select_timer_tick() {
+    gear_list.set_list_index(0);
     showcolor();
-    Timer1.set_enabled(false);
+    select_timer.set_enabled(false);
 }
 
 void plot_colours_form::piccolor_click(int i) {
@@ -109,7 +109,7 @@ void plot_colours_form::piccolor_got_focus(int) {
 void plot_colours_form::piccolor_lost_focus(int) { Frmcol.set_caption(""); }
 
 void plot_colours_form::cmdenter_click() {
-    List1.set_focus();
+    gear_list.set_focus();
     hide();
 }
 

@@ -129,7 +129,7 @@ struct plotcols_fixture : ::testing::Test {
         gears.records[2].plot_colour = 14;
     }
     void open() {
-        plotcols.Timer1.set_enabled(true);
+        plotcols.select_timer.set_enabled(true);
         plotcols.show();
         screen.advance(100ms);
         app.run_until_idle();
@@ -149,13 +149,13 @@ struct plotcols_fixture : ::testing::Test {
 
 TEST_F(plotcols_fixture, OpeningSelectsGearOneAndMarksItsColour) {
     open();
-    EXPECT_EQ(plotcols.List1.list_count(), 3);
-    EXPECT_EQ(plotcols.List1.text(), "Gear 1");
+    EXPECT_EQ(plotcols.gear_list.list_count(), 3);
+    EXPECT_EQ(plotcols.gear_list.text(), "Gear 1");
     EXPECT_EQ(plotcols.selcolor(), 12);
     EXPECT_TRUE(marked(12));
     EXPECT_EQ(marks(), 1);
-    EXPECT_FALSE(plotcols.Timer1.enabled());
-    plotcols.List1.set_list_index(2);
+    EXPECT_FALSE(plotcols.select_timer.enabled());
+    plotcols.gear_list.set_list_index(2);
     EXPECT_TRUE(marked(14));
     EXPECT_EQ(marks(), 1);
 }
