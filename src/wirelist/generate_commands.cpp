@@ -94,7 +94,7 @@ void generate_commands::generate(int k, interaction& io) {
     // A pointed tooth cut down to the crossing of its flanks: the new outside diameter
     // goes into its box, which stores it (and voids the gear until it is generated below).
     if (result.truncated)
-        columns_.at(std::size_t(k)).Text4.set_text(format_display(result.truncated_outside_diameter));
+        columns_.at(std::size_t(k)).outside_diameter_text.set_text(format_display(result.truncated_outside_diameter));
     if (result.completed) {
         store_.set_generated(k);
     } else {
@@ -113,7 +113,7 @@ void generate_commands::generate_all() {
 
 void generate_commands::make_wire_list(int k) {
     if (!store_.generated(k)) return;
-    toolkit::form& form = columns_.at(std::size_t(k)).Text4.owner();
+    toolkit::form& form = columns_.at(std::size_t(k)).outside_diameter_text.owner();
     toolkit::control* focused = form.active_control();
     store_.hide_list(k);
     meter_.set_caption(meter_caption("      Generating Wire List ", k));

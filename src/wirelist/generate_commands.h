@@ -35,7 +35,7 @@ namespace pinaxel::wirelist {
 
 // The controls of one gear column that a Generate Gear uses.
 struct generate_controls {
-    toolkit::text_box& Text4;  // outside diameter, written after a truncation
+    toolkit::text_box& outside_diameter_text;  // outside diameter, written after a truncation
 };
 
 class generate_commands {
