@@ -26,7 +26,7 @@ std::array<const box_array*, line_option_count> line_boxes(const line_options_fo
 static_assert(gear_data_form::text_fields.size() == field_text_count - 1);
 
 void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
-    toolkit::list_box& box = g.lstwire(k);
+    toolkit::list_box& box = g.wire_lists(k);
     for (const std::string& line : list.lines) box.add_item(line);
     box.set_list_index(list.selected);
 }
@@ -61,7 +61,7 @@ data_file capture_design(const program& p) {
     data_file d;
     d.settings = current_configuration(p);
     for (int k = 0; k < gear_count; ++k) {
-        d.field_texts[field::pressure_angle][k] = g.cbo1arr(k).text();
+        d.field_texts[field::pressure_angle][k] = g.pressure_angle_boxes(k).text();
         for (int f = 1; f < field_text_count; ++f)
             d.field_texts[f][k] = (g.*gear_data_form::text_fields[f - 1].boxes)(k).text();
         const gear_record& r = p.state.gears.records[k];
@@ -81,17 +81,17 @@ void apply_design(program& p, const data_file& d) {
     // sees no edit.
     for (int k = 0; k < gear_count; ++k) {
         g.store.unloadwire(k);
-        g.lstwire(k).clear();  // a hidden list may still hold the lines of a failed listing
+        g.wire_lists(k).clear();  // a hidden list may still hold the lines of a failed listing
     }
 
     apply_configuration(p, d.settings);
     if (d.settings.vidmode <= p.state.bestmode) p.Gearmdi.setvideo(d.settings.vidmode);
-    g.Txtoburn.set_text(format_display(d.settings.electrode_overburn));
-    g.Txtexp.set_text(format_display(d.settings.cavity_expansion));
+    g.overburn_text.set_text(format_display(d.settings.electrode_overburn));
+    g.expansion_text.set_text(format_display(d.settings.cavity_expansion));
 
     // In file order, each an edit of its field: the value it reads as, the gear voided.
     for (int k = 0; k < gear_count; ++k)
-        g.cbo1arr(k).set_text(d.field_texts[field::pressure_angle][k]);
+        g.pressure_angle_boxes(k).set_text(d.field_texts[field::pressure_angle][k]);
     for (int f = 1; f < field_text_count; ++f) {
         for (int k = 0; k < gear_count; ++k)
             (g.*gear_data_form::text_fields[f - 1].boxes)(k).set_text(d.field_texts[f][k]);
@@ -105,7 +105,7 @@ void apply_design(program& p, const data_file& d) {
         }
         g.store.show_list(k, d.wire_listed[k]);
         if (d.wire_listed[k]) put_lines(g, k, d.wire_lists[k]);
-        g.lstwire(k).set_enabled(true);
+        g.wire_lists(k).set_enabled(true);
     }
 }
 

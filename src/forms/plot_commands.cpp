@@ -30,7 +30,7 @@ plot_choices plot_commands::gather_choices() const {
                       .outside_circle = l.Chkodcir(k).value() == 1,
                       .root_circle = l.Chkrdcir(k).value() == 1,
                       .base_circle = l.Chkbcir(k).value() == 1};
-        c.wire_line[k] = forms_.gears.lstwire(k).text();
+        c.wire_line[k] = forms_.gears.wire_lists(k).text();
     }
     c.prompt = forms_.main.mnuprom.checked();
     return c;

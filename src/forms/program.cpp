@@ -29,7 +29,7 @@ program::program(toolkit::application& application, video_probe& video, interact
       About(app),
       frmfiles(app),
       Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }),
-      screne(app, [this](int k) { return Gear2.lstwire(k).visible(); }),
+      screne(app, [this](int k) { return Gear2.wire_lists(k).visible(); }),
       Plotcols(app, state.gears),
       display(shown_on),
       plots(state, {Gearmdi, Gear2, Lineopts, Incremen, screne, Plotcols}, display, io),
@@ -93,7 +93,7 @@ void program::start_up() {
     show_about();
     Gear2.show();
     changes.mark_unchanged(*this);
-    Gear2.cmdcalcarr(0).set_enabled(true);
+    Gear2.calculate_buttons(0).set_enabled(true);
     // The keys go to the About form while it is shown, so Enter or Esc puts it away
     // before they go to the gear fields.
     app.activate(About);

@@ -43,8 +43,8 @@ TEST_F(configured_program, WithoutAFileStartsWithTheRecoveryValues) {
     start();
     EXPECT_EQ(colours(), (std::array<std::int16_t, 3>{12, 9, 14}));
     EXPECT_EQ(p.state.gears.cavity_expansion, 1);
-    EXPECT_EQ(p.Gear2.Txtexp.text(), "1.");
-    EXPECT_EQ(p.Gear2.Txtoburn.text(), ".");
+    EXPECT_EQ(p.Gear2.expansion_text.text(), "1.");
+    EXPECT_EQ(p.Gear2.overburn_text.text(), ".");
     EXPECT_TRUE(p.Gearmdi.mnuprom.checked());
     EXPECT_TRUE(p.Gearmdi.mnuintro.checked());
     EXPECT_EQ(p.headless_display.shown().size(), 1u);  // the intro
@@ -99,7 +99,7 @@ TEST_F(configured_program, TakesTheFileAndWritesItBackUnchanged) {
     EXPECT_TRUE(p.Gearmdi.mnuega.checked());
     EXPECT_TRUE(p.Gearmdi.mnuvga.enabled());
     EXPECT_EQ(colours(), saved.plot_colour);
-    EXPECT_EQ(p.Gear2.Txtexp.text(), "1.002");
+    EXPECT_EQ(p.Gear2.expansion_text.text(), "1.002");
     EXPECT_EQ(p.Incremen.Cboincre.text(), ".003");
     EXPECT_EQ(p.Frmfilep.increment_text.text(), ".001");
     EXPECT_EQ(p.Lineopts.Chkpcir(1).value(), 1);

@@ -40,7 +40,7 @@ TEST_F(file_plot_menu, OpensModalAtTheTopLeftWithTheGeneratedGears) {
     EXPECT_FALSE(p.Frmfilep.visible());
 
     // An edit of the gear voids it, and its button goes.
-    g.Text2(1).set_text("21");
+    g.teeth_text(1).set_text("21");
     EXPECT_FALSE(p.Frmfilep.Optgear(1).visible() || p.Frmfilep.Optgear(1).value());
     EXPECT_EQ(p.Frmfilep.chosen_gear(), gear_count);
 }

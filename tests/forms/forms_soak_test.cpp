@@ -202,9 +202,9 @@ struct world {
         mdi.mnuhelp.click = [this] { p.Help.ShowHelpContents(PINAXEL_HELP_FILE); };
         p.start_up();
         // Gear 1 complete, so that random clicks on the generate buttons generate it.
-        p.Gear2.cbo1arr(0).set_text("20");
-        p.Gear2.Text1(0).set_text("10");
-        p.Gear2.Text2(0).set_text("20");
+        p.Gear2.pressure_angle_boxes(0).set_text("20");
+        p.Gear2.pitch_text(0).set_text("10");
+        p.Gear2.teeth_text(0).set_text("20");
         p.Gear2.calculate(0);
         dialog.show();
     }
@@ -217,9 +217,9 @@ struct world {
         gear_data_form& g = p.Gear2;
         for (int k = 0; k < gear_count; ++k) {
             const gear_record& r = p.state.gears.records[std::size_t(k)];
-            if (!(r.tooth_count <= 100)) g.Text2(k).set_text("20");
-            if (!(r.pitch_diameter <= 5)) g.Text3(k).set_text("2.");
-            if (!(r.outside_diameter <= 5)) g.Text4(k).set_text("2.2");
+            if (!(r.tooth_count <= 100)) g.teeth_text(k).set_text("20");
+            if (!(r.pitch_diameter <= 5)) g.pitch_diameter_text(k).set_text("2.");
+            if (!(r.outside_diameter <= 5)) g.outside_diameter_text(k).set_text("2.2");
         }
     }
 };
@@ -368,9 +368,9 @@ std::vector<std::string> faults_of(const world& w) {
         const gear_data_form& g = w.p.Gear2;
         const std::string gear = " of gear " + std::to_string(k + 1);
         if (g.store.generated(k) != w.mdi.mnuwire(k).enabled()) fault("Wire List item" + gear);
-        if (g.lstwire(k).visible() && !g.store.generated(k)) fault("wire list" + gear);
-        if (g.Lblwl(k).visible() != g.lstwire(k).visible() ||
-            g.Lblwl2(k).visible() != g.lstwire(k).visible())
+        if (g.wire_lists(k).visible() && !g.store.generated(k)) fault("wire list" + gear);
+        if (g.wire_headings(k).visible() != g.wire_lists(k).visible() ||
+            g.wire_subheadings(k).visible() != g.wire_lists(k).visible())
             fault("wire list headings" + gear);
     }
     const soak_dialog& d = w.dialog;

@@ -50,7 +50,7 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     EXPECT_TRUE(p.screne.gear_boxes(1).visible() && p.screne.gear_boxes(1).enabled());
     p.Lineopts.load();
     p.Lineopts.Chkpcir(1).set_value(1);
-    g.Text7(1).set_focus();
+    g.nctt_text(1).set_focus();
     screen.then([&] {
         EXPECT_TRUE(p.screne.visible());
         EXPECT_EQ(p.screne.position().row, 3);
@@ -59,7 +59,7 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     }).key(key::enter).then([&] {
         // Back from the plot: the main window again, Gear 2's column covered.
         EXPECT_TRUE(p.Gearmdi.visible());
-        EXPECT_TRUE(g.cmddummy(1).visible());
+        EXPECT_TRUE(g.covering_buttons(1).visible());
     });
     p.Gearmdi.mnuplotscrn.click.fire();
     ASSERT_EQ(display.shown().size(), 2u);
@@ -69,13 +69,13 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     EXPECT_EQ(picture.text_row(1).substr(0, 25), "press any key to continue");
     EXPECT_TRUE(io.messages.empty());
     let_timers_run();
-    EXPECT_FALSE(g.cmddummy(1).visible());
+    EXPECT_FALSE(g.covering_buttons(1).visible());
     // The keys go to the gear form again, where the plot was started, to the field that
     // had them.
     EXPECT_EQ(app.active_form(), &g);
-    EXPECT_TRUE(g.Text7(1).has_focus());
+    EXPECT_TRUE(g.nctt_text(1).has_focus());
     // Changing the gear's values takes it off the dialog.
-    g.Text1(1).set_text("12");
+    g.pitch_text(1).set_text("12");
     EXPECT_FALSE(p.screne.gear_boxes(1).visible());
     EXPECT_EQ(p.screne.gear_boxes(1).value(), 0);
 }
@@ -134,7 +134,7 @@ TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
     generated_gear(0);
     p.Gearmdi.mnuwire(0).click.fire();
     let_timers_run();
-    ASSERT_TRUE(g.lstwire(0).visible());
+    ASSERT_TRUE(g.wire_lists(0).visible());
     const auto plot_with = [&](bool wire) {
         screen.then([&] {
             p.screne.plot_type_buttons(1).set_value(true);
@@ -147,7 +147,7 @@ TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
         let_timers_run();
         return pixels_of(display.shown().back(), 12);
     };
-    g.lstwire(0).set_list_index(g.lstwire(0).list_count() / 2);
+    g.wire_lists(0).set_list_index(g.wire_lists(0).list_count() / 2);
     const int without = plot_with(false);
     EXPECT_GT(plot_with(true), without + 200);
 }
@@ -161,7 +161,7 @@ TEST_F(plots, CutPlotDrawsTheDotsAndReturnsToTheForms) {
     EXPECT_TRUE(p.Gearmdi.visible());
     EXPECT_EQ(app.active_form(), &g);
     // Too few teeth: the message and no plot.
-    g.Text2(0).set_text("3");
+    g.teeth_text(0).set_text("3");
     p.Gearmdi.mnucut(0).click.fire();
     EXPECT_EQ(io.messages.back(), "Must generate at least 4 teeth");
     EXPECT_EQ(display.shown().size(), 2u);

@@ -71,10 +71,10 @@ struct program_fixture {
     // Calc. Values for it.
     void calculated_gear(int k, const std::string& preset, const std::string& pitch,
                          const std::string& teeth) {
-        g.cbo1arr(k).set_text(preset);
-        g.Text1(k).set_text(pitch);
-        g.Text2(k).set_text(teeth);
-        g.cmdcalcarr(k).press();
+        g.pressure_angle_boxes(k).set_text(preset);
+        g.pitch_text(k).set_text(pitch);
+        g.teeth_text(k).set_text(teeth);
+        g.calculate_buttons(k).press();
     }
     // Ends the covering of the form after a command, as its timer does 100 ms later.
     void let_timers_run() {

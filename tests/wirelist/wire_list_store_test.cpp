@@ -31,15 +31,15 @@ TEST_F(store, ListShowsColumnsOneToNOfTheTable) {
               (std::vector<std::string>{".1000  1.0100", ".2000  1.0200", ".3000  1.0300",
                                         ".4000  1.0400", ".5000  1.0500"}));
     EXPECT_TRUE(g.store.wire_list_present(2));
-    EXPECT_TRUE(g.Lblwl(2).visible());
-    EXPECT_TRUE(g.Lblwl2(2).visible());
-    EXPECT_TRUE(g.lstwire(2).has_focus());
+    EXPECT_TRUE(g.wire_headings(2).visible());
+    EXPECT_TRUE(g.wire_subheadings(2).visible());
+    EXPECT_TRUE(g.wire_lists(2).has_focus());
     EXPECT_EQ(g.store.selected_line(2), -1);
     // A single wire recorded: a list that is present but empty, with its headings.
     g.store.loadwire(0, table_of(0));
     EXPECT_TRUE(g.store.wire_list_present(0));
-    EXPECT_TRUE(g.Lblwl(0).visible());
-    EXPECT_EQ(g.lstwire(0).list_count(), 0);
+    EXPECT_TRUE(g.wire_headings(0).visible());
+    EXPECT_EQ(g.wire_lists(0).list_count(), 0);
     // The headings and the list as the screen shows them, Gear 3's over the overburn box.
     app.run_until_idle();
     EXPECT_EQ(screen.row(17).substr(57, 20), ".1000  1.0100       ");
@@ -66,7 +66,7 @@ TEST_F(store, UnloadingAListShowsTheMeterAndEmptiesIt) {
     EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Unloading Wire List 1"});
     EXPECT_EQ(screen.last_bar, std::string(30, '\0')) << "a cleared bar";
     EXPECT_FALSE(g.store.wire_list_present(0));
-    EXPECT_EQ(g.lstwire(0).list_count(), 0);
+    EXPECT_EQ(g.wire_lists(0).list_count(), 0);
     EXPECT_FALSE(p.Meter.visible());
     EXPECT_EQ(app.active_form(), &g) << "the meter gives the keys back";
 }
