@@ -120,11 +120,11 @@ struct gear_screen {
     pinaxel::forms::every_mode_available video;
     pinaxel::silent_interaction io{true};
     pinaxel::forms::program p{app, video, io};
-    pinaxel::forms::gear_data_form& g = p.Gear2;
+    pinaxel::forms::gear_data_form& g = p.gear_data;
 
     gear_screen() {
         p.start_up();
-        p.About.hide();
+        p.about.hide();
         for (int k = 0; k < 3; ++k) {
             g.pressure_angle_boxes(k).set_text("20");
             g.pitch_text(k).set_text("10");

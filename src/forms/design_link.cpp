@@ -34,10 +34,10 @@ void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
 }  // namespace
 
 configuration current_configuration(const program& p) {
-    configuration c = p.Gearmdi.current_configuration();
-    c.increment = p.Incremen.Cboincre.text();
-    c.output_resolution = p.Frmfilep.increment_text.text();
-    const auto boxes = line_boxes(p.Lineopts);
+    configuration c = p.main_form.current_configuration();
+    c.increment = p.increment_options.Cboincre.text();
+    c.output_resolution = p.file_plot.increment_text.text();
+    const auto boxes = line_boxes(p.line_options);
     for (int kind = 0; kind < line_option_count; ++kind) {
         for (int k = 0; k < gear_count; ++k)
             c.line_options[kind][k] = static_cast<std::int16_t>((*boxes[kind])(k).value());
@@ -46,10 +46,10 @@ configuration current_configuration(const program& p) {
 }
 
 void apply_configuration(program& p, const configuration& c) {
-    p.Gearmdi.apply_configuration(c);
-    p.Incremen.Cboincre.set_text(c.increment);
-    p.Frmfilep.increment_text.set_text(c.output_resolution);
-    const auto boxes = line_boxes(p.Lineopts);
+    p.main_form.apply_configuration(c);
+    p.increment_options.Cboincre.set_text(c.increment);
+    p.file_plot.increment_text.set_text(c.output_resolution);
+    const auto boxes = line_boxes(p.line_options);
     for (int kind = 0; kind < line_option_count; ++kind) {
         for (int k = 0; k < gear_count; ++k)
             (*boxes[kind])(k).set_value(c.line_options[kind][k]);
@@ -57,7 +57,7 @@ void apply_configuration(program& p, const configuration& c) {
 }
 
 data_file capture_design(const program& p) {
-    const gear_data_form& g = p.Gear2;
+    const gear_data_form& g = p.gear_data;
     data_file d;
     d.settings = current_configuration(p);
     for (int k = 0; k < gear_count; ++k) {
@@ -76,7 +76,7 @@ data_file capture_design(const program& p) {
 }
 
 void apply_design(program& p, const data_file& d) {
-    gear_data_form& g = p.Gear2;
+    gear_data_form& g = p.gear_data;
     // Every list emptied and every gear voided: a box given the text it already shows
     // sees no edit.
     for (int k = 0; k < gear_count; ++k) {
@@ -85,7 +85,7 @@ void apply_design(program& p, const data_file& d) {
     }
 
     apply_configuration(p, d.settings);
-    if (d.settings.vidmode <= p.state.bestmode) p.Gearmdi.setvideo(d.settings.vidmode);
+    if (d.settings.vidmode <= p.state.bestmode) p.main_form.setvideo(d.settings.vidmode);
     g.overburn_text.set_text(format_display(d.settings.electrode_overburn));
     g.expansion_text.set_text(format_display(d.settings.cavity_expansion));
 
@@ -110,10 +110,10 @@ void apply_design(program& p, const data_file& d) {
 }
 
 void bind_design_files(program& p, file_system& files) {
-    p.Gearmdi.use_files(files);
+    p.main_form.use_files(files);
     // The name in the file name form is typed text; the file system gets it in UTF-8.
     auto typed = std::make_shared<screen_named_files>(files);
-    p.frmfiles.savedata = [&p, typed](const std::string& name) {
+    p.file_names.savedata = [&p, typed](const std::string& name) {
         bool saved = false;
         {
             toolkit::hourglass busy(p.app);
@@ -121,12 +121,12 @@ void bind_design_files(program& p, file_system& files) {
         }
         if (saved) {
             p.changes.mark_unchanged(p);
-            p.frmfiles.hide();
+            p.file_names.hide();
         } else {
-            p.frmfiles.name_text.set_focus();
+            p.file_names.name_text.set_focus();
         }
     };
-    p.frmfiles.loaddata = [&p, typed](const std::string& name) {
+    p.file_names.loaddata = [&p, typed](const std::string& name) {
         std::optional<data_file> design;
         {
             toolkit::hourglass busy(p.app);
@@ -134,10 +134,10 @@ void bind_design_files(program& p, file_system& files) {
         }
         // Asked once the file is known to be good, before it replaces the design.
         if (!design || !may_discard_design(p)) {
-            p.frmfiles.name_text.set_focus();
+            p.file_names.name_text.set_focus();
             return;
         }
-        p.frmfiles.hide();
+        p.file_names.hide();
         {
             toolkit::hourglass busy(p.app);
             apply_design(p, *design);
@@ -146,8 +146,8 @@ void bind_design_files(program& p, file_system& files) {
         const std::string replaced = replaced_settings_message(name, design->replaced, p.state.vidmode);
         if (!replaced.empty()) p.io.message(replaced);
     };
-    p.Gearmdi.exit_allowed = [&p] { return may_discard_design(p); };
-    p.Gearmdi.mnusavcfg.click = [&p, &files] {
+    p.main_form.exit_allowed = [&p] { return may_discard_design(p); };
+    p.main_form.mnusavcfg.click = [&p, &files] {
         try {
             savecfg(files, current_configuration(p));
         } catch (const run_time_error& e) {

@@ -50,13 +50,13 @@ TEST_F(covered_fields, TheExpansionBoxUnderGearTwosWireListTakesNoFocusAndNoTypi
 }
 
 TEST_F(covered_fields, GearFieldsBehindTheAboutFormAreSkippedUntilItGoes) {
-    ASSERT_TRUE(p.About.visible());
+    ASSERT_TRUE(p.about.visible());
     app.activate(g);  // the gear data form takes the keys; About still lies over it
     const std::set<const toolkit::control*> behind = tab_stops();
     EXPECT_EQ(behind.count(&g.pitch_text(0)), 0u);
     EXPECT_EQ(behind.count(&g.pitch_text(1)), 0u);
     EXPECT_EQ(behind.count(&g.pitch_text(2)), 1u);  // partly in view right of the About form
-    p.About.hide();
+    p.about.hide();
     app.run_until_idle();
     EXPECT_EQ(tab_stops().count(&g.pitch_text(0)), 1u);
 }

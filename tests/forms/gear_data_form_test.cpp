@@ -32,18 +32,18 @@ TEST_F(gear_form, StartUpShowsTheAllowancesAndEnablesGearOnesButton) {
     EXPECT_EQ(g.overburn_text.text(), ".");
     EXPECT_TRUE(g.calculate_buttons(0).enabled());
     for (int k = 0; k < gear_count; ++k) {
-        EXPECT_FALSE(p.Gearmdi.mnuwire(k).enabled()) << k;
+        EXPECT_FALSE(p.main_form.mnuwire(k).enabled()) << k;
         EXPECT_EQ(g.pressure_angle_boxes(k).list_count(), 4) << k;
         EXPECT_EQ(g.pressure_angle_boxes(k).list(3), "20 Stub");
         EXPECT_FALSE(g.wire_lists(k).visible());
         EXPECT_EQ(mirror.voided[std::size_t(k)], 2) << "load stores Text1 and Text2 of gear " << k;
     }
-    EXPECT_TRUE(p.About.visible());
-    EXPECT_EQ(app.active_form(), &p.About);
+    EXPECT_TRUE(p.about.visible());
+    EXPECT_EQ(app.active_form(), &p.about);
     // Enter puts the About form away; the keys then reach the gear form.
     screen.key(toolkit::key::enter);
     app.run_until_idle();
-    EXPECT_FALSE(p.About.visible());
+    EXPECT_FALSE(p.about.visible());
     EXPECT_EQ(app.active_form(), &g);
     const auto rows = screen.rows(7, 9, 3, 60);  // form row 6 lies below the menu bar
     EXPECT_EQ(rows[0].substr(0, 12), " Diam. Pitch");
@@ -59,8 +59,8 @@ TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
     screen.key(toolkit::key::escape);
     app.run_until_idle();
     calculated_gear(0, "20", "10", "20");
-    p.Incremen.load();
-    p.Incremen.Cboincre.set_text(".030");
+    p.increment_options.load();
+    p.increment_options.Cboincre.set_text(".030");
     g.commands.generate_one(0);
     g.commands.make_wire_list(0);
     let_timers_run();
@@ -271,7 +271,7 @@ TEST_F(gear_form, EveryFieldVoidsItsOwnGearAndNoOther) {
                 const bool own = j == k;
                 EXPECT_EQ(g.store.generated(j), !own)
                     << name << " of gear " << k + 1 << ", gear " << j + 1;
-                EXPECT_EQ(p.Gearmdi.mnuwire(j).enabled(), !own) << name << " of gear " << k + 1;
+                EXPECT_EQ(p.main_form.mnuwire(j).enabled(), !own) << name << " of gear " << k + 1;
                 EXPECT_EQ(mirror.voided[std::size_t(j)] > voided_before[std::size_t(j)], own)
                     << name << " of gear " << k + 1 << " tells the plot dialogs of gear " << j + 1;
             }

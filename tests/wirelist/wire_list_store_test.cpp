@@ -25,7 +25,7 @@ struct store : ::testing::Test, program_fixture {
 };
 
 TEST_F(store, ListShowsColumnsOneToNOfTheTable) {
-    p.About.hide();
+    p.about.hide();
     g.store.loadwire(2, table_of(5));
     EXPECT_EQ(g.store.wire_lines(2),
               (std::vector<std::string>{".1000  1.0100", ".2000  1.0200", ".3000  1.0300",
@@ -49,13 +49,13 @@ TEST_F(store, ListShowsColumnsOneToNOfTheTable) {
 
 TEST_F(store, UnloadingWithoutAListShowsNoMeter) {
     g.store.set_generated(1);
-    EXPECT_TRUE(p.Gearmdi.mnuwire(1).enabled());
+    EXPECT_TRUE(p.main_form.mnuwire(1).enabled());
     EXPECT_EQ(mirror.generated[1], 1);
     const int voided = mirror.voided[1];
     g.store.unloadwire(1);
     EXPECT_TRUE(screen.meter_lines.empty());
     EXPECT_FALSE(g.store.generated(1));
-    EXPECT_FALSE(p.Gearmdi.mnuwire(1).enabled());
+    EXPECT_FALSE(p.main_form.mnuwire(1).enabled());
     EXPECT_EQ(mirror.voided[1], voided + 1);
 }
 
@@ -67,7 +67,7 @@ TEST_F(store, UnloadingAListShowsTheMeterAndEmptiesIt) {
     EXPECT_EQ(screen.last_bar, std::string(30, '\0')) << "a cleared bar";
     EXPECT_FALSE(g.store.wire_list_present(0));
     EXPECT_EQ(g.wire_lists(0).list_count(), 0);
-    EXPECT_FALSE(p.Meter.visible());
+    EXPECT_FALSE(p.meter.visible());
     EXPECT_EQ(app.active_form(), &g) << "the meter gives the keys back";
 }
 
