@@ -11,7 +11,7 @@
 #include "graphics/memory_display.h"
 #include "platform/interaction.h"
 #include "platform/run_time_error.h"
-#include "screenplot/renderers.h"
+#include "screenplot/reference_marks.h"
 
 using namespace pinaxel;
 using fuzzing::check;

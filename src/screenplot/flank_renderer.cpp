@@ -1,3 +1,5 @@
+#include "screenplot/flank_renderer.h"
+
 #include <cmath>
 #include <vector>
 
@@ -5,7 +7,6 @@
 #include "platform/checked_math.h"
 #include "platform/escaped_error.h"
 #include "platform/run_time_error.h"
-#include "screenplot/renderers.h"
 
 namespace pinaxel {
 

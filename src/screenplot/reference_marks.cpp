@@ -1,7 +1,7 @@
+#include "screenplot/reference_marks.h"
+
 #include <cmath>
 #include <cstdint>
-
-#include "screenplot/renderers.h"
 
 namespace pinaxel {
 

@@ -5,7 +5,9 @@
 #include "geometry/whole_gear.h"
 #include "platform/escaped_error.h"
 #include "platform/run_time_error.h"
-#include "screenplot/renderers.h"
+#include "screenplot/flank_renderer.h"
+#include "screenplot/reference_marks.h"
+#include "screenplot/wire_mark.h"
 #include "screenplot/video_modes.h"
 #include "wirelist/wire_line.h"
 

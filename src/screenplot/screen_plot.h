@@ -13,7 +13,8 @@
 //   2. plotframe: the window `plotwin` of the plot type over the ticked gears, and
 //      set_plot_window: the mode, its viewport, the window on it.
 //   3. For gears 0, 1, 2 that are ticked: draw_flanks, draw_land (root, then tip),
-//      draw_reference_marks, and in the one-space view draw_wire_mark (renderers.h).
+//      draw_reference_marks, and in the one-space view draw_wire_mark (flank_renderer.h,
+//      reference_marks.h, wire_mark.h).
 //   4. The prompt "press any key to continue" at the top left when it is chosen; a key.
 //   5. Back to text mode.
 // A run-time error ends the plot: text mode, then the message " <n> <description> in

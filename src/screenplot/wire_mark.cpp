@@ -1,4 +1,4 @@
-#include "screenplot/renderers.h"
+#include "screenplot/wire_mark.h"
 #include "wirelist/wire_line.h"
 
 namespace pinaxel {

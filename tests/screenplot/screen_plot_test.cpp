@@ -6,7 +6,9 @@
 #include "graphics/png_file.h"
 #include "platform/text_file.h"
 #include "screenplot/plot_fixture.h"
-#include "screenplot/renderers.h"
+#include "screenplot/flank_renderer.h"
+#include "screenplot/reference_marks.h"
+#include "screenplot/wire_mark.h"
 #include "screenplot/video_modes.h"
 
 namespace pinaxel {
