@@ -4,7 +4,6 @@
 
 #include "forms/program.h"
 #include "persistence/data_file_commands.h"
-#include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_named_files.h"
@@ -35,7 +34,7 @@ void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
 
 configuration current_configuration(const program& p) {
     configuration c = p.main_form.current_configuration();
-    c.increment = p.increment_options.Cboincre.text();
+    c.increment = p.increment_options.increment_text();
     c.output_resolution = p.file_plot.increment_text.text();
     const auto boxes = line_boxes(p.line_options);
     for (int kind = 0; kind < line_option_count; ++kind) {
@@ -47,7 +46,7 @@ configuration current_configuration(const program& p) {
 
 void apply_configuration(program& p, const configuration& c) {
     p.main_form.apply_configuration(c);
-    p.increment_options.Cboincre.set_text(c.increment);
+    p.increment_options.set_increment_text(c.increment);
     p.file_plot.increment_text.set_text(c.output_resolution);
     const auto boxes = line_boxes(p.line_options);
     for (int kind = 0; kind < line_option_count; ++kind) {
@@ -66,7 +65,7 @@ data_file capture_design(const program& p) {
             d.field_texts[f][k] = (g.*gear_data_form::text_fields[f - 1].boxes)(k).text();
         const gear_record& r = p.state.gears.records[k];
         d.records[k] = r;
-        d.increment[k] = checked::power_of_ten(-r.increment_exponent);
+        d.increment[k] = stored_increment(r);
         d.generated[k] = g.store.generated(k);
         if (d.generated[k]) d.forms[k] = p.state.gears.forms[k];
         d.wire_listed[k] = g.store.wire_list_present(k);

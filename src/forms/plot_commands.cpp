@@ -50,7 +50,7 @@ void plot_commands::screen_plot() {
 }
 
 void plot_commands::cut_plot(int k) {
-    const std::string increment = forms_.increment.Cboincre.text();
+    const std::string increment = forms_.increment.increment_text();
     cut_plot_run run{display_, io_, state_.gears, ctx_, state_.vidmode, increment, *this};
     cutplot(run, k);
 }

@@ -28,7 +28,7 @@ program::program(toolkit::application& application, video_probe& video, interact
       line_options(app),
       about(app),
       file_names(app),
-      gear_data(app, state, main_form.mnuwire, meter, io, [this] { return increment_options.Cboincre.text(); }),
+      gear_data(app, state, main_form.mnuwire, meter, io, [this] { return increment_options.increment_text(); }),
       screen_plot_options(app, [this](int k) { return gear_data.wire_lists(k).visible(); }),
       plot_colours(app, state.gears),
       display(shown_on),

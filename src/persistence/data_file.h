@@ -91,6 +91,11 @@ private:
 };
 
 // One tooth-form section: L, then x and y of each row.
+// A gear's increment is one setting kept in two forms: its record holds the exponent, the
+// data file the increment itself (4 <-> .0001). These two convert between them.
+double stored_increment(const gear_record& r);
+double increment_exponent_of(double stored);
+
 void writepoints(value_writer& out, const tooth_form& form);
 // Reads a section into `form` (its old rows dropped). A count the rest of the file cannot
 // hold, or no row at all, fails with 62 before anything is allocated; a count below -1 is
