@@ -26,7 +26,7 @@ constexpr const char* typed_options[] = {
     "--mold",        "--cavity-expansion",  "--electrode-overburn",
 };
 
-// The record values behind Text3 .. Text7, in field order.
+// The record values behind pitch_diameter_text .. nctt_text, in field order.
 constexpr double gear_record::*diameter_fields[] = {
     &gear_record::pitch_diameter, &gear_record::outside_diameter, &gear_record::root_diameter,
     &gear_record::fillet_radius, &gear_record::nctt,

@@ -4,7 +4,7 @@
 //
 //   1        the tag "px112"
 //   2-29     the configuration block
-//   30-53    the field texts as typed: pressure-angle combo, then Text1 .. Text7 (diametral
+//   30-53    the field texts as typed: pressure-angle combo, then the seven text boxes (diametral
 //            pitch, teeth, pitch, outside and root diameter, fillet radius, NCTT), three
 //            lines (gears 1, 2, 3) each
 //   54-56    generation increment of each gear, 10^-increment_exponent
@@ -40,7 +40,7 @@ namespace pinaxel {
 inline constexpr const char* data_file_tag = "px112";
 
 // The gear fields of the gear data form in file order, which is the order of gear_field:
-// the pressure-angle combo (cbo1arr), then Text1 .. Text7; field_texts[field][gear] holds
+// the pressure-angle combo (pressure_angle_boxes), then pitch_text .. nctt_text; field_texts[field][gear] holds
 // the text of that field's control.
 inline constexpr int field_text_count = static_cast<int>(gear_field::nctt) + 1;
 namespace field {

@@ -15,8 +15,8 @@
 // "Complete program" for a tool path a controller runs as it stands. They hold while the
 // program runs and are not saved.
 //
-//   file_plot_form Frmfilep{app, state.gears, io};
-//   Frmfilep.show(toolkit::show_mode::modal);
+//   file_plot_form file_plot{app, state.gears, io};
+//   file_plot.show(toolkit::show_mode::modal);
 
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
