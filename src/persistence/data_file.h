@@ -40,8 +40,8 @@ namespace pinaxel {
 inline constexpr const char* data_file_tag = "px112";
 
 // The gear fields of the gear data form in file order, which is the order of gear_field:
-// the pressure-angle combo (pressure_angle_boxes), then pitch_text .. nctt_text; field_texts[field][gear] holds
-// the text of that field's control.
+// the pressure-angle combo (pressure_angle_boxes), then pitch_text .. nctt_text;
+// field_texts[field][gear] holds the text of that field's control.
 inline constexpr int field_text_count = static_cast<int>(gear_field::nctt) + 1;
 namespace field {
 inline constexpr int pressure_angle = static_cast<int>(gear_field::pressure_angle);
