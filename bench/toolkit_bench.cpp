@@ -120,21 +120,21 @@ struct gear_screen {
     pinaxel::forms::every_mode_available video;
     pinaxel::silent_interaction io{true};
     pinaxel::forms::program p{app, video, io};
-    pinaxel::forms::gear_data_form& g = p.Gear2;
+    pinaxel::forms::gear_data_form& g = p.gear_data;
 
     gear_screen() {
         p.start_up();
-        p.About.hide();
+        p.about.hide();
         for (int k = 0; k < 3; ++k) {
-            g.cbo1arr(k).set_text("20");
-            g.Text1(k).set_text("10");
-            g.Text2(k).set_text("20");
+            g.pressure_angle_boxes(k).set_text("20");
+            g.pitch_text(k).set_text("10");
+            g.teeth_text(k).set_text("20");
             g.calculate(k);
-            g.commands.gengear(k);
-            g.commands.genwire(k);
+            g.commands.generate_one(k);
+            g.commands.make_wire_list(k);
         }
-        g.Text2(0).set_focus();
-        g.Text2(0).set_cursor(2);
+        g.teeth_text(0).set_focus();
+        g.teeth_text(0).set_cursor(2);
         screen.advance(std::chrono::milliseconds(200));  // the covering buttons go
         app.run_until_idle();
     }
@@ -152,15 +152,15 @@ void BM_GearFieldKeyWithThreeWireLists(benchmark::State& state) {
         s.app.dispatch(key_event::of_char('7'));
         s.app.present();
         state.PauseTiming();
-        s.g.Text2(0).set_text("20");
-        s.g.Text2(0).set_cursor(2);
+        s.g.teeth_text(0).set_text("20");
+        s.g.teeth_text(0).set_cursor(2);
         s.g.store.set_generated(0);
         s.g.store.loadwire(0, table);
-        s.g.Text2(0).set_focus();
+        s.g.teeth_text(0).set_focus();
         s.app.present();
         state.ResumeTiming();
     }
-    state.counters["lines"] = double(s.g.lstwire(1).list_count());
+    state.counters["lines"] = double(s.g.wire_lists(1).list_count());
 }
 BENCHMARK(BM_GearFieldKeyWithThreeWireLists)->Unit(benchmark::kMicrosecond);
 
@@ -171,10 +171,10 @@ struct large_gear {
     pinaxel::wire_table table;
     pinaxel::generation_context ctx;
     large_gear() {
-        s.g.Text1(0).set_text("1");
-        s.g.Text2(0).set_text("100");
+        s.g.pitch_text(0).set_text("1");
+        s.g.teeth_text(0).set_text("100");
         s.g.calculate(0);
-        s.g.commands.gengear(0);
+        s.g.commands.generate_one(0);
     }
 };
 
@@ -192,7 +192,7 @@ void BM_WireListFill100TeethP1(benchmark::State& state) {
     large_gear l;
     pinaxel::generate_wire_list(l.s.p.state.gears.records[0], l.ctx, l.table, l.s.io);
     for (auto _ : state) l.s.g.store.loadwire(0, l.table);
-    state.counters["lines"] = double(l.s.g.lstwire(0).list_count());
+    state.counters["lines"] = double(l.s.g.wire_lists(0).list_count());
 }
 BENCHMARK(BM_WireListFill100TeethP1)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,7 @@
 #include "graphics/memory_display.h"
 #include "platform/interaction.h"
 #include "platform/run_time_error.h"
-#include "screenplot/renderers.h"
+#include "screenplot/reference_marks.h"
 
 using namespace pinaxel;
 using fuzzing::check;
@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 2: fb.line(in.number(), in.number(), in.number(), in.number(), in.byte() % 16); break;
             case 3: fb.circle(in.number(), in.number(), in.number(), in.byte() % 16); break;
             case 4: fb.arc(in.number(), in.number(), in.number(), in.number(), in.number(), in.byte() % 16); break;
-            case 5: dashline(plot, in.number(), in.number(), in.number(), in.number()); break;
-            case 6: dashcircle(plot, 0, 0, in.number()); break;
+            case 5: dashed_line(plot, in.number(), in.number(), in.number(), in.number()); break;
+            case 6: dashed_circle(plot, 0, 0, in.number()); break;
             }
         } catch (const run_time_error&) {
         }

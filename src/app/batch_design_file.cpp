@@ -8,7 +8,6 @@
 #include "app/stream_interaction.h"
 #include "generation/generate_gear.h"
 #include "persistence/data_file_commands.h"
-#include "platform/checked_math.h"
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
@@ -27,7 +26,7 @@ constexpr const char* typed_options[] = {
     "--mold",        "--cavity-expansion",  "--electrode-overburn",
 };
 
-// The record values behind Text3 .. Text7, in field order.
+// The record values behind pitch_diameter_text .. nctt_text, in field order.
 constexpr double gear_record::*diameter_fields[] = {
     &gear_record::pitch_diameter, &gear_record::outside_diameter, &gear_record::root_diameter,
     &gear_record::fillet_radius, &gear_record::nctt,
@@ -115,7 +114,7 @@ data_file batch_design(const batch_request& q, const gear_set& set, bool generat
         }
         d.records[k] = r;
         d.records[k].plot_colour = d.settings.plot_colour[k];
-        d.increment[k] = checked::power_of_ten(-r.increment_exponent);
+        d.increment[k] = stored_increment(r);
     }
     d.generated[gear] = generated;
     if (generated) d.forms[gear] = set.forms[gear];

@@ -10,6 +10,7 @@
 
 #include "forms/program.h"
 #include "forms/video_probe.h"
+#include "terminal/standard_terminal.h"
 #include "terminal/terminal_graphics_display.h"
 #include "terminal/terminal_port.h"
 #include "terminal/terminal_screen.h"

@@ -4,7 +4,7 @@ namespace pinaxel::forms {
 
 about_form::about_form(toolkit::application& app)
     : form(app, {.name = "About", .caption = "About", .at = {6, 9, 14, 61}}) {
-    on(Command1.click, &about_form::command1_click);
+    on(ok_button.click, &about_form::ok_click);
 }
 
 }  // namespace pinaxel::forms

@@ -10,16 +10,16 @@ class about_form : public toolkit::form {
 public:
     explicit about_form(toolkit::application& app);
 
-    toolkit::label Label1{*this, {.name = "Label1", .at = {1, 8, 1, 50},
+    toolkit::label title_label{*this, {.name = "Label1", .at = {1, 8, 1, 50},
                                   .caption = "Pinaxel 1.12   external spur gear design"}};
-    toolkit::label Label2{*this, {.name = "Label2", .at = {3, 8, 1, 50},
+    toolkit::label subtitle_label{*this, {.name = "Label2", .at = {3, 8, 1, 50},
                                   .caption = "gears, mould cavities and EDM electrodes"}};
-    toolkit::command_button Command1{*this, {.name = "Command1", .at = {8, 23, 3, 12},
+    toolkit::command_button ok_button{*this, {.name = "Command1", .at = {8, 23, 3, 12},
                                              .caption = "&Ok", .tab = 0, .default_button = true,
                                              .cancel_button = true}};
 
 private:
-    void command1_click() { hide(); }
+    void ok_click() { hide(); }
 };
 
 }  // namespace pinaxel::forms

@@ -4,7 +4,6 @@
 
 #include "forms/program.h"
 #include "persistence/data_file_commands.h"
-#include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "platform/screen_named_files.h"
@@ -26,7 +25,7 @@ std::array<const box_array*, line_option_count> line_boxes(const line_options_fo
 static_assert(gear_data_form::text_fields.size() == field_text_count - 1);
 
 void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
-    toolkit::list_box& box = g.lstwire(k);
+    toolkit::list_box& box = g.wire_lists(k);
     for (const std::string& line : list.lines) box.add_item(line);
     box.set_list_index(list.selected);
 }
@@ -34,10 +33,10 @@ void put_lines(gear_data_form& g, int k, const wire_list_section& list) {
 }  // namespace
 
 configuration current_configuration(const program& p) {
-    configuration c = p.Gearmdi.current_configuration();
-    c.increment = p.Incremen.Cboincre.text();
-    c.output_resolution = p.Frmfilep.Text2.text();
-    const auto boxes = line_boxes(p.Lineopts);
+    configuration c = p.main_form.current_configuration();
+    c.increment = p.increment_options.increment_text();
+    c.output_resolution = p.file_plot.increment_text.text();
+    const auto boxes = line_boxes(p.line_options);
     for (int kind = 0; kind < line_option_count; ++kind) {
         for (int k = 0; k < gear_count; ++k)
             c.line_options[kind][k] = static_cast<std::int16_t>((*boxes[kind])(k).value());
@@ -46,10 +45,10 @@ configuration current_configuration(const program& p) {
 }
 
 void apply_configuration(program& p, const configuration& c) {
-    p.Gearmdi.apply_configuration(c);
-    p.Incremen.Cboincre.set_text(c.increment);
-    p.Frmfilep.Text2.set_text(c.output_resolution);
-    const auto boxes = line_boxes(p.Lineopts);
+    p.main_form.apply_configuration(c);
+    p.increment_options.set_increment_text(c.increment);
+    p.file_plot.increment_text.set_text(c.output_resolution);
+    const auto boxes = line_boxes(p.line_options);
     for (int kind = 0; kind < line_option_count; ++kind) {
         for (int k = 0; k < gear_count; ++k)
             (*boxes[kind])(k).set_value(c.line_options[kind][k]);
@@ -57,16 +56,16 @@ void apply_configuration(program& p, const configuration& c) {
 }
 
 data_file capture_design(const program& p) {
-    const gear_data_form& g = p.Gear2;
+    const gear_data_form& g = p.gear_data;
     data_file d;
     d.settings = current_configuration(p);
     for (int k = 0; k < gear_count; ++k) {
-        d.field_texts[field::pressure_angle][k] = g.cbo1arr(k).text();
+        d.field_texts[field::pressure_angle][k] = g.pressure_angle_boxes(k).text();
         for (int f = 1; f < field_text_count; ++f)
             d.field_texts[f][k] = (g.*gear_data_form::text_fields[f - 1].boxes)(k).text();
         const gear_record& r = p.state.gears.records[k];
         d.records[k] = r;
-        d.increment[k] = checked::power_of_ten(-r.increment_exponent);
+        d.increment[k] = stored_increment(r);
         d.generated[k] = g.store.generated(k);
         if (d.generated[k]) d.forms[k] = p.state.gears.forms[k];
         d.wire_listed[k] = g.store.wire_list_present(k);
@@ -76,22 +75,22 @@ data_file capture_design(const program& p) {
 }
 
 void apply_design(program& p, const data_file& d) {
-    gear_data_form& g = p.Gear2;
+    gear_data_form& g = p.gear_data;
     // Every list emptied and every gear voided: a box given the text it already shows
     // sees no edit.
     for (int k = 0; k < gear_count; ++k) {
         g.store.unloadwire(k);
-        g.lstwire(k).clear();  // a hidden list may still hold the lines of a failed listing
+        g.wire_lists(k).clear();  // a hidden list may still hold the lines of a failed listing
     }
 
     apply_configuration(p, d.settings);
-    if (d.settings.vidmode <= p.state.bestmode) p.Gearmdi.setvideo(d.settings.vidmode);
-    g.Txtoburn.set_text(format_display(d.settings.electrode_overburn));
-    g.Txtexp.set_text(format_display(d.settings.cavity_expansion));
+    if (d.settings.vidmode <= p.state.bestmode) p.main_form.setvideo(d.settings.vidmode);
+    g.overburn_text.set_text(format_display(d.settings.electrode_overburn));
+    g.expansion_text.set_text(format_display(d.settings.cavity_expansion));
 
     // In file order, each an edit of its field: the value it reads as, the gear voided.
     for (int k = 0; k < gear_count; ++k)
-        g.cbo1arr(k).set_text(d.field_texts[field::pressure_angle][k]);
+        g.pressure_angle_boxes(k).set_text(d.field_texts[field::pressure_angle][k]);
     for (int f = 1; f < field_text_count; ++f) {
         for (int k = 0; k < gear_count; ++k)
             (g.*gear_data_form::text_fields[f - 1].boxes)(k).set_text(d.field_texts[f][k]);
@@ -105,15 +104,15 @@ void apply_design(program& p, const data_file& d) {
         }
         g.store.show_list(k, d.wire_listed[k]);
         if (d.wire_listed[k]) put_lines(g, k, d.wire_lists[k]);
-        g.lstwire(k).set_enabled(true);
+        g.wire_lists(k).set_enabled(true);
     }
 }
 
 void bind_design_files(program& p, file_system& files) {
-    p.Gearmdi.use_files(files);
+    p.main_form.use_files(files);
     // The name in the file name form is typed text; the file system gets it in UTF-8.
     auto typed = std::make_shared<screen_named_files>(files);
-    p.frmfiles.savedata = [&p, typed](const std::string& name) {
+    p.file_names.savedata = [&p, typed](const std::string& name) {
         bool saved = false;
         {
             toolkit::hourglass busy(p.app);
@@ -121,12 +120,12 @@ void bind_design_files(program& p, file_system& files) {
         }
         if (saved) {
             p.changes.mark_unchanged(p);
-            p.frmfiles.hide();
+            p.file_names.hide();
         } else {
-            p.frmfiles.Text1.set_focus();
+            p.file_names.name_text.set_focus();
         }
     };
-    p.frmfiles.loaddata = [&p, typed](const std::string& name) {
+    p.file_names.loaddata = [&p, typed](const std::string& name) {
         std::optional<data_file> design;
         {
             toolkit::hourglass busy(p.app);
@@ -134,10 +133,10 @@ void bind_design_files(program& p, file_system& files) {
         }
         // Asked once the file is known to be good, before it replaces the design.
         if (!design || !may_discard_design(p)) {
-            p.frmfiles.Text1.set_focus();
+            p.file_names.name_text.set_focus();
             return;
         }
-        p.frmfiles.hide();
+        p.file_names.hide();
         {
             toolkit::hourglass busy(p.app);
             apply_design(p, *design);
@@ -146,8 +145,8 @@ void bind_design_files(program& p, file_system& files) {
         const std::string replaced = replaced_settings_message(name, design->replaced, p.state.vidmode);
         if (!replaced.empty()) p.io.message(replaced);
     };
-    p.Gearmdi.exit_allowed = [&p] { return may_discard_design(p); };
-    p.Gearmdi.mnusavcfg.click = [&p, &files] {
+    p.main_form.exit_allowed = [&p] { return may_discard_design(p); };
+    p.main_form.mnusavcfg.click = [&p, &files] {
         try {
             savecfg(files, current_configuration(p));
         } catch (const run_time_error& e) {

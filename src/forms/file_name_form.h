@@ -23,13 +23,13 @@ public:
     // Places the form at column 11, row 7, shows it modeless with the cursor in the name.
     void filedialog(file_mode mode);
 
-    toolkit::frame Frame1{*this, {.name = "Frame1", .at = {1, 2, 3, 49},
+    toolkit::frame name_frame{*this, {.name = "Frame1", .at = {1, 2, 3, 49},
                                   .caption = "(path and) filename"}};
-    toolkit::text_box Text1{Frame1, {.name = "Text1", .at = {0, 1, 1, 44}, .text = "*.*",
+    toolkit::text_box name_text{name_frame, {.name = "Text1", .at = {0, 1, 1, 44}, .text = "*.*",
                                      .tab = 0}};
-    toolkit::command_button Command1{*this, {.name = "Command1", .at = {5, 10, 3, 12},
+    toolkit::command_button action_button{*this, {.name = "Command1", .at = {5, 10, 3, 12},
                                              .tab = 1, .default_button = true}};
-    toolkit::command_button cmdcancel{*this, {.name = "cmdcancel", .at = {5, 29, 3, 12},
+    toolkit::command_button cancel_button{*this, {.name = "cmdcancel", .at = {5, 29, 3, 12},
                                               .caption = "&Cancel", .tab = 2,
                                               .cancel_button = true}};
 
@@ -38,8 +38,8 @@ public:
     std::function<void(const std::string& name)> loaddata;
 
 private:
-    void command1_click();
-    void cmdcancel_click() { hide(); }
+    void action_click();
+    void cancel_click() { hide(); }
 };
 
 }  // namespace pinaxel::forms

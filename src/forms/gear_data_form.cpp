@@ -21,13 +21,13 @@ std::array<T, gear_count> per_gear(F make) {
 }  // namespace
 
 const std::array<gear_data_form::text_field, 7> gear_data_form::text_fields{{
-    {&gear_data_form::Text1, gear_field::diametral_pitch},
-    {&gear_data_form::Text2, gear_field::tooth_count},
-    {&gear_data_form::Text3, gear_field::pitch_diameter},
-    {&gear_data_form::Text4, gear_field::outside_diameter},
-    {&gear_data_form::Text5, gear_field::root_diameter},
-    {&gear_data_form::Text6, gear_field::fillet_radius},
-    {&gear_data_form::Text7, gear_field::nctt}}};
+    {&gear_data_form::pitch_text, gear_field::diametral_pitch},
+    {&gear_data_form::teeth_text, gear_field::tooth_count},
+    {&gear_data_form::pitch_diameter_text, gear_field::pitch_diameter},
+    {&gear_data_form::outside_diameter_text, gear_field::outside_diameter},
+    {&gear_data_form::root_diameter_text, gear_field::root_diameter},
+    {&gear_data_form::fillet_text, gear_field::fillet_radius},
+    {&gear_data_form::nctt_text, gear_field::nctt}}};
 
 gear_data_form::gear_data_form(toolkit::application& app, application_state& state,
                                toolkit::control_array<toolkit::menu_item>& mnuwire,
@@ -36,32 +36,32 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
     : form(app, {.name = "Gear2", .at = {0, 0, 25, 80}, .border = toolkit::border_style::none,
                  .mdi_child = true, .foreground = 0, .background = 7}),
       covers(per_gear<wirelist::cover_controls>([&](int k) {
-          return wirelist::cover_controls{cmddummy(k), Timer1(k)};
+          return wirelist::cover_controls{covering_buttons(k), cover_timers(k)};
       })),
       store(meter, per_gear<wirelist::wire_list_controls>([&](int k) {
-                return wirelist::wire_list_controls{lstwire(k), Lblwl(k), Lblwl2(k), mnuwire(k)};
+                return wirelist::wire_list_controls{wire_lists(k), wire_headings(k), wire_subheadings(k), mnuwire(k)};
             })),
       commands(app, state.gears, store, covers, meter, io, std::move(increment_text),
                per_gear<wirelist::generate_controls>([&](int k) {
-                   return wirelist::generate_controls{Text4(k)};
+                   return wirelist::generate_controls{outside_diameter_text(k)};
                })),
       state_(state),
       io_(io) {
-    on(cbo1arr, &toolkit::combo_box::change, &gear_data_form::cbo1arr_change);
-    on(cbo1arr, &toolkit::combo_box::click, &gear_data_form::cbo1arr_change);
+    on(pressure_angle_boxes, &toolkit::combo_box::change, &gear_data_form::pressure_angle_change);
+    on(pressure_angle_boxes, &toolkit::combo_box::click, &gear_data_form::pressure_angle_change);
     for (const auto& [boxes, field] : text_fields)
         for (int k = 0; k < gear_count; ++k)
             (this->*boxes)(k).change = [this, k, field = field] { field_change(k, field); };
-    on(cmdcalcarr, &button::click, &gear_data_form::cmdcalcarr_click);
-    on(Txtexp.change, &gear_data_form::txtexp_change);
-    on(Txtoburn.change, &gear_data_form::txtoburn_change);
-    on(Cmdgenall.click, &gear_data_form::cmdgenall_click);
-    on(Cmdmold.click, &gear_data_form::cmdmold_click);
-    on(Cmdmaxfill.click, &gear_data_form::cmdmaxfill_click);
-    on(Cmdmax, &button::click, &gear_data_form::cmdmax_click);
-    on(lblexp.click, &gear_data_form::lblexp_click);
-    on(lbloburn.click, &gear_data_form::lbloburn_click);
-    on(Timer1, &toolkit::timer::tick, &gear_data_form::timer1_tick);
+    on(calculate_buttons, &button::click, &gear_data_form::calculate_click);
+    on(expansion_text.change, &gear_data_form::expansion_change);
+    on(overburn_text.change, &gear_data_form::overburn_change);
+    on(generate_all_button.click, &gear_data_form::generate_all_click);
+    on(mold_button.click, &gear_data_form::mold_click);
+    on(max_fillet_button.click, &gear_data_form::max_fillet_click);
+    on(max_fillet_gear_buttons, &button::click, &gear_data_form::max_fillet_gear_click);
+    on(expansion_label.click, &gear_data_form::expansion_label_click);
+    on(overburn_label.click, &gear_data_form::overburn_label_click);
+    on(cover_timers, &toolkit::timer::tick, &gear_data_form::cover_timer_tick);
 }
 
 // The fields start empty: storing them stores 0 and voids every gear, so the plot choices
@@ -70,13 +70,13 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
 void gear_data_form::on_load() {
     for (int k = 0; k < gear_count; ++k) {
         for (const pressure_angle_preset& preset : pressure_angle_presets)
-            cbo1arr(k).add_item(std::string(preset.text));
+            pressure_angle_boxes(k).add_item(std::string(preset.text));
         field_change(k, gear_field::diametral_pitch);
         field_change(k, gear_field::tooth_count);
     }
     trapped([this] {
-        Txtoburn.set_text(format_display(state_.gears.electrode_overburn));
-        Txtexp.set_text(format_display(state_.gears.cavity_expansion));
+        overburn_text.set_text(format_display(state_.gears.electrode_overburn));
+        expansion_text.set_text(format_display(state_.gears.cavity_expansion));
     });
 }
 
@@ -103,30 +103,30 @@ void gear_data_form::field_change(int k, gear_field field) {
     store.unloadwire(k);
 }
 
-void gear_data_form::cbo1arr_change(int k) {
-    trapped([&] { record(k).pressure_angle = text_to_number(cbo1arr(k).text()); });
+void gear_data_form::pressure_angle_change(int k) {
+    trapped([&] { record(k).pressure_angle = text_to_number(pressure_angle_boxes(k).text()); });
     store.unloadwire(k);
 }
 
-void gear_data_form::txtexp_change() {
-    trapped([this] { state_.gears.cavity_expansion = text_to_number(Txtexp.text()); });
+void gear_data_form::expansion_change() {
+    trapped([this] { state_.gears.cavity_expansion = text_to_number(expansion_text.text()); });
 }
 
-void gear_data_form::txtoburn_change() {
-    trapped([this] { state_.gears.electrode_overburn = text_to_number(Txtoburn.text()); });
+void gear_data_form::overburn_change() {
+    trapped([this] { state_.gears.electrode_overburn = text_to_number(overburn_text.text()); });
 }
 
 void gear_data_form::write_fields(const field_writes& writes) {
     trapped([&] {
         for (const field_write& w : writes) {
-            if (w.field == gear_field::pressure_angle) cbo1arr(w.gear).set_text(cbo1arr(0).text());
+            if (w.field == gear_field::pressure_angle) pressure_angle_boxes(w.gear).set_text(pressure_angle_boxes(0).text());
             else field_box(w.gear, w.field).set_text(format_display(w.value));
         }
     });
 }
 
 void gear_data_form::calculate(int k) {
-    write_fields(calculate_values(record(k), k, cbo1arr(k).text(), io_));
+    write_fields(calculate_values(record(k), k, pressure_angle_boxes(k).text(), io_));
 }
 
 void gear_data_form::maximum_fillet(int k) { write_fields(max_fillet(record(k), k, io_)); }
@@ -139,9 +139,9 @@ void gear_data_form::mold() {
 
 // The frame opens with the focus on its first gear button, so that the choice is a key away
 // (in Tab order the buttons come last).
-void gear_data_form::cmdmaxfill_click() {
-    Frmmax.set_visible(true);
-    for (const auto& gear_button : Cmdmax) {
+void gear_data_form::max_fillet_click() {
+    max_fillet_frame.set_visible(true);
+    for (const auto& gear_button : max_fillet_gear_buttons) {
         if (gear_button->usable()) {
             gear_button->set_focus();
             return;
@@ -149,18 +149,18 @@ void gear_data_form::cmdmaxfill_click() {
     }
 }
 
-void gear_data_form::cmdmax_click(int k) {
+void gear_data_form::max_fillet_gear_click(int k) {
     maximum_fillet(k);
     close_max_fillet();
 }
 
 // The focus goes back to Max. Fillet before the frame's buttons are hidden under it.
 void gear_data_form::close_max_fillet() {
-    if (active_control() && &active_control()->parent() == &Frmmax) Cmdmaxfill.set_focus();
-    Frmmax.set_visible(false);
+    if (active_control() && &active_control()->parent() == &max_fillet_frame) max_fillet_button.set_focus();
+    max_fillet_frame.set_visible(false);
 }
 
-void gear_data_form::timer1_tick(int k) { covers.uncover(k); }
+void gear_data_form::cover_timer_tick(int k) { covers.uncover(k); }
 
 bool gear_data_form::covered() const { return covers.covered(); }
 
@@ -168,7 +168,7 @@ bool gear_data_form::handle_key(const toolkit::key_event& e) {
     // Alt+letter and F10 still reach the menu bar, which is not covered.
     if (covered()) return !(e.alt || e.code == toolkit::key::f10);
     // The Max. Fillet frame has no cancel button of its own; Esc closes it unchosen.
-    if (Frmmax.visible() && e.code == toolkit::key::escape && !e.alt) {
+    if (max_fillet_frame.visible() && e.code == toolkit::key::escape && !e.alt) {
         close_max_fillet();
         return true;
     }

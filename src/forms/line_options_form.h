@@ -17,7 +17,7 @@ public:
     template <class T>
     using array = toolkit::control_array<T>;
 
-    array<toolkit::label> Label1{*this, "Label1", {
+    array<toolkit::label> gear_headings{*this, "Label1", {
         {.at = {2, 11, 1, 6}, .caption = "Gear 1"}, {.at = {2, 35, 1, 6}, .caption = "Gear 2"},
         {.at = {2, 59, 1, 6}, .caption = "Gear 3"}}};
     array<box> Chktcl{*this, "Chktcl", {

@@ -30,7 +30,7 @@ plot_choices plot_commands::gather_choices() const {
                       .outside_circle = l.Chkodcir(k).value() == 1,
                       .root_circle = l.Chkrdcir(k).value() == 1,
                       .base_circle = l.Chkbcir(k).value() == 1};
-        c.wire_line[k] = forms_.gears.lstwire(k).text();
+        c.wire_line[k] = forms_.gears.wire_lists(k).text();
     }
     c.prompt = forms_.main.mnuprom.checked();
     return c;
@@ -50,13 +50,13 @@ void plot_commands::screen_plot() {
 }
 
 void plot_commands::cut_plot(int k) {
-    const std::string increment = forms_.increment.Cboincre.text();
+    const std::string increment = forms_.increment.increment_text();
     cut_plot_run run{display_, io_, state_.gears, ctx_, state_.vidmode, increment, *this};
     cutplot(run, k);
 }
 
 void plot_commands::plot_colors() {
-    forms_.colours.Timer1.set_enabled(true);
+    forms_.colours.select_timer.set_enabled(true);
     forms_.colours.move_to({.row = 3, .column = 13});
     forms_.colours.show(toolkit::show_mode::modal);
 }

@@ -26,8 +26,8 @@ struct plot_forms {
     gear_data_form& gears;
     line_options_form& lines;
     increment_form& increment;
-    screne_form& options;
-    plotcols_form& colours;
+    screen_plot_options_form& options;
+    plot_colours_form& colours;
 };
 
 class plot_commands final : public plot_host {

@@ -20,23 +20,23 @@ program::program(toolkit::application& application, video_probe& video,
 program::program(toolkit::application& application, video_probe& video, interaction& shown_to,
                  graphics::graphics_display& shown_on)
     : app(application),
-      Gearmdi(app, state, video),
-      Meter(app),
-      screen_io(app, Meter),
+      main_form(app, state, video),
+      meter(app),
+      screen_io(app, meter),
       io(shown_to),
-      Incremen(app),
-      Lineopts(app),
-      About(app),
-      frmfiles(app),
-      Gear2(app, state, Gearmdi.mnuwire, Meter, io, [this] { return Incremen.Cboincre.text(); }),
-      screne(app, [this](int k) { return Gear2.lstwire(k).visible(); }),
-      Plotcols(app, state.gears),
+      increment_options(app),
+      line_options(app),
+      about(app),
+      file_names(app),
+      gear_data(app, state, main_form.mnuwire, meter, io, [this] { return increment_options.increment_text(); }),
+      screen_plot_options(app, [this](int k) { return gear_data.wire_lists(k).visible(); }),
+      plot_colours(app, state.gears),
       display(shown_on),
-      plots(state, {Gearmdi, Gear2, Lineopts, Incremen, screne, Plotcols}, display, io),
-      Help(app),
-      Frmfilep(app, state.gears, io, typed_files) {
-    Gear2.store.add_mirror(screne);
-    Gear2.store.add_mirror(Frmfilep);
+      plots(state, {main_form, gear_data, line_options, increment_options, screen_plot_options, plot_colours}, display, io),
+      help_system(app),
+      file_plot(app, state.gears, io, typed_files) {
+    gear_data.store.add_mirror(screen_plot_options);
+    gear_data.store.add_mirror(file_plot);
     bind_menus();
     bind_design_files(*this, local_files());
     // What a command lets escape (a table too large for memory, say) is shown as its
@@ -44,61 +44,61 @@ program::program(toolkit::application& application, video_probe& video, interact
     app.on_handler_error([this](std::exception_ptr escaped) {
         const int error_number = escaped_error_number(escaped);
         display.text_mode();
-        if (!Gearmdi.visible()) Gearmdi.show();
+        if (!main_form.visible()) main_form.show();
         io.message(error_message(error_number));
     });
 }
 
 void program::bind_menus() {
-    gearmdi& m = Gearmdi;
-    m.mnusavedata.click = [this] { frmfiles.filedialog(file_mode::save); };
-    m.mnuloaddata.click = [this] { frmfiles.filedialog(file_mode::load); };
+    gearmdi& m = main_form;
+    m.mnusavedata.click = [this] { file_names.filedialog(file_mode::save); };
+    m.mnuloaddata.click = [this] { file_names.filedialog(file_mode::load); };
     for (int k = 0; k < gear_count; ++k) {
-        m.mnucalc(k).click = [this, k] { Gear2.calculate(k); };
-        m.mnugen(k).click = [this, k] { Gear2.commands.gengear(k); };
-        m.mnuwire(k).click = [this, k] { Gear2.commands.genwire(k); };
+        m.mnucalc(k).click = [this, k] { gear_data.calculate(k); };
+        m.mnugen(k).click = [this, k] { gear_data.commands.generate_one(k); };
+        m.mnuwire(k).click = [this, k] { gear_data.commands.make_wire_list(k); };
         m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
     }
     m.mnulineopts.click = [this] {
-        Lineopts.move_to({.row = 4, .column = 1});
-        Lineopts.show(toolkit::show_mode::modal);
+        line_options.move_to({.row = 4, .column = 1});
+        line_options.show(toolkit::show_mode::modal);
     };
     m.mnugenincr.click = [this] {
-        Incremen.move_to({.row = 5, .column = 26});
-        Incremen.show(toolkit::show_mode::modal);
+        increment_options.move_to({.row = 5, .column = 26});
+        increment_options.show(toolkit::show_mode::modal);
     };
     m.mnufileplot.click = [this] {
-        Frmfilep.move_to({.row = 0, .column = 0});
-        Frmfilep.show(toolkit::show_mode::modal);
+        file_plot.move_to({.row = 0, .column = 0});
+        file_plot.show(toolkit::show_mode::modal);
     };
     m.mnuplotscrn.click = [this] { plots.to_screen(); };
     m.mnuplotcolors.click = [this] { plots.plot_colors(); };
     m.mnuabout.click = [this] { show_about(); };
-    m.mnuhelp.click = [this] { Help.ShowHelpContents(); };
+    m.mnuhelp.click = [this] { help_system.ShowHelpContents(); };
 }
 
 void program::show_about() {
-    About.move_to({.row = 6, .column = 9});
-    About.show();
+    about.move_to({.row = 6, .column = 9});
+    about.show();
 }
 
 void program::start_up() {
-    Gearmdi.show();
+    main_form.show();
     // The main window read the configuration; the option dialogs take their part of it.
-    apply_configuration(*this, Gearmdi.current_configuration());
-    if (Gearmdi.mnuintro.checked()) {
+    apply_configuration(*this, main_form.current_configuration());
+    if (main_form.mnuintro.checked()) {
         showintro(display, state.vidmode);
         display.text_mode();
     }
     show_about();
-    Gear2.show();
+    gear_data.show();
     changes.mark_unchanged(*this);
-    Gear2.cmdcalcarr(0).set_enabled(true);
+    gear_data.calculate_buttons(0).set_enabled(true);
     // The keys go to the About form while it is shown, so Enter or Esc puts it away
     // before they go to the gear fields.
-    app.activate(About);
+    app.activate(about);
     const std::string replaced = replaced_settings_message(
-        configuration_file_name, Gearmdi.replaced_at_start_up(), state.vidmode);
+        configuration_file_name, main_form.replaced_at_start_up(), state.vidmode);
     if (!replaced.empty()) io.message(replaced);
 }
 

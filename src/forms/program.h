@@ -55,23 +55,23 @@ public:
 
     toolkit::application& app;
     application_state state;
-    gearmdi Gearmdi;
-    wirelist::meter_form Meter;
+    gearmdi main_form;
+    wirelist::meter_form meter;
     wirelist::screen_interaction screen_io;
     interaction& io;  // screen_io unless another was given
-    increment_form Incremen;
-    line_options_form Lineopts;
-    about_form About;
-    file_name_form frmfiles;
-    gear_data_form Gear2;
-    screne_form screne;
-    plotcols_form Plotcols;
+    increment_form increment_options;
+    line_options_form line_options;
+    about_form about;
+    file_name_form file_names;
+    gear_data_form gear_data;
+    screen_plot_options_form screen_plot_options;
+    plot_colours_form plot_colours;
     graphics::memory_display headless_display;
     graphics::graphics_display& display;  // headless_display unless another was given
     plot_commands plots;
-    help::help_engine Help;  // the Help menu's help window and its file
+    help::help_engine help_system;  // the Help menu's help window and its file
     screen_named_files typed_files{local_files()};  // the plot files' names, as typed
-    file_plot_form Frmfilep;  // follows the generated state of the gears
+    file_plot_form file_plot;  // follows the generated state of the gears
     design_changes changes;   // the design as last saved, loaded or started with
 
 private:

@@ -14,7 +14,7 @@
 
 namespace pinaxel {
 
-// The fields a command writes, named by record field. Text boxes Text1..Text7 of a gear
+// The fields a command writes, named by record field. Text boxes pitch_text .. nctt_text of a gear
 // column hold diametral_pitch .. nctt in this order; pressure_angle is the combo box.
 enum class gear_field {
     pressure_angle,

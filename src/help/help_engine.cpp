@@ -207,7 +207,7 @@ void help_engine::HelpSearch() {
     std::sort(names.begin(), names.end());
     std::string chosen;
     {
-        frmHelpUtils dialog{*app_};
+        help_lists_form dialog{*app_};
         dialog.load();
         for (std::string& n : names) dialog.lstSearch.add_item(std::move(n));
         dialog.lstSearch.set_list_index(0);

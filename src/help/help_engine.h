@@ -81,7 +81,7 @@ public:
     help_state& state() { return state_; }
     const help_state& state() const { return state_; }
     bool registered() const { return bool(help_channel_); }
-    frmHelpMain& window() { return window_; }
+    help_window& window() { return window_; }
     toolkit::application& app() const { return *app_; }
 
     // ---- what the window calls ----
@@ -100,7 +100,7 @@ private:
     opener open_;
     std::unique_ptr<text_input> help_channel_;  // the open help file; empty when none
     help_state state_;
-    frmHelpMain window_;
+    help_window window_;
 };
 
 }  // namespace pinaxel::help

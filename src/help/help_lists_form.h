@@ -4,7 +4,7 @@
 // newest first. The dialog is made for each use and hands back its answer in its tag: the
 // chosen name, or "" when cancelled.
 //
-//   frmHelpUtils dialog{app};
+//   help_lists_form dialog{app};
 //   dialog.load();
 //   for (...) dialog.lstSearch.add_item(name);
 //   dialog.lstSearch.set_list_index(0);
@@ -14,9 +14,9 @@
 
 namespace pinaxel::help {
 
-class frmHelpUtils : public toolkit::form {
+class help_lists_form : public toolkit::form {
 public:
-    explicit frmHelpUtils(toolkit::application& app);
+    explicit help_lists_form(toolkit::application& app);
     // Runs the dialog modally until OK or Cancel, then unloads it; its answer, the tag.
     std::string choose();
 

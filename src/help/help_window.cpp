@@ -8,19 +8,19 @@
 
 namespace pinaxel::help {
 
-frmHelpMain::frmHelpMain(toolkit::application& app, help_engine& engine)
+help_window::help_window(toolkit::application& app, help_engine& engine)
     : form(app, {.name = "frmHelpMain", .caption = "Help", .at = {0, 0, 25, 80},
                  .foreground = 7, .background = 1}),
       engine_(engine) {
-    on(cmdButtonBar, &button::click, &frmHelpMain::cmdButtonBar_click);
-    on(pctBackground.key_press, &frmHelpMain::pctBackground_key_press);
-    on(pctBackground.key_up, &frmHelpMain::pctBackground_key_up);
-    on(pctBackground.mouse_up, &frmHelpMain::pctBackground_mouse_up);
-    on(hscHelp.change, &frmHelpMain::hscHelp_change);
-    on(vscHelp.change, &frmHelpMain::vscHelp_change);
+    on(cmdButtonBar, &button::click, &help_window::cmdButtonBar_click);
+    on(pctBackground.key_press, &help_window::pctBackground_key_press);
+    on(pctBackground.key_up, &help_window::pctBackground_key_up);
+    on(pctBackground.mouse_up, &help_window::pctBackground_mouse_up);
+    on(hscHelp.change, &help_window::hscHelp_change);
+    on(vscHelp.change, &help_window::vscHelp_change);
 }
 
-void frmHelpMain::on_load() {
+void help_window::on_load() {
     help_state& s = engine_.state();
     s.close_for_good = false;
     s.top_line = 1;
@@ -31,7 +31,7 @@ void frmHelpMain::on_load() {
              .column = (toolkit::screen_columns - width()) / 2});
 }
 
-void frmHelpMain::on_resize() {
+void help_window::on_resize() {
     const help_state& s = engine_.state();
     if (client_height() > 3) {
         pctBackground.move({2, 0, client_height() - 2, client_width()});
@@ -42,14 +42,14 @@ void frmHelpMain::on_resize() {
     pctBackground.set_focus();
 }
 
-void frmHelpMain::set_scroll_limits() {
+void help_window::set_scroll_limits() {
     const help_state& s = engine_.state();
     hscHelp.set_max(std::max(s.longest_line - pane_width() + 1, 1));
     vscHelp.set_max(std::max(int(s.topic_lines.size()) - pane_height() + 1, 1));
 }
 
 // Closing only hides the window, unless the engine gave it up (then the file is closed).
-void frmHelpMain::on_unload(bool& cancel) {
+void help_window::on_unload(bool& cancel) {
     if (engine_.state().close_for_good) {
         engine_.close_file();
         return;
@@ -58,7 +58,7 @@ void frmHelpMain::on_unload(bool& cancel) {
     hide();
 }
 
-void frmHelpMain::cmdButtonBar_click(int index) {
+void help_window::cmdButtonBar_click(int index) {
     help_state& s = engine_.state();
     switch (index) {
     case 0:
@@ -83,11 +83,11 @@ void frmHelpMain::cmdButtonBar_click(int index) {
     }
 }
 
-void frmHelpMain::show_history() {
+void help_window::show_history() {
     const help_state& s = engine_.state();
     std::string chosen;
     {
-        frmHelpUtils dialog{app()};
+        help_lists_form dialog{app()};
         dialog.load();
         for (int k = s.history_count; k >= 1; --k)
             dialog.lstHistory.add_item(s.help_history[std::size_t(k - 1)]);
@@ -101,7 +101,7 @@ void frmHelpMain::show_history() {
     if (!chosen.empty()) engine_.HelpShowTopic(chosen);
 }
 
-void frmHelpMain::pctBackground_key_press(std::uint8_t& key) {
+void help_window::pctBackground_key_press(std::uint8_t& key) {
     const help_state& s = engine_.state();
     if (key == 13) {
         if (!s.link_text.empty()) engine_.HelpShowTopic(s.link_text);
@@ -116,7 +116,7 @@ void frmHelpMain::pctBackground_key_press(std::uint8_t& key) {
         }
 }
 
-void frmHelpMain::pctBackground_key_up(const toolkit::key_event& e) {
+void help_window::pctBackground_key_up(const toolkit::key_event& e) {
     using toolkit::key;
     const auto step = [](toolkit::scroll_bar& bar, int by) {
         const int to = bar.value() + by;
@@ -145,7 +145,7 @@ void frmHelpMain::pctBackground_key_up(const toolkit::key_event& e) {
     }
 }
 
-void frmHelpMain::select_link(bool backward) {
+void help_window::select_link(bool backward) {
     help_state& s = engine_.state();
     const auto start = backward ? previous_link_start(s.topic_lines, s.link_line, s.link_column)
                                 : next_link_start(s.topic_lines, s.link_line, s.link_column);
@@ -170,7 +170,7 @@ void frmHelpMain::select_link(bool backward) {
     engine_.HelpDrawPage(s.top_line, s.left_column);
 }
 
-void frmHelpMain::pctBackground_mouse_up(const toolkit::mouse_event& e) {
+void help_window::pctBackground_mouse_up(const toolkit::mouse_event& e) {
     help_state& s = engine_.state();
     const int line = s.top_line + e.row;
     if (line > int(s.topic_lines.size())) return;
@@ -178,12 +178,12 @@ void frmHelpMain::pctBackground_mouse_up(const toolkit::mouse_event& e) {
     if (!s.link_text.empty()) engine_.HelpShowTopic(s.link_text);
 }
 
-void frmHelpMain::hscHelp_change() {
+void help_window::hscHelp_change() {
     engine_.HelpDrawPage(engine_.state().top_line, hscHelp.value());
     pctBackground.set_focus();
 }
 
-void frmHelpMain::vscHelp_change() {
+void help_window::vscHelp_change() {
     engine_.HelpDrawPage(vscHelp.value(), engine_.state().left_column);
     pctBackground.set_focus();
 }

@@ -19,9 +19,9 @@ namespace pinaxel::help {
 
 class help_engine;
 
-class frmHelpMain : public toolkit::form {
+class help_window : public toolkit::form {
 public:
-    frmHelpMain(toolkit::application& app, help_engine& engine);
+    help_window(toolkit::application& app, help_engine& engine);
 
     using button = toolkit::command_button;
     // Index: 0 Contents, 1 Search..., 2 Back, 3 History..., 4 esc=cancel (the cancel button).

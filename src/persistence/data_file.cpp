@@ -196,7 +196,7 @@ data_file read_data_file(std::string_view text) {
     }
     for (gear_record& r : d.records) r.fillet_top_row = in.integer32();
     for (int k = 0; k < gear_count; ++k) {
-        d.records[k].increment_exponent = checked::decimal_exponent(d.increment[k]);
+        d.records[k].increment_exponent = increment_exponent_of(d.increment[k]);
         d.records[k].plot_colour = d.settings.plot_colour[k];
     }
 
@@ -214,5 +214,9 @@ data_file read_data_file(std::string_view text) {
     check_file_end(in.rest());
     return d;
 }
+
+double stored_increment(const gear_record& r) { return checked::power_of_ten(-r.increment_exponent); }
+
+double increment_exponent_of(double stored) { return checked::decimal_exponent(stored); }
 
 }  // namespace pinaxel

@@ -4,7 +4,7 @@
 //
 //   1        the tag "px112"
 //   2-29     the configuration block
-//   30-53    the field texts as typed: pressure-angle combo, then Text1 .. Text7 (diametral
+//   30-53    the field texts as typed: pressure-angle combo, then the seven text boxes (diametral
 //            pitch, teeth, pitch, outside and root diameter, fillet radius, NCTT), three
 //            lines (gears 1, 2, 3) each
 //   54-56    generation increment of each gear, 10^-increment_exponent
@@ -40,8 +40,8 @@ namespace pinaxel {
 inline constexpr const char* data_file_tag = "px112";
 
 // The gear fields of the gear data form in file order, which is the order of gear_field:
-// the pressure-angle combo (cbo1arr), then Text1 .. Text7; field_texts[field][gear] holds
-// the text of that field's control.
+// the pressure-angle combo (pressure_angle_boxes), then pitch_text .. nctt_text;
+// field_texts[field][gear] holds the text of that field's control.
 inline constexpr int field_text_count = static_cast<int>(gear_field::nctt) + 1;
 namespace field {
 inline constexpr int pressure_angle = static_cast<int>(gear_field::pressure_angle);
@@ -91,6 +91,11 @@ private:
 };
 
 // One tooth-form section: L, then x and y of each row.
+// A gear's increment is one setting kept in two forms: its record holds the exponent, the
+// data file the increment itself (4 <-> .0001). These two convert between them.
+double stored_increment(const gear_record& r);
+double increment_exponent_of(double stored);
+
 void writepoints(value_writer& out, const tooth_form& form);
 // Reads a section into `form` (its old rows dropped). A count the rest of the file cannot
 // hold, or no row at all, fails with 62 before anything is allocated; a count below -1 is

@@ -126,7 +126,7 @@ cam_outline make_cam_outline(const dxf_choices& choices, const std::optional<out
     const flank_fit flank = fitted_flank(gear, form, fit);
     const double q = checked::div(pi, gear.tooth_count);
     const double start = startangle_of(choices.axis);
-    const std::int32_t repeats = dxf_repeats(gear, choices.plottype, 2 * static_cast<std::int64_t>(flank.knots.size()) + 4);
+    const std::int32_t repeats = outline_repeats(gear, choices.plottype, 2 * static_cast<std::int64_t>(flank.knots.size()) + 4);
     const bool whole = choices.plottype == dxf_plot::whole_tooth || choices.plottype == dxf_plot::whole_space;
     const double ar = gear.start_roll_angle;
     const double at = gear.tip_half_angle;

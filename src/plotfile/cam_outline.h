@@ -42,7 +42,7 @@ struct contour {
 };
 
 struct cam_outline {
-    // Without `closed`, the lands stay the arc entities of the drawing (drawn by dxfarcs)
+    // Without `closed`, the lands stay the arc entities of the drawing (drawn by outline_arcs)
     // and these are the flanks, two per tooth or space in the drawing's order.
     std::vector<contour> contours;
     outline_report report;

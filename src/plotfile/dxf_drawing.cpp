@@ -110,7 +110,7 @@ outline_report dxfplot_cam(const dxf_choices& choices, const cam_outline_request
         draw_outline(choices, gear, form, writer);  // every row, as the plain drawing
     } else {
         const cam_outline outline = make_cam_outline(choices, cam.fit, cam.closed, gear, form);
-        if (!cam.closed) dxfarcs(choices, gear, writer);
+        if (!cam.closed) outline_arcs(choices, gear, writer);
         for (const contour& c : outline.contours) writer.contour(c);
         report = outline.report;
     }

@@ -32,7 +32,7 @@ file_plot_form::file_plot_form(toolkit::application& app, const gear_set& gears,
 }
 
 dxf_choices file_plot_form::dxf_options() const {
-    return {.plottype = static_cast<dxf_plot>(first_selected(Option1)),
+    return {.plottype = static_cast<dxf_plot>(first_selected(dxf_plot_type)),
             .axis = static_cast<start_axis>(first_selected(Optstart))};
 }
 
@@ -43,7 +43,7 @@ path_choices file_plot_form::path_options() const {
             .direction = Optdir(0).value() ? path_direction::cw : path_direction::ccw,
             .arcs = Optcir(0).value() ? arc_option::g02 : arc_option::linear,
             .textformat = format < 3 ? static_cast<plot_format>(format) : plot_format::xy,
-            .resolution = Text2.text()};
+            .resolution = increment_text.text()};
 }
 
 cam_choices file_plot_form::cam_options() const {
@@ -85,13 +85,13 @@ void file_plot_form::optrmat_click(int k) {
     const bool dxf = k == 3;
     Frmcir.set_visible(k == 1 || k == 2);
     Optcir(k == 1 || k == 2 ? 0 : 1).set_value(true);
-    Frame1.set_visible(dxf);
-    Frame2.set_visible(!dxf);
+    dxf_frame.set_visible(dxf);
+    increment_frame.set_visible(!dxf);
     Frmplot.set_visible(!dxf);
     Frmdir.set_visible(!dxf);
     Frmstart.set_caption(dxf ? "Choose Axis" : "Start Point");
-    if (dxf && Text1.text() == txt_pattern) Text1.set_text(dxf_pattern);
-    if (!dxf && Text1.text() == dxf_pattern) Text1.set_text(txt_pattern);
+    if (dxf && file_name_text.text() == txt_pattern) file_name_text.set_text(dxf_pattern);
+    if (!dxf && file_name_text.text() == dxf_pattern) file_name_text.set_text(txt_pattern);
 }
 
 void file_plot_form::cmdplot_click() {
@@ -106,7 +106,7 @@ void file_plot_form::cmdplot_click() {
         const toolkit::hourglass busy(app());
         const gear_record& gear = gears_.records[static_cast<std::size_t>(g)];
         const tooth_form& tooth = gears_.forms[static_cast<std::size_t>(g)];
-        const std::string& name = Text1.text();
+        const std::string& name = file_name_text.text();
         const cam_choices cam = cam_options();
         if (Optrmat(3).value()) {
             written = names_svg_file(name)
@@ -120,7 +120,7 @@ void file_plot_form::cmdplot_click() {
 }
 
 void file_plot_form::cmdcancel_click() {
-    Text1.set_focus();
+    file_name_text.set_focus();
     hide();
 }
 

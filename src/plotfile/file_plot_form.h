@@ -15,8 +15,8 @@
 // "Complete program" for a tool path a controller runs as it stands. They hold while the
 // program runs and are not saved.
 //
-//   file_plot_form Frmfilep{app, state.gears, io};
-//   Frmfilep.show(toolkit::show_mode::modal);
+//   file_plot_form file_plot{app, state.gears, io};
+//   file_plot.show(toolkit::show_mode::modal);
 
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
@@ -52,11 +52,11 @@ public:
 
     toolkit::frame Frmfile{*this, {.name = "Frmfile", .at = {0, 0, 3, 47},
                                    .caption = "(Path and)Output File Name"}};
-    toolkit::text_box Text1{Frmfile, {.name = "Text1", .at = {0, 2, 1, 41}, .text = "*.txt",
+    toolkit::text_box file_name_text{Frmfile, {.name = "Text1", .at = {0, 2, 1, 41}, .text = "*.txt",
                                       .tab = 1}};
-    toolkit::frame Frame2{*this, {.name = "Frame2", .at = {0, 50, 3, 25},
+    toolkit::frame increment_frame{*this, {.name = "Frame2", .at = {0, 50, 3, 25},
                                   .caption = "Output Resolution"}};
-    toolkit::text_box Text2{Frame2, {.name = "Text2", .at = {0, 0, 1, 23}, .text = ".00005",
+    toolkit::text_box increment_text{increment_frame, {.name = "Text2", .at = {0, 0, 1, 23}, .text = ".00005",
                                      .tab = 3}};
     toolkit::frame Frmgear{*this, {.name = "Frmgear", .at = {4, 3, 5, 16}, .caption = "Gear to Plot"}};
     option_array Optgear{Frmgear, "Optgear", {
@@ -70,9 +70,9 @@ public:
         {.at = {1, 0, 1, 27}, .caption = "1 Tooth", .tab = 10},
         {.at = {2, 0, 1, 27}, .caption = "Whole Gear (OD Start)", .tab = 11},
         {.at = {3, 0, 1, 27}, .caption = "Whole gear (RD Start)", .tab = 12}}};
-    toolkit::frame Frame1{*this, {.name = "Frame1", .at = {4, 22, 6, 33}, .caption = ".DXF File Plot",
+    toolkit::frame dxf_frame{*this, {.name = "Frame1", .at = {4, 22, 6, 33}, .caption = ".DXF File Plot",
                                   .visible = false}};
-    option_array Option1{Frame1, "Option1", {
+    option_array dxf_plot_type{dxf_frame, "Option1", {
         {.at = {0, 0, 1, 31}, .caption = "1 Tooth centered on axis", .tab = 14, .value = true},
         {.at = {1, 0, 1, 31}, .caption = "1 Space centered on axis", .tab = 15},
         {.at = {2, 0, 1, 31}, .caption = "Whole gear, tooth on axis", .tab = 16},
@@ -88,7 +88,7 @@ public:
         {.at = {2, 0, 1, 13}, .caption = "X- Axis", .tab = 24},
         {.at = {3, 0, 1, 13}, .caption = "Y- Axis", .tab = 25}}};
     toolkit::frame Frmrmat{*this, {.name = "Frmrmat", .at = {11, 23, 7, 29}, .caption = "Plot Format"}};
-    toolkit::label Label1{Frmrmat, {.name = "Label1", .at = {0, 5, 1, 11}, .caption = "(X)   (Y)"}};
+    toolkit::label format_heading{Frmrmat, {.name = "Label1", .at = {0, 5, 1, 11}, .caption = "(X)   (Y)"}};
     option_array Optrmat{Frmrmat, "Optrmat", {
         {.at = {1, 0, 1, 27}, .caption = "#####,#####", .tab = 27, .value = true},
         {.at = {2, 0, 1, 27}, .caption = "G01X#####Y#####", .tab = 28},

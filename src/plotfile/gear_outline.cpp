@@ -16,12 +16,12 @@ double degrees(double radians) { return radians / pi * 180; }
 
 }  // namespace
 
-std::int32_t dxf_repeats(const gear_record& gear, dxf_plot plottype, std::int64_t points) {
+std::int32_t outline_repeats(const gear_record& gear, dxf_plot plottype, std::int64_t points) {
     if (plottype == dxf_plot::tooth || plottype == dxf_plot::space) return 1;
     return whole_gear_teeth(gear.tooth_count, points);
 }
 
-void dxfarcs(const dxf_choices& choices, const gear_record& gear, outline_sink& out) {
+void outline_arcs(const dxf_choices& choices, const gear_record& gear, outline_sink& out) {
     const double n = gear.tooth_count;
     const double p = checked::div(360, n);
     const double h = checked::div(180, n);
@@ -37,7 +37,7 @@ void dxfarcs(const dxf_choices& choices, const gear_record& gear, outline_sink& 
     const double r2 = tooth ? root_radius : tip_radius;
     const double a2 = tooth ? root_angle : tip_angle;
 
-    const std::int32_t repeats = dxf_repeats(gear, choices.plottype, 4);
+    const std::int32_t repeats = outline_repeats(gear, choices.plottype, 4);
     for (std::int32_t t = 0; t < repeats; ++t) {
         const double c = c0 + t * p;
         if (a2 != 0) {
@@ -51,7 +51,7 @@ void dxfarcs(const dxf_choices& choices, const gear_record& gear, outline_sink& 
     }
 }
 
-void dxfflanks(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
+void outline_flanks(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
                outline_sink& out) {
     const double q = checked::div(pi, gear.tooth_count);
     const double startangle = startangle_of(choices.axis);
@@ -68,7 +68,7 @@ void dxfflanks(const dxf_choices& choices, const gear_record& gear, const tooth_
 
     const flank_points flank(form);
     const std::int32_t repeats =
-        dxf_repeats(gear, choices.plottype, 2 * static_cast<std::int64_t>(flank.points().size()));
+        outline_repeats(gear, choices.plottype, 2 * static_cast<std::int64_t>(flank.points().size()));
     // The flank of the tooth centred at `centre`, on its counter-clockwise side (side +1)
     // or its clockwise side (-1). Multiplying by the side is exact, so each angle is the
     // sum or difference written out for that side.
@@ -89,8 +89,8 @@ void dxfflanks(const dxf_choices& choices, const gear_record& gear, const tooth_
 
 void draw_outline(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
                   outline_sink& out) {
-    dxfarcs(choices, gear, out);
-    dxfflanks(choices, gear, form, out);
+    outline_arcs(choices, gear, out);
+    outline_flanks(choices, gear, form, out);
 }
 
 }  // namespace pinaxel

@@ -33,19 +33,19 @@ public:
 // How many teeth (or spaces) the outline repeats: the whole number not above N (0 below
 // 1) for the whole-gear types, else 1. Raises 6 for an N beyond 32 bits, or when so many
 // repeats of `points` entities pass the whole-gear limit (geometry/whole_gear.h).
-std::int32_t dxf_repeats(const gear_record& gear, dxf_plot plottype, std::int64_t points);
+std::int32_t outline_repeats(const gear_record& gear, dxf_plot plottype, std::int64_t points);
 
 // The land arcs, in degrees, not brought into 0..360. For a 20-tooth gear, "1 Tooth" on
 // Y+: root half-arcs 81 .. 81 + alpha_r and 99 - alpha_r .. 99, then the tip half-arcs
 // 90 - alpha_t .. 90 and 90 .. 90 + alpha_t.
-void dxfarcs(const dxf_choices& choices, const gear_record& gear, outline_sink& out);
+void outline_arcs(const dxf_choices& choices, const gear_record& gear, outline_sink& out);
 
 // Two polylines per repeat: the counter-clockwise flank of the tooth centred at a (from the
 // root-land end to the tip corner), then the clockwise flank of the tooth centred at b.
-void dxfflanks(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
+void outline_flanks(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
                outline_sink& out);
 
-// The whole outline: dxfarcs, then dxfflanks.
+// The whole outline: outline_arcs, then outline_flanks.
 void draw_outline(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
                   outline_sink& out);
 

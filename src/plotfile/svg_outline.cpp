@@ -220,7 +220,7 @@ outline_report svgplot_cam(const dxf_choices& choices, const cam_outline_request
     }
     const cam_outline outline = make_cam_outline(choices, cam.fit, cam.closed, gear, form);
     svg_file(out, [&](auto& sink) {
-        if (!cam.closed) dxfarcs(choices, gear, sink);
+        if (!cam.closed) outline_arcs(choices, gear, sink);
         for (const contour& c : outline.contours) sink.contour(c);
     });
     return outline.report;

@@ -1,3 +1,5 @@
+#include "screenplot/flank_renderer.h"
+
 #include <cmath>
 #include <vector>
 
@@ -5,7 +7,6 @@
 #include "platform/checked_math.h"
 #include "platform/escaped_error.h"
 #include "platform/run_time_error.h"
-#include "screenplot/renderers.h"
 
 namespace pinaxel {
 
@@ -45,7 +46,7 @@ constexpr std::int64_t max_land_points = 10000000;
 
 }  // namespace
 
-void flnkscrn(screen_plot& plot, int gear, const tooth_form& form, bool space, bool whole) {
+void draw_flanks(screen_plot& plot, int gear, const tooth_form& form, bool space, bool whole) {
     try {
         const gear_record& r = plot.gears.records[gear];
         plot.curcolor = r.plot_colour;
@@ -66,7 +67,7 @@ void flnkscrn(screen_plot& plot, int gear, const tooth_form& form, bool space, b
     }
 }
 
-void oscreen(screen_plot& plot, int gear, bool space, bool whole, land which) {
+void draw_land(screen_plot& plot, int gear, bool space, bool whole, land which) {
     try {
         const gear_record& r = plot.gears.records[gear];
         const bool tip = which == land::tip;

@@ -16,39 +16,39 @@ toolkit::picture_declaration swatch(int i) {
 
 }  // namespace
 
-plotcols_form::plotcols_form(toolkit::application& app, gear_set& gears)
+plot_colours_form::plot_colours_form(toolkit::application& app, gear_set& gears)
     : form(app, {.name = "Plotcols", .caption = "Plotcolors", .at = {3, 13, 17, 55}}),
       Piccolor(Frmcol, "Piccolor",
                {swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5), swatch(6),
                 swatch(7), swatch(8), swatch(9), swatch(10), swatch(11), swatch(12), swatch(13),
                 swatch(14), swatch(15)}),
       gears_(gears) {
-    on(Timer1.tick, &plotcols_form::timer1_tick);
-    List1.click = [this] { showcolor(); };
-    on(Piccolor, &toolkit::picture_box::click, &plotcols_form::piccolor_click);
-    on(Piccolor, &toolkit::picture_box::key_down, &plotcols_form::piccolor_key_down);
-    on(Piccolor, &toolkit::picture_box::got_focus, &plotcols_form::piccolor_got_focus);
-    on(Piccolor, &toolkit::picture_box::lost_focus, &plotcols_form::piccolor_lost_focus);
-    on(Cmdenter.click, &plotcols_form::cmdenter_click);
+    on(select_timer.tick, &plot_colours_form::select_timer_tick);
+    gear_list.click = [this] { showcolor(); };
+    on(Piccolor, &toolkit::picture_box::click, &plot_colours_form::piccolor_click);
+    on(Piccolor, &toolkit::picture_box::key_down, &plot_colours_form::piccolor_key_down);
+    on(Piccolor, &toolkit::picture_box::got_focus, &plot_colours_form::piccolor_got_focus);
+    on(Piccolor, &toolkit::picture_box::lost_focus, &plot_colours_form::piccolor_lost_focus);
+    on(Cmdenter.click, &plot_colours_form::cmdenter_click);
 }
 
-void plotcols_form::on_load() {
-    for (int k = 0; k < gear_count; ++k) List1.add_item("Gear " + std::to_string(k + 1));
+void plot_colours_form::on_load() {
+    for (int k = 0; k < gear_count; ++k) gear_list.add_item("Gear " + std::to_string(k + 1));
 }
 
-int plotcols_form::listed_gear() const {
-    const std::string name = List1.text();
+int plot_colours_form::listed_gear() const {
+    const std::string name = gear_list.text();
     for (int k = 0; k < gear_count; ++k)
         if (name == "Gear " + std::to_string(k + 1)) return k;
     return -1;
 }
 
-void plotcols_form::unmark(int i) {
+void plot_colours_form::unmark(int i) {
     Piccolor(i).cls();
     Piccolor(i).set_tab_stop(false);
 }
 
-void plotcols_form::mark(int i) {
+void plot_colours_form::mark(int i) {
     Piccolor(i).cls();
     Piccolor(i).print("\xDA\xBF");
     Piccolor(i).print("\xC0\xD9");
@@ -57,7 +57,7 @@ void plotcols_form::mark(int i) {
 
 // A colour outside the sixteen (a configuration written by hand) marks swatch 0, as for
 // no gear; the gear keeps its value until a swatch is chosen.
-void plotcols_form::showcolor() {
+void plot_colours_form::showcolor() {
     const int k = listed_gear();
     int c = k >= 0 ? gears_.records[k].plot_colour : 0;
     if (c < 0 || c > 15) c = 0;
@@ -66,18 +66,18 @@ void plotcols_form::showcolor() {
     mark(c);
 }
 
-void plotcols_form::applycolor() {
+void plot_colours_form::applycolor() {
     const int k = listed_gear();
     if (k >= 0) gears_.records[k].plot_colour = selcolor_;
 }
 
-void plotcols_form::timer1_tick() {
-    List1.set_list_index(0);
+void plot_colours_form::select_timer_tick() {
+    gear_list.set_list_index(0);
     showcolor();
-    Timer1.set_enabled(false);
+    select_timer.set_enabled(false);
 }
 
-void plotcols_form::piccolor_click(int i) {
+void plot_colours_form::piccolor_click(int i) {
     unmark(selcolor_);
     mark(i);
     selcolor_ = static_cast<std::int16_t>(i);
@@ -86,7 +86,7 @@ void plotcols_form::piccolor_click(int i) {
 
 // The arrows move the marker across the two rows of eight, wrapping at the ends; the focus
 // stays on the swatch that had it.
-void plotcols_form::piccolor_key_down(int, const toolkit::key_event& e) {
+void plot_colours_form::piccolor_key_down(int, const toolkit::key_event& e) {
     int c = selcolor_;
     switch (e.code) {
     case toolkit::key::right: c = c == 15 ? 0 : c + 1; break;
@@ -101,15 +101,15 @@ void plotcols_form::piccolor_key_down(int, const toolkit::key_event& e) {
     applycolor();
 }
 
-void plotcols_form::piccolor_got_focus(int) {
+void plot_colours_form::piccolor_got_focus(int) {
     Frmcol.set_caption("Colors");
     showcolor();
 }
 
-void plotcols_form::piccolor_lost_focus(int) { Frmcol.set_caption(""); }
+void plot_colours_form::piccolor_lost_focus(int) { Frmcol.set_caption(""); }
 
-void plotcols_form::cmdenter_click() {
-    List1.set_focus();
+void plot_colours_form::cmdenter_click() {
+    gear_list.set_focus();
     hide();
 }
 

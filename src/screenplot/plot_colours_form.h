@@ -3,7 +3,7 @@
 // marker over sixteen colour swatches with the mouse or the arrow keys. Every element of
 // a gear on the screen plot is drawn in its colour; the change shows at the next plot.
 //
-//   Plotcols.Timer1.set_enabled(true);             // Options, Plot Colors
+//   Plotcols.select_timer.set_enabled(true);             // Options, Plot Colors
 //   Plotcols.move_to({.row = 3, .column = 13});
 //   Plotcols.show(toolkit::show_mode::modal);
 //
@@ -19,9 +19,9 @@
 
 namespace pinaxel {
 
-class plotcols_form : public toolkit::form {
+class plot_colours_form : public toolkit::form {
 public:
-    plotcols_form(toolkit::application& app, gear_set& gears);
+    plot_colours_form(toolkit::application& app, gear_set& gears);
 
     std::int16_t selcolor() const { return selcolor_; }
 
@@ -30,19 +30,19 @@ public:
     // Gives the gear named in the list the marked colour; no gear named: nothing.
     void applycolor();
 
-    toolkit::list_box List1{*this, {.name = "List1", .at = {1, 4, 10, 21}, .tab = 0}};
+    toolkit::list_box gear_list{*this, {.name = "List1", .at = {1, 4, 10, 21}, .tab = 0}};
     toolkit::frame Frmcol{*this, {.name = "Frmcol", .at = {2, 30, 6, 18}}};
     toolkit::control_array<toolkit::picture_box> Piccolor;
     toolkit::command_button Cmdenter{*this, {.name = "Cmdenter", .at = {12, 20, 3, 15},
                                              .caption = "&Ok", .tab = 17, .default_button = true,
                                              .cancel_button = true}};
-    toolkit::timer Timer1{*this, {.name = "Timer1", .interval = 100}};
+    toolkit::timer select_timer{*this, {.name = "Timer1", .interval = 100}};
 
 protected:
     void on_load() override;
 
 private:
-    void timer1_tick();
+    void select_timer_tick();
     void piccolor_click(int i);
     void piccolor_key_down(int i, const toolkit::key_event& e);
     void piccolor_got_focus(int i);

@@ -1,7 +1,7 @@
+#include "screenplot/reference_marks.h"
+
 #include <cmath>
 #include <cstdint>
-
-#include "screenplot/renderers.h"
 
 namespace pinaxel {
 
@@ -21,7 +21,7 @@ constexpr std::int64_t max_dashes = 1000000;
 
 }  // namespace
 
-void dashline(screen_plot& plot, float x1, float y1, float x2, float y2) {
+void dashed_line(screen_plot& plot, float x1, float y1, float x2, float y2) {
     const float u = plot.plotwin.half_width / viewport_half_pixels;
     const float dash = dash_pixels * u;
     const float period = period_pixels * u;
@@ -68,7 +68,7 @@ void dashline(screen_plot& plot, float x1, float y1, float x2, float y2) {
     } while (before_end(px, py) && ++dashes < max_dashes);
 }
 
-void dashcircle(screen_plot& plot, float cx, float cy, float radius) {
+void dashed_circle(screen_plot& plot, float cx, float cy, float radius) {
     const float w = plot.plotwin.half_width, bottom = plot.plotwin.bottom;
     const float period = period_pixels * (w / viewport_half_pixels);
     const float periods = 2 * pi_f * radius / period;
@@ -104,17 +104,17 @@ void dashcircle(screen_plot& plot, float cx, float cy, float radius) {
     } while (a0 < a1 && ++dashes <= n);
 }
 
-void refmarks(screen_plot& plot, int gear) {
+void draw_reference_marks(screen_plot& plot, int gear) {
     const reference_lines& lines = plot.choices.lines[gear];
     const gear_record& r = plot.gears.records[gear];
     const float t = plot.plotwin.top, b = plot.plotwin.bottom;
     // The centre line on +y, and the two slanted ones beside it at 90 -/+ 180 / N
     // degrees, from the window bottom up to the radius T.
-    const auto axis_line = [&] { dashline(plot, 0, t, 0, b); };
+    const auto axis_line = [&] { dashed_line(plot, 0, t, 0, b); };
     const auto slanted_lines = [&] {
         const auto a = static_cast<float>(pi / 2 - pi / r.tooth_count);
-        dashline(plot, b / std::tan(a), b, t * std::cos(a), t * std::sin(a));
-        dashline(plot, -b / std::tan(a), b, -t * std::cos(a), t * std::sin(a));
+        dashed_line(plot, b / std::tan(a), b, t * std::cos(a), t * std::sin(a));
+        dashed_line(plot, -b / std::tan(a), b, -t * std::cos(a), t * std::sin(a));
     };
     switch (plot.choices.type) {
     case plot_type::tooth:
@@ -128,11 +128,11 @@ void refmarks(screen_plot& plot, int gear) {
     case plot_type::whole_tooth:
     case plot_type::whole_space: break;
     }
-    if (lines.pitch_circle) dashcircle(plot, 0, 0, static_cast<float>(r.pitch_diameter / 2));
-    if (lines.outside_circle) dashcircle(plot, 0, 0, static_cast<float>(r.outside_diameter / 2));
-    if (lines.root_circle) dashcircle(plot, 0, 0, static_cast<float>(r.root_diameter / 2));
+    if (lines.pitch_circle) dashed_circle(plot, 0, 0, static_cast<float>(r.pitch_diameter / 2));
+    if (lines.outside_circle) dashed_circle(plot, 0, 0, static_cast<float>(r.outside_diameter / 2));
+    if (lines.root_circle) dashed_circle(plot, 0, 0, static_cast<float>(r.root_diameter / 2));
     if (lines.base_circle)
-        dashcircle(plot, 0, 0,
+        dashed_circle(plot, 0, 0,
                    static_cast<float>(r.pitch_diameter * std::cos(r.pressure_angle * pi / 180) / 2));
 }
 

@@ -5,7 +5,9 @@
 #include "geometry/whole_gear.h"
 #include "platform/escaped_error.h"
 #include "platform/run_time_error.h"
-#include "screenplot/renderers.h"
+#include "screenplot/flank_renderer.h"
+#include "screenplot/reference_marks.h"
+#include "screenplot/wire_mark.h"
 #include "screenplot/video_modes.h"
 #include "wirelist/wire_line.h"
 
@@ -35,7 +37,7 @@ int gear_mask(const plot_choices& choices) {
     return mask;
 }
 
-void setplotwin(screen_plot& plot) {
+void set_plot_window(screen_plot& plot) {
     try {
         if (!plot.display.enter_mode(plot.vidmode)) throw run_time_error(error::illegal_function_call);
         const auto viewport = plot_viewport(plot.vidmode);
@@ -55,7 +57,7 @@ void plotframe(screen_plot& plot, int mask, plot_type type) {
     for (int k = 0; k < gear_count; ++k) {
         if (!(mask & (1 << k))) continue;
         framed_gear g = framed_of(plot.gears.records[k]);
-        if (plot.choices.wire_ticked[k]) g.wire_top = wiretop(plot.choices, k);
+        if (plot.choices.wire_ticked[k]) g.wire_top = wire_top_distance(plot.choices, k);
         gears.push_back(g);
     }
     std::optional<plot_window> window;
@@ -67,7 +69,7 @@ void plotframe(screen_plot& plot, int mask, plot_type type) {
     }
     if (!window) return;
     plot.plotwin = *window;
-    setplotwin(plot);
+    set_plot_window(plot);
 }
 
 void plotscreen2(screen_plot& plot) {
@@ -92,11 +94,11 @@ void plotscreen2(screen_plot& plot) {
         plotframe(plot, mask, type);
         for (int k = 0; k < gear_count; ++k) {
             if (!(mask & (1 << k))) continue;
-            flnkscrn(plot, k, plot.gears.forms[k], space, whole);
-            oscreen(plot, k, space, whole, land::root);
-            oscreen(plot, k, space, whole, land::tip);
-            refmarks(plot, k);
-            if (shows_wire(type)) wiremark(plot, k);
+            draw_flanks(plot, k, plot.gears.forms[k], space, whole);
+            draw_land(plot, k, space, whole, land::root);
+            draw_land(plot, k, space, whole, land::tip);
+            draw_reference_marks(plot, k);
+            if (shows_wire(type)) draw_wire_mark(plot, k);
         }
         if (plot.choices.prompt) plot.screen().print(plot_prompt, plot.screen().foreground());
         plot.display.wait_for_key(std::nullopt);

@@ -11,9 +11,10 @@
 //   1. `vidmode` 0: text mode, "GRAPHICS CAPABILITY NOT FOUND" and "Press any key to
 //      continue", a key, and back.
 //   2. plotframe: the window `plotwin` of the plot type over the ticked gears, and
-//      setplotwin: the mode, its viewport, the window on it.
-//   3. For gears 0, 1, 2 that are ticked: flnkscrn, oscreen (root, then tip), refmarks,
-//      and in the one-space view wiremark (renderers.h).
+//      set_plot_window: the mode, its viewport, the window on it.
+//   3. For gears 0, 1, 2 that are ticked: draw_flanks, draw_land (root, then tip),
+//      draw_reference_marks, and in the one-space view draw_wire_mark (flank_renderer.h,
+//      reference_marks.h, wire_mark.h).
 //   4. The prompt "press any key to continue" at the top left when it is chosen; a key.
 //   5. Back to text mode.
 // A run-time error ends the plot: text mode, then the message " <n> <description> in
@@ -57,7 +58,8 @@ framed_gear framed_of(const gear_record& r);
 void print_no_graphics(graphics::framebuffer& screen);
 
 // How a plot step reports a run-time error it traps: back to text mode, then the message
-// of the error with the step's name (none for setplotwin).
+// of the error with the step's name as the messages have always called it ("flnkscrn",
+// "oscreen", "refmarks", "wiremark"; none for set_plot_window).
 void report_plot_error(screen_plot& plot, int error_number, std::string_view procedure = {});
 
 // The gear mask of the ticked gears: 1, 2, 4 for gears 0, 1, 2.
@@ -65,11 +67,11 @@ int gear_mask(const plot_choices& choices);
 
 // Orders the gears of the mask (7: 0, 1, 2; 3, 5, 6: the two; one bit: that gear), frames
 // them for the plot type (frametooth, framespace, framegear) into `plotwin` and calls
-// setplotwin. Any other mask frames nothing and leaves the display as it is.
+// set_plot_window. Any other mask frames nothing and leaves the display as it is.
 void plotframe(screen_plot& plot, int mask, plot_type type);
 
 // Enters `vidmode`, sets its plot viewport and maps (-W, B) - (W, T) onto it. An error
 // goes back to text mode and shows " <n> <description>"; the plot then goes on.
-void setplotwin(screen_plot& plot);
+void set_plot_window(screen_plot& plot);
 
 }  // namespace pinaxel

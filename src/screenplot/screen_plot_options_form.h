@@ -19,10 +19,10 @@
 
 namespace pinaxel {
 
-class screne_form : public toolkit::form, public generated_state_mirror {
+class screen_plot_options_form : public toolkit::form, public generated_state_mirror {
 public:
     // `wire_list_shown(k)`: whether gear k's wire list box is visible (it has a wire list).
-    screne_form(toolkit::application& app, std::function<bool(int)> wire_list_shown);
+    screen_plot_options_form(toolkit::application& app, std::function<bool(int)> wire_list_shown);
 
     // Runs the screen plot of the choices; called with the dialog hidden.
     std::function<void()> plot;
@@ -45,36 +45,36 @@ public:
     template <class T>
     using array = toolkit::control_array<T>;
 
-    toolkit::label Label2{*this, {.name = "Label2", .at = {3, 5, 1, 34},
+    toolkit::label plot_type_label{*this, {.name = "Label2", .at = {3, 5, 1, 34},
                                   .caption = "Type of screen plot"}};
-    array<toolkit::option_button> Option1{*this, "Option1", {
+    array<toolkit::option_button> plot_type_buttons{*this, "Option1", {
         {.at = {5, 6, 1, 33}, .caption = "1 Tooth centered on Y+ axis", .tab = 0},
         {.at = {7, 6, 1, 33}, .caption = "1 Space centered on Y+ axis", .tab = 1},
         {.at = {9, 6, 1, 33}, .caption = "Whole gear, tooth on Y+ axis", .tab = 2},
         {.at = {11, 6, 1, 33}, .caption = "Whole gear, space on Y+ axis", .tab = 3}}};
-    toolkit::label Label1{*this, {.name = "Label1", .at = {3, 42, 1, 22},
+    toolkit::label gears_label{*this, {.name = "Label1", .at = {3, 42, 1, 22},
                                   .caption = "Gear(s) to plot"}};
-    array<toolkit::check_box> chkgear{*this, "chkgear", {
+    array<toolkit::check_box> gear_boxes{*this, "chkgear", {
         {.at = {5, 44, 1, 10}, .caption = "Gear 1", .tab = 4, .visible = false, .enabled = false},
         {.at = {7, 44, 1, 10}, .caption = "Gear 2", .tab = 6, .visible = false, .enabled = false},
         {.at = {9, 44, 1, 10}, .caption = "Gear 3", .tab = 8, .visible = false, .enabled = false}}};
-    array<toolkit::check_box> chkwire{*this, "chkwire", {
+    array<toolkit::check_box> wire_boxes{*this, "chkwire", {
         {.at = {5, 57, 1, 13}, .caption = "with wire", .tab = 5, .visible = false, .enabled = false},
         {.at = {7, 57, 1, 13}, .caption = "with wire", .tab = 7, .visible = false, .enabled = false},
         {.at = {9, 57, 1, 13}, .caption = "with wire", .tab = 9, .visible = false, .enabled = false}}};
-    toolkit::command_button Command1{*this, {.name = "Command1", .at = {14, 23, 3, 16},
+    toolkit::command_button plot_button{*this, {.name = "Command1", .at = {14, 23, 3, 16},
                                              .caption = "&Plot", .tab = 10, .default_button = true}};
-    toolkit::command_button cmdcancel{*this, {.name = "cmdcancel", .at = {14, 41, 3, 16},
+    toolkit::command_button cancel_button{*this, {.name = "cmdcancel", .at = {14, 41, 3, 16},
                                               .caption = "&Cancel", .tab = 11, .cancel_button = true}};
 
 protected:
     void on_load() override;
 
 private:
-    void option1_click(int k);
-    void option1_dbl_click(int k);
-    void command1_click();
-    void cmdcancel_click() { hide(); }
+    void plot_type_click(int k);
+    void plot_type_dbl_click(int k);
+    void plot_click();
+    void cancel_click() { hide(); }
     void show_wire_box(int k, bool shown);
     // Plots when a gear is ticked; the dialog is hidden first.
     void plot_if_ticked();

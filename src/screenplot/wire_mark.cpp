@@ -1,14 +1,14 @@
-#include "screenplot/renderers.h"
+#include "screenplot/wire_mark.h"
 #include "wirelist/wire_line.h"
 
 namespace pinaxel {
 
-float wiretop(const plot_choices& choices, int gear) {
+float wire_top_distance(const plot_choices& choices, int gear) {
     const std::string& line = choices.wire_line[gear];
     return static_cast<float>(wiredist(line) + wiresize(line) / 2);
 }
 
-void wiremark(screen_plot& plot, int gear) {
+void draw_wire_mark(screen_plot& plot, int gear) {
     const plot_choices& c = plot.choices;
     if (!c.wire_enabled[gear] || !c.wire_ticked[gear] || c.wire_line[gear].empty()) return;
     const std::string& line = c.wire_line[gear];

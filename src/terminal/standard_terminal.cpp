@@ -1,3 +1,5 @@
+#include "terminal/standard_terminal.h"
+
 // The terminal on standard input and output, through termios, poll and the window-size
 // request of the tty driver.
 

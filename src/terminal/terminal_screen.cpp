@@ -13,6 +13,7 @@
 
 #include "platform/cp437.h"
 #include "terminal/escape_sequence.h"
+#include "terminal/standard_terminal.h"
 #include "terminal/terminal_choice.h"
 #include "terminal/terminal_port.h"
 #include "terminal/terminal_signals.h"

@@ -2,11 +2,11 @@
 // A control array: controls of one kind under one name, addressed by index 0, 1, 2...
 // Each element is declared with its own declaration, without the name:
 //
-//   toolkit::control_array<toolkit::text_box> Text1{*this, "Text1", {
+//   toolkit::control_array<toolkit::text_box> pitch_text{*this, "Text1", {
 //       {.at = {6, 19, 1, 16}, .tab = 8},
 //       {.at = {6, 39, 1, 16}, .tab = 19},
 //       {.at = {6, 59, 1, 16}, .tab = 30}}};
-//   Text1(k).set_text("12");
+//   pitch_text(k).set_text("12");
 //
 // Events of the elements reach the form with the element's index first (form::on).
 

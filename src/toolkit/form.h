@@ -14,12 +14,12 @@
 //   public:
 //       explicit about_form(toolkit::application& app)
 //           : form(app, {.name = "About", .caption = "About", .at = {6, 9, 14, 61}}) {
-//           on(Command1.click, &about_form::command1_click);
+//           on(ok_button.click, &about_form::ok_click);
 //       }
-//       toolkit::command_button Command1{*this, {.name = "Command1", .at = {8, 23, 3, 12},
+//       toolkit::command_button ok_button{*this, {.name = "Command1", .at = {8, 23, 3, 12},
 //           .caption = "&Ok", .tab = 0, .default_button = true, .cancel_button = true}};
 //   private:
-//       void command1_click() { hide(); }
+//       void ok_click() { hide(); }
 //   };
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The covering buttons of the gear columns. While a command runs on gear k (a generation,
-// a screen plot of it), cmddummy(k) lies over gear k's calculate button and holds the
+// a screen plot of it), covering_button(k) lies over gear k's calculate button and holds the
 // focus, so that no key or click typed meanwhile reaches the gear form; 100 ms after the
 // command its timer takes the cover away.
 //
@@ -20,8 +20,8 @@
 namespace pinaxel::wirelist {
 
 struct cover_controls {
-    toolkit::command_button& cmddummy;  // hidden, in the place of the calculate button
-    toolkit::timer& Timer1;             // uncovers the column when it fires
+    toolkit::command_button& covering_button;  // hidden, in the place of the calculate button
+    toolkit::timer& cover_timer;             // uncovers the column when it fires
 };
 
 class column_covers {

@@ -54,11 +54,11 @@ generate_commands::generate_commands(toolkit::application& app, gear_set& gears,
     shrink_table();
 }
 
-void generate_commands::gengear(int k) { gengear(k, io_); }
+void generate_commands::generate_one(int k) { generate_one(k, io_); }
 
 // Too few teeth has its message from the test itself; any other value that stops the
 // command is named with its gear, so that a Generate that does nothing says why.
-void generate_commands::gengear(int k, interaction& io) {
+void generate_commands::generate_one(int k, interaction& io) {
     gear_record& record = gears_.records.at(std::size_t(k));
     if (!prepare_generation(record, ctx_, io)) {
         const std::string missing = missing_values_message(record);
@@ -94,7 +94,7 @@ void generate_commands::generate(int k, interaction& io) {
     // A pointed tooth cut down to the crossing of its flanks: the new outside diameter
     // goes into its box, which stores it (and voids the gear until it is generated below).
     if (result.truncated)
-        columns_.at(std::size_t(k)).Text4.set_text(format_display(result.truncated_outside_diameter));
+        columns_.at(std::size_t(k)).outside_diameter_text.set_text(format_display(result.truncated_outside_diameter));
     if (result.completed) {
         store_.set_generated(k);
     } else {
@@ -104,16 +104,16 @@ void generate_commands::generate(int k, interaction& io) {
     }
 }
 
-void generate_commands::genall() {
+void generate_commands::generate_all() {
     for (int k = 0; k < gear_count; ++k) {
         gear_named_interaction named{io_, k};
-        gengear(k, named);
+        generate_one(k, named);
     }
 }
 
-void generate_commands::genwire(int k) {
+void generate_commands::make_wire_list(int k) {
     if (!store_.generated(k)) return;
-    toolkit::form& form = columns_.at(std::size_t(k)).Text4.owner();
+    toolkit::form& form = columns_.at(std::size_t(k)).outside_diameter_text.owner();
     toolkit::control* focused = form.active_control();
     store_.hide_list(k);
     meter_.set_caption(meter_caption("      Generating Wire List ", k));

@@ -3,7 +3,7 @@
 // computations of generation/generate_gear.h: the covering button, the meter, the
 // hourglass pointer and the generated and wire-list state of the gear.
 //
-// gengear(k), in order:
+// generate_one(k), in order:
 //   1. test the gear's values ("Must generate at least 3 teeth"; any other value that is
 //      missing or not above 0 is named with its gear: "Gear 2: pitch diameter 0 must be
 //      above 0");
@@ -15,7 +15,7 @@
 //      when both completed, the gear is generated (store.set_generated);
 //   6. always: meter hidden, default pointer, and the cover's timer started; 100 ms later
 //      the focus is back on the control that had it before.
-// genwire(k) computes the wire list at the increment of the gear's last generation and
+// make_wire_list(k) computes the wire list at the increment of the gear's last generation and
 // fills its list (store.loadwire); a list that cannot be filled shows "Not enough memory
 // for this wirelist" and leaves the gear without a list, its Wire List item enabled. The
 // focus stays where it was (filling the list does not move it there).
@@ -35,7 +35,7 @@ namespace pinaxel::wirelist {
 
 // The controls of one gear column that a Generate Gear uses.
 struct generate_controls {
-    toolkit::text_box& Text4;  // outside diameter, written after a truncation
+    toolkit::text_box& outside_diameter_text;  // outside diameter, written after a truncation
 };
 
 class generate_commands {
@@ -45,18 +45,18 @@ public:
                       std::function<std::string()> increment_text,
                       std::array<generate_controls, gear_count> columns);
 
-    void gengear(int k);
+    void generate_one(int k);
     // Generate All: gears 1, 2 and 3 in turn, each tested on its own; each message says
     // its gear ("Gear 2: Must generate at least 3 teeth").
-    void genall();
-    void genwire(int k);
+    void generate_all();
+    void make_wire_list(int k);
 
     // The wire table of the last Wire List: given back (two zero entries) once its lines
     // are in the list.
     const wire_table& table() const { return table_; }
 
 private:
-    void gengear(int k, interaction& io);
+    void generate_one(int k, interaction& io);
     void generate(int k, interaction& io);
     void fill_wire_list(int k);
     void shrink_table();

@@ -5,10 +5,10 @@ namespace pinaxel::wirelist {
 meter_form::meter_form(toolkit::application& app)
     : form(app, {.name = "Meter", .at = {11, 22, 4, 36}}) {}
 
-void meter_form::clear_bar() { lbltest.set_caption(std::string(bar_cells, '\0')); }
+void meter_form::clear_bar() { meter_bar.set_caption(std::string(bar_cells, '\0')); }
 
 void meter_form::show_bar(std::string_view bar) {
-    lbltest.set_caption(std::string(bar));
+    meter_bar.set_caption(std::string(bar));
     if (visible()) app().present();
 }
 

@@ -19,12 +19,12 @@ class meter_form : public toolkit::form {
 public:
     explicit meter_form(toolkit::application& app);
 
-    toolkit::label Label1{*this, {.name = "Label1", .at = {0, 0, 1, 34},
+    toolkit::label caption_label{*this, {.name = "Label1", .at = {0, 0, 1, 34},
                                   .caption = "       Generating Gear Form"}};
     // The bar: 30 cells of the full block (done) and the light shade (to do).
-    toolkit::label lbltest{*this, {.name = "lbltest", .at = {1, 2, 1, bar_cells}}};
+    toolkit::label meter_bar{*this, {.name = "lbltest", .at = {1, 2, 1, bar_cells}}};
 
-    void set_caption(std::string caption) { Label1.set_caption(std::move(caption)); }
+    void set_caption(std::string caption) { caption_label.set_caption(std::move(caption)); }
     // 30 cells of byte 0, which show as blanks.
     void clear_bar();
     // Puts a bar text into the 30 cells and shows it at once when the meter is on screen.

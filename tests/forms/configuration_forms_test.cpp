@@ -43,14 +43,14 @@ TEST_F(configured_program, WithoutAFileStartsWithTheRecoveryValues) {
     start();
     EXPECT_EQ(colours(), (std::array<std::int16_t, 3>{12, 9, 14}));
     EXPECT_EQ(p.state.gears.cavity_expansion, 1);
-    EXPECT_EQ(p.Gear2.Txtexp.text(), "1.");
-    EXPECT_EQ(p.Gear2.Txtoburn.text(), ".");
-    EXPECT_TRUE(p.Gearmdi.mnuprom.checked());
-    EXPECT_TRUE(p.Gearmdi.mnuintro.checked());
+    EXPECT_EQ(p.gear_data.expansion_text.text(), "1.");
+    EXPECT_EQ(p.gear_data.overburn_text.text(), ".");
+    EXPECT_TRUE(p.main_form.mnuprom.checked());
+    EXPECT_TRUE(p.main_form.mnuintro.checked());
     EXPECT_EQ(p.headless_display.shown().size(), 1u);  // the intro
     EXPECT_EQ(p.state.vidmode, mode_vga);
-    EXPECT_EQ(p.Incremen.Cboincre.text(), ".0001");
-    EXPECT_EQ(p.Frmfilep.Text2.text(), ".00005");
+    EXPECT_EQ(p.increment_options.Cboincre.text(), ".0001");
+    EXPECT_EQ(p.file_plot.increment_text.text(), ".00005");
 }
 
 // A video mode that is not a screen mode, with the intro ticked: the program starts in
@@ -68,7 +68,7 @@ TEST(ConfiguredProgram, AVideoModeOutOfRangeIsReplacedByTheBestAndNamed) {
         p.start_up();
         app.run_until_idle();
         EXPECT_EQ(p.state.vidmode, mode_vga) << mode;
-        EXPECT_TRUE(p.Gearmdi.mnuvga.checked()) << mode;
+        EXPECT_TRUE(p.main_form.mnuvga.checked()) << mode;
         EXPECT_EQ(p.state.gears.records[0].plot_colour, 12) << mode;
         EXPECT_EQ(io.messages,
                   (std::vector<std::string>{
@@ -92,18 +92,18 @@ TEST_F(configured_program, TakesTheFileAndWritesItBackUnchanged) {
     saved.intro_screen = 0;
     files.files["px112.cfg"] = configuration_text(saved);
     start();
-    EXPECT_FALSE(p.Gearmdi.mnuprom.checked());
-    EXPECT_FALSE(p.Gearmdi.mnuintro.checked());
+    EXPECT_FALSE(p.main_form.mnuprom.checked());
+    EXPECT_FALSE(p.main_form.mnuintro.checked());
     EXPECT_TRUE(p.headless_display.shown().empty());  // no intro while its item is unticked
     EXPECT_EQ(p.state.vidmode, mode_ega);
-    EXPECT_TRUE(p.Gearmdi.mnuega.checked());
-    EXPECT_TRUE(p.Gearmdi.mnuvga.enabled());
+    EXPECT_TRUE(p.main_form.mnuega.checked());
+    EXPECT_TRUE(p.main_form.mnuvga.enabled());
     EXPECT_EQ(colours(), saved.plot_colour);
-    EXPECT_EQ(p.Gear2.Txtexp.text(), "1.002");
-    EXPECT_EQ(p.Incremen.Cboincre.text(), ".003");
-    EXPECT_EQ(p.Frmfilep.Text2.text(), ".001");
-    EXPECT_EQ(p.Lineopts.Chkpcir(1).value(), 1);
-    EXPECT_EQ(p.Lineopts.Chkpcir(0).value(), 0);
+    EXPECT_EQ(p.gear_data.expansion_text.text(), "1.002");
+    EXPECT_EQ(p.increment_options.Cboincre.text(), ".003");
+    EXPECT_EQ(p.file_plot.increment_text.text(), ".001");
+    EXPECT_EQ(p.line_options.Chkpcir(1).value(), 1);
+    EXPECT_EQ(p.line_options.Chkpcir(0).value(), 0);
 
     files.files.clear();
     screen.alt('F').type("C");
@@ -116,11 +116,11 @@ TEST_F(configured_program, AFailedSaveIsShownAndTheProgramGoesOn) {
     files.files["px112.cfg"] = "-1\r\n";
     files.read_only.insert("px112.cfg");
     start();
-    p.Gearmdi.mnusavcfg.click.fire();
+    p.main_form.mnusavcfg.click.fire();
     app.run_until_idle();
     EXPECT_EQ(io.messages, std::vector<std::string>{" 70 Permission denied"});
     EXPECT_EQ(files.files.at("px112.cfg"), "-1\r\n");
-    EXPECT_TRUE(p.Gearmdi.visible());
+    EXPECT_TRUE(p.main_form.visible());
 }
 
 // A design saved where VGA works, loaded where only CGA does, keeps the mode it has.
@@ -130,14 +130,14 @@ TEST_F(configured_program, ADataFileAsksOnlyForAModeTheDisplayHas) {
     d.settings.vidmode = mode_vga;
     files.files["vga.dat"] = data_file_text(d);
     start();
-    p.frmfiles.filedialog(file_mode::load);
-    p.frmfiles.Text1.set_text("vga.dat");
-    p.frmfiles.Command1.press();
+    p.file_names.filedialog(file_mode::load);
+    p.file_names.name_text.set_text("vga.dat");
+    p.file_names.action_button.press();
     app.run_until_idle();
-    EXPECT_FALSE(p.frmfiles.visible());
+    EXPECT_FALSE(p.file_names.visible());
     EXPECT_EQ(p.state.vidmode, mode_cga);
-    EXPECT_TRUE(p.Gearmdi.mnucga.checked());
-    EXPECT_FALSE(p.Gearmdi.mnuvga.checked());
+    EXPECT_TRUE(p.main_form.mnucga.checked());
+    EXPECT_FALSE(p.main_form.mnuvga.checked());
 }
 
 }  // namespace

@@ -33,32 +33,32 @@ TEST_F(covered_fields, TheExpansionBoxUnderGearTwosWireListTakesNoFocusAndNoTypi
     app.run_until_idle();
     testing::coarse_increment(p);
     calculated_gear(1, "20", "10", "20");
-    g.commands.gengear(1);
-    g.commands.genwire(1);
+    g.commands.generate_one(1);
+    g.commands.make_wire_list(1);
     let_timers_run();
-    ASSERT_TRUE(toolkit::visible_cells(app).covered(g.Txtexp));
-    EXPECT_FALSE(toolkit::visible_cells(app).covered(g.Txtoburn));
+    ASSERT_TRUE(toolkit::visible_cells(app).covered(g.expansion_text));
+    EXPECT_FALSE(toolkit::visible_cells(app).covered(g.overburn_text));
 
-    EXPECT_EQ(tab_stops().count(&g.Txtexp), 0u);
+    EXPECT_EQ(tab_stops().count(&g.expansion_text), 0u);
     screen.click(16, 42);  // the label "Cavity Expansion" (form row 15)
     app.run_until_idle();
-    EXPECT_NE(g.active_control(), &g.Txtexp);
+    EXPECT_NE(g.active_control(), &g.expansion_text);
     screen.click(17, 42).type("5");  // the box's cells belong to the list now
     app.run_until_idle();
-    EXPECT_EQ(g.active_control(), &g.lstwire(1));
-    EXPECT_EQ(g.Txtexp.text(), "1.");
+    EXPECT_EQ(g.active_control(), &g.wire_lists(1));
+    EXPECT_EQ(g.expansion_text.text(), "1.");
 }
 
 TEST_F(covered_fields, GearFieldsBehindTheAboutFormAreSkippedUntilItGoes) {
-    ASSERT_TRUE(p.About.visible());
+    ASSERT_TRUE(p.about.visible());
     app.activate(g);  // the gear data form takes the keys; About still lies over it
     const std::set<const toolkit::control*> behind = tab_stops();
-    EXPECT_EQ(behind.count(&g.Text1(0)), 0u);
-    EXPECT_EQ(behind.count(&g.Text1(1)), 0u);
-    EXPECT_EQ(behind.count(&g.Text1(2)), 1u);  // partly in view right of the About form
-    p.About.hide();
+    EXPECT_EQ(behind.count(&g.pitch_text(0)), 0u);
+    EXPECT_EQ(behind.count(&g.pitch_text(1)), 0u);
+    EXPECT_EQ(behind.count(&g.pitch_text(2)), 1u);  // partly in view right of the About form
+    p.about.hide();
     app.run_until_idle();
-    EXPECT_EQ(tab_stops().count(&g.Text1(0)), 1u);
+    EXPECT_EQ(tab_stops().count(&g.pitch_text(0)), 1u);
 }
 
 }  // namespace

@@ -17,21 +17,21 @@ using messages = std::vector<std::string>;
 struct design_on_forms : ::testing::Test, testing::program_fixture {
     // Gears 2 and 3 generated at .001, only gear 3 listed, its third line selected.
     void two_generated_gears() {
-        p.Incremen.Cboincre.set_text(".001");
+        p.increment_options.Cboincre.set_text(".001");
         calculated_gear(1, "20", "10", "20");
         calculated_gear(2, "14.5", "12", "30");
-        p.Gearmdi.mnugen(1).click.fire();
-        p.Gearmdi.mnugen(2).click.fire();
-        p.Gearmdi.mnuwire(2).click.fire();
-        g.lstwire(2).set_list_index(2);
+        p.main_form.mnugen(1).click.fire();
+        p.main_form.mnugen(2).click.fire();
+        p.main_form.mnuwire(2).click.fire();
+        g.wire_lists(2).set_list_index(2);
         let_timers_run();
     }
     bool file_name_form(file_mode mode, const std::string& name) {
-        p.frmfiles.filedialog(mode);
-        p.frmfiles.Text1.set_text(name);
-        p.frmfiles.Command1.press();
+        p.file_names.filedialog(mode);
+        p.file_names.name_text.set_text(name);
+        p.file_names.action_button.press();
         app.run_until_idle();
-        return p.frmfiles.visible();  // the form stays after a failure
+        return p.file_names.visible();  // the form stays after a failure
     }
     std::array<bool, 3> generated() const {
         return {g.store.generated(0), g.store.generated(1), g.store.generated(2)};
@@ -41,8 +41,8 @@ struct design_on_forms : ::testing::Test, testing::program_fixture {
                 g.store.wire_list_present(2)};
     }
     std::array<bool, 3> wire_menu() const {
-        return {p.Gearmdi.mnuwire(0).enabled(), p.Gearmdi.mnuwire(1).enabled(),
-                p.Gearmdi.mnuwire(2).enabled()};
+        return {p.main_form.mnuwire(0).enabled(), p.main_form.mnuwire(1).enabled(),
+                p.main_form.mnuwire(2).enabled()};
     }
 };
 
@@ -54,13 +54,13 @@ TEST_F(design_on_forms, AnEditedDesignComesBackFromItsFile) {
     EXPECT_FALSE(file_name_form(file_mode::save, "gear.dat"));
     const std::string saved = files.files.at("gear.dat");
 
-    g.Text2(1).set_text("25");  // an edit voids gear 2
-    g.lstwire(2).set_list_index(0);
+    g.teeth_text(1).set_text("25");  // an edit voids gear 2
+    g.wire_lists(2).set_list_index(0);
     io.answers = {true};  // the edits may go
     EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));
     EXPECT_TRUE(io.messages.empty()) << io.messages.front();
 
-    EXPECT_EQ(g.Text2(1).text(), "20");
+    EXPECT_EQ(g.teeth_text(1).text(), "20");
     EXPECT_EQ(record(1).tooth_count, 20);
     EXPECT_EQ(generated(), (std::array<bool, 3>{false, true, true}));
     EXPECT_EQ(wire_menu(), generated());
@@ -68,8 +68,8 @@ TEST_F(design_on_forms, AnEditedDesignComesBackFromItsFile) {
     EXPECT_EQ(wire_lists(), (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(g.store.wire_lines(2), lines);
     EXPECT_EQ(g.store.selected_line(2), 2);
-    EXPECT_TRUE(g.Lblwl(2).visible());
-    EXPECT_FALSE(g.Lblwl(1).visible());
+    EXPECT_TRUE(g.wire_headings(2).visible());
+    EXPECT_FALSE(g.wire_headings(1).visible());
     // Saving the loaded design again gives the same bytes.
     EXPECT_EQ(data_file_text(capture_design(p)), saved);
 }
@@ -118,7 +118,7 @@ TEST_F(design_on_forms, AFailedLoadLeavesEverythingAsItWas) {
         EXPECT_TRUE(file_name_form(file_mode::load, name)) << name;
         EXPECT_EQ(io.messages, messages{message});
         EXPECT_EQ(data_file_text(capture_design(p)), before) << name;
-        EXPECT_TRUE(p.frmfiles.Text1.has_focus()) << name;
+        EXPECT_TRUE(p.file_names.name_text.has_focus()) << name;
     }
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
 
@@ -150,48 +150,48 @@ TEST_F(design_on_forms, LoadingReplacesSettingsOutOfRangeAndSaysSoOnce) {
     EXPECT_EQ(p.state.vidmode, mode);
     EXPECT_EQ(record(0).plot_colour, 1);
     EXPECT_EQ(record(1).plot_colour, 9);
-    EXPECT_EQ(p.Incremen.Cboincre.text(), ".003");
+    EXPECT_EQ(p.increment_options.Cboincre.text(), ".003");
 }
 
 // File, Exit and Load Data ask before a changed design is lost, and only then: a design
 // never changed, just saved or just loaded goes without a word, and so do settings.
 TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     const messages asked{discard_question};
-    const auto may_exit = [&] { return p.Gearmdi.exit_allowed(); };
+    const auto may_exit = [&] { return p.main_form.exit_allowed(); };
 
-    p.Gearmdi.setvideo(mode_ega);
-    p.Gearmdi.mnuprom.click.fire();
+    p.main_form.setvideo(mode_ega);
+    p.main_form.mnuprom.click.fire();
     EXPECT_TRUE(may_exit());
     EXPECT_TRUE(io.questions.empty());
 
-    g.Txtexp.set_text("1.02");
-    p.Gearmdi.mnufilexit.click.fire();  // No, the default answer
+    g.expansion_text.set_text("1.02");
+    p.main_form.mnufilexit.click.fire();  // No, the default answer
     EXPECT_EQ(io.questions, asked);
     EXPECT_FALSE(app.quitting());
-    EXPECT_EQ(g.Txtexp.text(), "1.02");
+    EXPECT_EQ(g.expansion_text.text(), "1.02");
 
     EXPECT_FALSE(file_name_form(file_mode::save, "gear.dat"));
     EXPECT_TRUE(may_exit());
     EXPECT_EQ(io.questions, asked);
 
     // Load over an edit: No keeps the edit and the form open; Yes loads.
-    g.Text1(0).set_text("12");
+    g.pitch_text(0).set_text("12");
     io.questions.clear();
     EXPECT_TRUE(file_name_form(file_mode::load, "gear.dat"));
     EXPECT_EQ(io.questions, asked);
-    EXPECT_EQ(g.Text1(0).text(), "12");
-    EXPECT_TRUE(p.frmfiles.Text1.has_focus());
+    EXPECT_EQ(g.pitch_text(0).text(), "12");
+    EXPECT_TRUE(p.file_names.name_text.has_focus());
     io.answers = {true};
     EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));
-    EXPECT_EQ(g.Text1(0).text(), "");
+    EXPECT_EQ(g.pitch_text(0).text(), "");
     io.questions.clear();
     EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));  // unchanged since the load
     EXPECT_TRUE(io.questions.empty());
 
     // Yes to the question ends the program.
-    g.Text2(2).set_text("30");
+    g.teeth_text(2).set_text("30");
     io.answers = {true};
-    p.Gearmdi.mnufilexit.click.fire();
+    p.main_form.mnufilexit.click.fire();
     EXPECT_EQ(io.questions, asked);
     EXPECT_TRUE(app.quitting());
 }
@@ -226,7 +226,7 @@ TEST_F(design_on_forms, ADesignWithNoGeneratedGearLeavesEveryWireListItemDisable
     EXPECT_EQ(generated(), (std::array<bool, 3>{}));
     EXPECT_EQ(wire_menu(), (std::array<bool, 3>{}));
     EXPECT_EQ(wire_lists(), (std::array<bool, 3>{}));
-    EXPECT_EQ(g.lstwire(2).list_count(), 0);
+    EXPECT_EQ(g.wire_lists(2).list_count(), 0);
 }
 
 TEST_F(design_on_forms, LoadingTakesTheSettingsOfTheFile) {
@@ -241,12 +241,12 @@ TEST_F(design_on_forms, LoadingTakesTheSettingsOfTheFile) {
     files.files["settings.dat"] = data_file_text(d);
     EXPECT_FALSE(file_name_form(file_mode::load, "settings.dat"));
     EXPECT_EQ(p.state.vidmode, mode_ega);
-    EXPECT_FALSE(p.Gearmdi.mnuprom.checked());
+    EXPECT_FALSE(p.main_form.mnuprom.checked());
     EXPECT_EQ(record(2).plot_colour, 3);
-    EXPECT_EQ(p.Incremen.Cboincre.text(), ".003");
-    EXPECT_EQ(p.Lineopts.Chkbcir(2).value(), 1);
-    EXPECT_EQ(g.Txtoburn.text(), ".005");
-    EXPECT_EQ(g.Txtexp.text(), "1.5");
+    EXPECT_EQ(p.increment_options.Cboincre.text(), ".003");
+    EXPECT_EQ(p.line_options.Chkbcir(2).value(), 1);
+    EXPECT_EQ(g.overburn_text.text(), ".005");
+    EXPECT_EQ(g.expansion_text.text(), "1.5");
     EXPECT_EQ(current_configuration(p), d.settings);
 }
 

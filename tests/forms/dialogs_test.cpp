@@ -20,84 +20,84 @@ struct dialogs : ::testing::Test, program_fixture {
 
 TEST_F(dialogs, IncrementDialogOffersEightIncrementsAndKeepsWhatWasTyped) {
     screen.alt('O').type("G").then([&] {
-        EXPECT_TRUE(p.Incremen.visible());
-        EXPECT_TRUE(p.Incremen.modal());
-        EXPECT_EQ(p.Incremen.row(), 5);
-        EXPECT_EQ(p.Incremen.column(), 26);
-        EXPECT_EQ(p.Incremen.Cboincre.text(), ".0001");
-        ASSERT_EQ(p.Incremen.Cboincre.list_count(), 8);
-        EXPECT_EQ(p.Incremen.Cboincre.list(0), ".0001");
-        EXPECT_EQ(p.Incremen.Cboincre.list(7), ".030");
+        EXPECT_TRUE(p.increment_options.visible());
+        EXPECT_TRUE(p.increment_options.modal());
+        EXPECT_EQ(p.increment_options.row(), 5);
+        EXPECT_EQ(p.increment_options.column(), 26);
+        EXPECT_EQ(p.increment_options.Cboincre.text(), ".0001");
+        ASSERT_EQ(p.increment_options.Cboincre.list_count(), 8);
+        EXPECT_EQ(p.increment_options.Cboincre.list(0), ".0001");
+        EXPECT_EQ(p.increment_options.Cboincre.list(7), ".030");
         EXPECT_EQ(screen.row(5).substr(26, 30).find("Generation Increment"), 5u);
     });
     screen.key(key::end).key(key::backspace).type("2").key(key::enter);
     app.run_until_idle();
-    EXPECT_FALSE(p.Incremen.visible());
-    EXPECT_EQ(p.Incremen.Cboincre.text(), ".0002");
+    EXPECT_FALSE(p.increment_options.visible());
+    EXPECT_EQ(p.increment_options.Cboincre.text(), ".0002");
     // Opened again: the same text; a double click on an item takes it and closes.
     // The list's rows start below the combo's text row: screen row 5 + border + 1 + 1.
     screen.alt('O').type("G").double_click(8 + 3, 26 + 1 + 7);  // item 3, ".001"
     app.run_until_idle();
-    EXPECT_FALSE(p.Incremen.visible());
-    EXPECT_EQ(p.Incremen.Cboincre.text(), ".001");
+    EXPECT_FALSE(p.increment_options.visible());
+    EXPECT_EQ(p.increment_options.Cboincre.text(), ".001");
 }
 
 TEST_F(dialogs, LineOptionsKeepTheirTicksPerGear) {
     screen.alt('O').type("L").then([&] {
-        EXPECT_TRUE(p.Lineopts.modal());
-        EXPECT_EQ(p.Lineopts.row(), 4);
-        EXPECT_EQ(p.Lineopts.column(), 1);
-        EXPECT_TRUE(p.Lineopts.Chktcl(0).has_focus());
+        EXPECT_TRUE(p.line_options.modal());
+        EXPECT_EQ(p.line_options.row(), 4);
+        EXPECT_EQ(p.line_options.column(), 1);
+        EXPECT_TRUE(p.line_options.Chktcl(0).has_focus());
     });
     // Tab runs down Gear 1's column first: six boxes, then Gear 2's pitch circle.
     for (int i = 0; i < 8; ++i) screen.key(key::tab);
     screen.type(" ").key(key::enter);
     app.run_until_idle();
-    EXPECT_FALSE(p.Lineopts.visible());
-    for (int k = 0; k < gear_count; ++k) EXPECT_EQ(p.Lineopts.Chkpcir(k).value(), k == 1) << k;
-    screen.alt('O').type("L").then([&] { EXPECT_EQ(p.Lineopts.Chkpcir(1).value(), 1); })
+    EXPECT_FALSE(p.line_options.visible());
+    for (int k = 0; k < gear_count; ++k) EXPECT_EQ(p.line_options.Chkpcir(k).value(), k == 1) << k;
+    screen.alt('O').type("L").then([&] { EXPECT_EQ(p.line_options.Chkpcir(1).value(), 1); })
         .key(key::escape);
     app.run_until_idle();
 }
 
 TEST_F(dialogs, AboutShowsFromItsMenuItem) {
-    EXPECT_FALSE(p.About.visible());
+    EXPECT_FALSE(p.about.visible());
     screen.alt('A');
     app.run_until_idle();
-    EXPECT_TRUE(p.About.visible());
-    EXPECT_FALSE(p.About.modal());
-    EXPECT_EQ(p.About.row(), 6);
-    EXPECT_EQ(p.About.column(), 9);
+    EXPECT_TRUE(p.about.visible());
+    EXPECT_FALSE(p.about.modal());
+    EXPECT_EQ(p.about.row(), 6);
+    EXPECT_EQ(p.about.column(), 9);
     EXPECT_NE(screen.row(8).find("Pinaxel"), std::string::npos);
 }
 
 TEST_F(dialogs, FileNameFormSavesAndKeepsTheName) {
     screen.alt('F').type("S");
     app.run_until_idle();
-    ASSERT_TRUE(p.frmfiles.visible());
-    EXPECT_EQ(p.frmfiles.caption(), "Save File");
-    EXPECT_EQ(p.frmfiles.Command1.caption(), "&Save File");
-    EXPECT_TRUE(p.frmfiles.Text1.has_focus());
-    EXPECT_EQ(p.frmfiles.Text1.text(), "*.*");
-    p.frmfiles.Text1.set_text("gear.dat");
+    ASSERT_TRUE(p.file_names.visible());
+    EXPECT_EQ(p.file_names.caption(), "Save File");
+    EXPECT_EQ(p.file_names.action_button.caption(), "&Save File");
+    EXPECT_TRUE(p.file_names.name_text.has_focus());
+    EXPECT_EQ(p.file_names.name_text.text(), "*.*");
+    p.file_names.name_text.set_text("gear.dat");
     screen.key(key::enter);
     app.run_until_idle();
     EXPECT_TRUE(io.messages.empty());
     EXPECT_TRUE(files.files.contains("gear.dat"));
-    EXPECT_FALSE(p.frmfiles.visible());  // hidden by the save
+    EXPECT_FALSE(p.file_names.visible());  // hidden by the save
     screen.alt('F').type("S");
     app.run_until_idle();
-    EXPECT_TRUE(p.frmfiles.visible());
+    EXPECT_TRUE(p.file_names.visible());
     screen.key(key::escape);  // Cancel
     app.run_until_idle();
-    EXPECT_FALSE(p.frmfiles.visible());
+    EXPECT_FALSE(p.file_names.visible());
     // Load mode shows the name used for saving; its action is the load one.
     std::string loaded;
-    p.frmfiles.loaddata = [&](const std::string& name) { loaded = name; };
+    p.file_names.loaddata = [&](const std::string& name) { loaded = name; };
     screen.alt('F').type("L").key(key::enter);
     app.run_until_idle();
-    EXPECT_EQ(p.frmfiles.caption(), "Load File");
-    EXPECT_EQ(p.frmfiles.Command1.caption(), "&Load File");
+    EXPECT_EQ(p.file_names.caption(), "Load File");
+    EXPECT_EQ(p.file_names.action_button.caption(), "&Load File");
     EXPECT_EQ(loaded, "gear.dat");
 }
 

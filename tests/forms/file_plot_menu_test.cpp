@@ -20,29 +20,29 @@ struct file_plot_menu : ::testing::Test, program_fixture {
 
 TEST_F(file_plot_menu, OpensModalAtTheTopLeftWithTheGeneratedGears) {
     calculated_gear(1, "20", "10", "20");
-    g.commands.gengear(1);
+    g.commands.generate_one(1);
     let_timers_run();
     bool shown = false;
     screen.alt('P').type("F").then([&] {
-        shown = p.Frmfilep.visible();
-        EXPECT_TRUE(p.Frmfilep.modal());
-        EXPECT_EQ(p.Frmfilep.row(), 0);
-        EXPECT_EQ(p.Frmfilep.column(), 0);
-        EXPECT_FALSE(p.Frmfilep.Optgear(0).visible());
-        EXPECT_TRUE(p.Frmfilep.Optgear(1).visible() && p.Frmfilep.Optgear(1).enabled());
-        EXPECT_TRUE(p.Frmfilep.Optgear(1).value());
-        EXPECT_EQ(p.Frmfilep.chosen_gear(), 1);
+        shown = p.file_plot.visible();
+        EXPECT_TRUE(p.file_plot.modal());
+        EXPECT_EQ(p.file_plot.row(), 0);
+        EXPECT_EQ(p.file_plot.column(), 0);
+        EXPECT_FALSE(p.file_plot.Optgear(0).visible());
+        EXPECT_TRUE(p.file_plot.Optgear(1).visible() && p.file_plot.Optgear(1).enabled());
+        EXPECT_TRUE(p.file_plot.Optgear(1).value());
+        EXPECT_EQ(p.file_plot.chosen_gear(), 1);
         EXPECT_NE(screen.row(0).find("File Plot"), std::string::npos);
     });
     screen.key(key::escape);  // Cancel(Done)
     app.run_until_idle();
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(p.Frmfilep.visible());
+    EXPECT_FALSE(p.file_plot.visible());
 
     // An edit of the gear voids it, and its button goes.
-    g.Text2(1).set_text("21");
-    EXPECT_FALSE(p.Frmfilep.Optgear(1).visible() || p.Frmfilep.Optgear(1).value());
-    EXPECT_EQ(p.Frmfilep.chosen_gear(), gear_count);
+    g.teeth_text(1).set_text("21");
+    EXPECT_FALSE(p.file_plot.Optgear(1).visible() || p.file_plot.Optgear(1).value());
+    EXPECT_EQ(p.file_plot.chosen_gear(), gear_count);
 }
 
 }  // namespace

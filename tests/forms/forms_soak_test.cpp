@@ -192,34 +192,34 @@ struct world {
     every_mode_available video;
     pinaxel::testing::memory_files files;  // the data files and the configuration go here
     program p{app, video};
-    gearmdi& mdi = p.Gearmdi;
+    gearmdi& mdi = p.main_form;
     soak_dialog dialog{app};
 
     world() {
         bind_design_files(p, files);
         mdi.mnucga.click = [this] { dialog.show(); };
         mdi.mnumono.click = [this] { dialog.show(show_mode::modal); };
-        mdi.mnuhelp.click = [this] { p.Help.ShowHelpContents(PINAXEL_HELP_FILE); };
+        mdi.mnuhelp.click = [this] { p.help_system.ShowHelpContents(PINAXEL_HELP_FILE); };
         p.start_up();
         // Gear 1 complete, so that random clicks on the generate buttons generate it.
-        p.Gear2.cbo1arr(0).set_text("20");
-        p.Gear2.Text1(0).set_text("10");
-        p.Gear2.Text2(0).set_text("20");
-        p.Gear2.calculate(0);
+        p.gear_data.pressure_angle_boxes(0).set_text("20");
+        p.gear_data.pitch_text(0).set_text("10");
+        p.gear_data.teeth_text(0).set_text("20");
+        p.gear_data.calculate(0);
         dialog.show();
     }
 
     // Random typing makes gears of any size; a person soon types a sensible one again.
     // Kept small, every generation the random clicks start takes milliseconds.
     void keep_gears_small() {
-        p.Incremen.load();
-        if (p.Incremen.Cboincre.text() != ".030") p.Incremen.Cboincre.set_text(".030");
-        gear_data_form& g = p.Gear2;
+        p.increment_options.load();
+        if (p.increment_options.Cboincre.text() != ".030") p.increment_options.Cboincre.set_text(".030");
+        gear_data_form& g = p.gear_data;
         for (int k = 0; k < gear_count; ++k) {
             const gear_record& r = p.state.gears.records[std::size_t(k)];
-            if (!(r.tooth_count <= 100)) g.Text2(k).set_text("20");
-            if (!(r.pitch_diameter <= 5)) g.Text3(k).set_text("2.");
-            if (!(r.outside_diameter <= 5)) g.Text4(k).set_text("2.2");
+            if (!(r.tooth_count <= 100)) g.teeth_text(k).set_text("20");
+            if (!(r.pitch_diameter <= 5)) g.pitch_diameter_text(k).set_text("2.");
+            if (!(r.outside_diameter <= 5)) g.outside_diameter_text(k).set_text("2.2");
         }
     }
 };
@@ -361,16 +361,16 @@ std::vector<std::string> faults_of(const world& w) {
     // Between commands the meter is hidden and the pointer is the default one; a list on
     // screen belongs to a generated gear and shows with its headings.
     if (!w.app.modal_open()) {
-        if (w.p.Meter.visible()) fault("meter shown after a command");
+        if (w.p.meter.visible()) fault("meter shown after a command");
         if (w.app.pointer() != mouse_pointer::default_pointer) fault("hourglass after a command");
     }
     for (int k = 0; k < gear_count; ++k) {
-        const gear_data_form& g = w.p.Gear2;
+        const gear_data_form& g = w.p.gear_data;
         const std::string gear = " of gear " + std::to_string(k + 1);
         if (g.store.generated(k) != w.mdi.mnuwire(k).enabled()) fault("Wire List item" + gear);
-        if (g.lstwire(k).visible() && !g.store.generated(k)) fault("wire list" + gear);
-        if (g.Lblwl(k).visible() != g.lstwire(k).visible() ||
-            g.Lblwl2(k).visible() != g.lstwire(k).visible())
+        if (g.wire_lists(k).visible() && !g.store.generated(k)) fault("wire list" + gear);
+        if (g.wire_headings(k).visible() != g.wire_lists(k).visible() ||
+            g.wire_subheadings(k).visible() != g.wire_lists(k).visible())
             fault("wire list headings" + gear);
     }
     const soak_dialog& d = w.dialog;
@@ -387,11 +387,11 @@ std::vector<std::string> faults_of(const world& w) {
         if (s->value() < std::min(s->min(), s->max()) || s->value() > std::max(s->min(), s->max()))
             fault(s->name() + " Value " + std::to_string(s->value()));
     for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote,
-                                                                                 &w.p.Frmfilep.Text1, &w.p.Frmfilep.Text2})
+                                                                                 &w.p.file_plot.file_name_text, &w.p.file_plot.increment_text})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
 
     // The help window's page and selection stay inside the topic on display.
-    const help::help_state& h = w.p.Help.state();
+    const help::help_state& h = w.p.help_system.state();
     const int lines = int(h.topic_lines.size());
     if (h.top_line < 1 || h.top_line > std::max(lines, 1) || h.left_column < 1)
         fault("help page at line " + std::to_string(h.top_line) + " column " +
@@ -432,8 +432,8 @@ soak_result soak(unsigned seed, int events) {
         add_control_cells(layout.dialog, targets);
         add_control_cells(layout.dialog.confirm(), targets);
         const program& p = layout.p;
-        for (const form* f : std::initializer_list<const form*>{&p.Gear2, &p.Incremen, &p.Lineopts,
-                                                                &p.About, &p.frmfiles, &p.Frmfilep})
+        for (const form* f : std::initializer_list<const form*>{&p.gear_data, &p.increment_options, &p.line_options,
+                                                                &p.about, &p.file_names, &p.file_plot})
             add_control_cells(*f, targets);
     }
     input_source source(seed, std::move(targets));

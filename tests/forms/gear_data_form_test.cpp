@@ -22,28 +22,28 @@ using testing::program_fixture;
 
 struct gear_form : ::testing::Test, program_fixture {
     std::vector<std::string> texts(int k) {
-        return {g.Text3(k).text(), g.Text4(k).text(), g.Text5(k).text(), g.Text6(k).text(),
-                g.Text7(k).text()};
+        return {g.pitch_diameter_text(k).text(), g.outside_diameter_text(k).text(), g.root_diameter_text(k).text(), g.fillet_text(k).text(),
+                g.nctt_text(k).text()};
     }
 };
 
 TEST_F(gear_form, StartUpShowsTheAllowancesAndEnablesGearOnesButton) {
-    EXPECT_EQ(g.Txtexp.text(), "1.");
-    EXPECT_EQ(g.Txtoburn.text(), ".");
-    EXPECT_TRUE(g.cmdcalcarr(0).enabled());
+    EXPECT_EQ(g.expansion_text.text(), "1.");
+    EXPECT_EQ(g.overburn_text.text(), ".");
+    EXPECT_TRUE(g.calculate_buttons(0).enabled());
     for (int k = 0; k < gear_count; ++k) {
-        EXPECT_FALSE(p.Gearmdi.mnuwire(k).enabled()) << k;
-        EXPECT_EQ(g.cbo1arr(k).list_count(), 4) << k;
-        EXPECT_EQ(g.cbo1arr(k).list(3), "20 Stub");
-        EXPECT_FALSE(g.lstwire(k).visible());
+        EXPECT_FALSE(p.main_form.mnuwire(k).enabled()) << k;
+        EXPECT_EQ(g.pressure_angle_boxes(k).list_count(), 4) << k;
+        EXPECT_EQ(g.pressure_angle_boxes(k).list(3), "20 Stub");
+        EXPECT_FALSE(g.wire_lists(k).visible());
         EXPECT_EQ(mirror.voided[std::size_t(k)], 2) << "load stores Text1 and Text2 of gear " << k;
     }
-    EXPECT_TRUE(p.About.visible());
-    EXPECT_EQ(app.active_form(), &p.About);
+    EXPECT_TRUE(p.about.visible());
+    EXPECT_EQ(app.active_form(), &p.about);
     // Enter puts the About form away; the keys then reach the gear form.
     screen.key(toolkit::key::enter);
     app.run_until_idle();
-    EXPECT_FALSE(p.About.visible());
+    EXPECT_FALSE(p.about.visible());
     EXPECT_EQ(app.active_form(), &g);
     const auto rows = screen.rows(7, 9, 3, 60);  // form row 6 lies below the menu bar
     EXPECT_EQ(rows[0].substr(0, 12), " Diam. Pitch");
@@ -59,10 +59,10 @@ TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
     screen.key(toolkit::key::escape);
     app.run_until_idle();
     calculated_gear(0, "20", "10", "20");
-    p.Incremen.load();
-    p.Incremen.Cboincre.set_text(".030");
-    g.commands.gengear(0);
-    g.commands.genwire(0);
+    p.increment_options.load();
+    p.increment_options.Cboincre.set_text(".030");
+    g.commands.generate_one(0);
+    g.commands.make_wire_list(0);
     let_timers_run();
     const std::vector<std::string> expected = {
         "  File  Run  Plot  Options                                   About  Help        ",
@@ -95,19 +95,19 @@ TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
 }
 
 TEST_F(gear_form, EachFieldStoresTheNumberItsWholeTextReads) {
-    g.cbo1arr(1).set_list_index(3);  // "20 Stub"
-    g.Text1(1).set_text("1 2");
-    g.Text2(1).set_text("20.5");
-    g.Text6(1).set_text("abc");
-    g.Txtexp.set_text("1.02");
+    g.pressure_angle_boxes(1).set_list_index(3);  // "20 Stub"
+    g.pitch_text(1).set_text("1 2");
+    g.teeth_text(1).set_text("20.5");
+    g.fillet_text(1).set_text("abc");
+    g.expansion_text.set_text("1.02");
     EXPECT_EQ(record(1).pressure_angle, 20);
     EXPECT_EQ(record(1).diametral_pitch, 12);
     EXPECT_EQ(record(1).tooth_count, 20.5);
     EXPECT_EQ(record(1).fillet_radius, 0);
     EXPECT_EQ(p.state.gears.cavity_expansion, 1.02);
     // A number beyond the double range is reported; the program goes on.
-    g.Text3(1).set_text("2");
-    g.Text3(1).set_text("1E999");
+    g.pitch_diameter_text(1).set_text("2");
+    g.pitch_diameter_text(1).set_text("1E999");
     EXPECT_EQ(io.messages, std::vector<std::string>{" 6 Overflow"});
     EXPECT_EQ(record(1).pitch_diameter, 2);
 }
@@ -117,11 +117,11 @@ TEST_F(gear_form, EachFieldStoresTheNumberItsWholeTextReads) {
 TEST_F(gear_form, TabRunsInTheOrderOfTheTable) {
     screen.key(toolkit::key::escape);
     app.run_until_idle();
-    ASSERT_TRUE(g.Cmdgenall.has_focus());
+    ASSERT_TRUE(g.generate_all_button.has_focus());
     const std::vector<const toolkit::control*> order = {
-        &g.Cmdmold, &g.Txtexp, &g.Txtoburn, &g.Cmdmaxfill, &g.cbo1arr(0), &g.Text1(0),
-        &g.Text2(0), &g.cmdcalcarr(0), &g.Text3(0), &g.Text4(0), &g.Text5(0), &g.Text6(0),
-        &g.Text7(0), &g.cbo1arr(1), &g.Text1(1), &g.Text2(1), &g.cmdcalcarr(1), &g.Text3(1)};
+        &g.mold_button, &g.expansion_text, &g.overburn_text, &g.max_fillet_button, &g.pressure_angle_boxes(0), &g.pitch_text(0),
+        &g.teeth_text(0), &g.calculate_buttons(0), &g.pitch_diameter_text(0), &g.outside_diameter_text(0), &g.root_diameter_text(0), &g.fillet_text(0),
+        &g.nctt_text(0), &g.pressure_angle_boxes(1), &g.pitch_text(1), &g.teeth_text(1), &g.calculate_buttons(1), &g.pitch_diameter_text(1)};
     for (const toolkit::control* next : order) {
         screen.key(toolkit::key::tab);
         app.run_until_idle();
@@ -133,7 +133,7 @@ TEST_F(gear_form, TypedKeysReachTheFields) {
     screen.key(toolkit::key::escape);  // the About form
     screen.click(8, 20).type("12");    // Text2(0), screen row 7 + 1 of the menu bar
     app.run_until_idle();
-    EXPECT_EQ(g.Text2(0).text(), "12");
+    EXPECT_EQ(g.teeth_text(0).text(), "12");
     EXPECT_EQ(record(0).tooth_count, 12);
 }
 
@@ -158,7 +158,7 @@ TEST_F(gear_form, CalcValuesWritesTheFifteenDecimalTexts) {
     for (const calc_case& c : cases) {
         SCOPED_TRACE(c.preset + " P " + c.pitch);
         io.messages.clear();
-        g.Text3(0).set_text("9");  // something to overwrite
+        g.pitch_diameter_text(0).set_text("9");  // something to overwrite
         calculated_gear(0, c.preset, c.pitch, c.teeth);
         EXPECT_EQ(texts(0), c.shown);
         EXPECT_EQ(io.messages, c.messages);
@@ -172,9 +172,9 @@ TEST_F(gear_form, CalcValuesWritesTheFifteenDecimalTexts) {
 TEST_F(gear_form, RunMenuCalculatesTheChosenGear) {
     screen.key(toolkit::key::escape);
     app.run_until_idle();
-    g.cbo1arr(2).set_text("20");
-    g.Text1(2).set_text("10");
-    g.Text2(2).set_text("20");
+    g.pressure_angle_boxes(2).set_text("20");
+    g.pitch_text(2).set_text("10");
+    g.teeth_text(2).set_text("20");
     screen.alt('R').type("C").key(toolkit::key::down).key(toolkit::key::down)
         .key(toolkit::key::enter);
     app.run_until_idle();
@@ -188,49 +188,49 @@ TEST_F(gear_form, MaxFilletThroughItsFrame) {
     app.run_until_idle();
     // By keys: the frame opens on its first gear button; Esc closes it unchosen, Enter
     // chooses; either way the focus is back on Max. Fillet.
-    g.Cmdmaxfill.set_focus();
+    g.max_fillet_button.set_focus();
     screen.key(toolkit::key::enter);
     app.run_until_idle();
-    EXPECT_TRUE(g.Frmmax.visible());
-    EXPECT_TRUE(g.Cmdmax(0).has_focus());
+    EXPECT_TRUE(g.max_fillet_frame.visible());
+    EXPECT_TRUE(g.max_fillet_gear_buttons(0).has_focus());
     screen.key(toolkit::key::escape);
     app.run_until_idle();
-    EXPECT_FALSE(g.Frmmax.visible());
-    EXPECT_TRUE(g.Cmdmaxfill.has_focus());
-    EXPECT_EQ(g.Text6(0).text(), ".030000001192093");
+    EXPECT_FALSE(g.max_fillet_frame.visible());
+    EXPECT_TRUE(g.max_fillet_button.has_focus());
+    EXPECT_EQ(g.fillet_text(0).text(), ".030000001192093");
     screen.key(toolkit::key::enter).key(toolkit::key::enter);
     app.run_until_idle();
-    EXPECT_FALSE(g.Frmmax.visible());
-    EXPECT_TRUE(g.Cmdmaxfill.has_focus());
-    EXPECT_EQ(g.Text6(0).text(), ".047191061582906");
+    EXPECT_FALSE(g.max_fillet_frame.visible());
+    EXPECT_TRUE(g.max_fillet_button.has_focus());
+    EXPECT_EQ(g.fillet_text(0).text(), ".047191061582906");
     EXPECT_EQ(record(0).fillet_radius, 0.047191061582906);
     // A pressure angle of 0 leaves the radius as it is.
-    g.cbo1arr(0).set_text("0");
-    g.Cmdmaxfill.press();
-    g.Cmdmax(0).press();
-    EXPECT_EQ(g.Text6(0).text(), ".047191061582906");
+    g.pressure_angle_boxes(0).set_text("0");
+    g.max_fillet_button.press();
+    g.max_fillet_gear_buttons(0).press();
+    EXPECT_EQ(g.fillet_text(0).text(), ".047191061582906");
     EXPECT_TRUE(io.messages.empty());
 }
 
 TEST_F(gear_form, MoldDerivesCavityAndElectrodeReadBackFromTheirTexts) {
     calculated_gear(0, "20", "10", "20");
-    g.Text6(0).set_text(".03");
-    g.Txtexp.set_text("1.02");
-    g.Txtoburn.set_text(".01");
-    g.Cmdmold.press();
-    EXPECT_EQ(g.cbo1arr(1).text(), "20");
-    EXPECT_EQ(g.cbo1arr(2).text(), "20");
+    g.fillet_text(0).set_text(".03");
+    g.expansion_text.set_text("1.02");
+    g.overburn_text.set_text(".01");
+    g.mold_button.press();
+    EXPECT_EQ(g.pressure_angle_boxes(1).text(), "20");
+    EXPECT_EQ(g.pressure_angle_boxes(2).text(), "20");
     EXPECT_EQ(texts(1), (std::vector<std::string>{"2.04", "2.244", "1.785", ".0306",
-                                                  g.Text7(1).text()}));
-    EXPECT_EQ(g.Text1(1).text(), format_display(10 / 1.02));
-    EXPECT_EQ(g.Text4(2).text(), "2.234");
-    EXPECT_EQ(g.Text5(2).text(), "1.775");
-    EXPECT_EQ(g.Text6(2).text(), ".0356");
+                                                  g.nctt_text(1).text()}));
+    EXPECT_EQ(g.pitch_text(1).text(), format_display(10 / 1.02));
+    EXPECT_EQ(g.outside_diameter_text(2).text(), "2.234");
+    EXPECT_EQ(g.root_diameter_text(2).text(), "1.775");
+    EXPECT_EQ(g.fillet_text(2).text(), ".0356");
     const double nctt3 = 1.02 * (pi / 20) - .01 / std::cos(20 * pi / 180);
     EXPECT_NEAR(record(2).nctt, nctt3, 1e-15);
     for (int k : {1, 2}) {
-        EXPECT_EQ(record(k).diametral_pitch, text_to_number(g.Text1(k).text()));
-        EXPECT_EQ(record(k).nctt, text_to_number(g.Text7(k).text()));
+        EXPECT_EQ(record(k).diametral_pitch, text_to_number(g.pitch_text(k).text()));
+        EXPECT_EQ(record(k).nctt, text_to_number(g.nctt_text(k).text()));
         EXPECT_EQ(record(k).tooth_count, 20);
         EXPECT_EQ(record(k).pressure_angle, 20);
     }
@@ -238,10 +238,10 @@ TEST_F(gear_form, MoldDerivesCavityAndElectrodeReadBackFromTheirTexts) {
 
 TEST_F(gear_form, MoldWithNoAllowancesCopiesGearOne) {
     calculated_gear(0, "20 Stub", "12", "17");
-    g.Cmdmold.press();
+    g.mold_button.press();
     for (int k : {1, 2}) {
         EXPECT_EQ(texts(k), texts(0)) << k;
-        EXPECT_EQ(g.cbo1arr(k).text(), "20 Stub");
+        EXPECT_EQ(g.pressure_angle_boxes(k).text(), "20 Stub");
     }
 }
 
@@ -249,15 +249,15 @@ TEST_F(gear_form, MoldWithNoAllowancesCopiesGearOne) {
 // gear's: each text field typed in, and the pressure angle typed or picked from its list
 // (a pick fires only the list's click, not its change).
 TEST_F(gear_form, EveryFieldVoidsItsOwnGearAndNoOther) {
-    using boxes = decltype(&gear_data_form::Text1);
+    using boxes = decltype(&gear_data_form::pitch_text);
     std::vector<std::pair<std::string, std::function<void(int)>>> edits = {
-        {"pressure angle picked", [&](int k) { g.cbo1arr(k).set_list_index(2); }},
-        {"pressure angle typed", [&](int k) { g.cbo1arr(k).set_text("22"); }}};
+        {"pressure angle picked", [&](int k) { g.pressure_angle_boxes(k).set_list_index(2); }},
+        {"pressure angle typed", [&](int k) { g.pressure_angle_boxes(k).set_text("22"); }}};
     const std::pair<const char*, boxes> fields[] = {
-        {"Text1", &gear_data_form::Text1}, {"Text2", &gear_data_form::Text2},
-        {"Text3", &gear_data_form::Text3}, {"Text4", &gear_data_form::Text4},
-        {"Text5", &gear_data_form::Text5}, {"Text6", &gear_data_form::Text6},
-        {"Text7", &gear_data_form::Text7}};
+        {"Text1", &gear_data_form::pitch_text}, {"Text2", &gear_data_form::teeth_text},
+        {"Text3", &gear_data_form::pitch_diameter_text}, {"Text4", &gear_data_form::outside_diameter_text},
+        {"Text5", &gear_data_form::root_diameter_text}, {"Text6", &gear_data_form::fillet_text},
+        {"Text7", &gear_data_form::nctt_text}};
     for (const auto& [name, field] : fields)
         edits.emplace_back(name, [&, f = field](int k) { (g.*f)(k).set_text("7"); });
 
@@ -271,7 +271,7 @@ TEST_F(gear_form, EveryFieldVoidsItsOwnGearAndNoOther) {
                 const bool own = j == k;
                 EXPECT_EQ(g.store.generated(j), !own)
                     << name << " of gear " << k + 1 << ", gear " << j + 1;
-                EXPECT_EQ(p.Gearmdi.mnuwire(j).enabled(), !own) << name << " of gear " << k + 1;
+                EXPECT_EQ(p.main_form.mnuwire(j).enabled(), !own) << name << " of gear " << k + 1;
                 EXPECT_EQ(mirror.voided[std::size_t(j)] > voided_before[std::size_t(j)], own)
                     << name << " of gear " << k + 1 << " tells the plot dialogs of gear " << j + 1;
             }
@@ -282,10 +282,10 @@ TEST_F(gear_form, EveryFieldVoidsItsOwnGearAndNoOther) {
 TEST_F(gear_form, LabelsOfTheAllowancesFocusTheirBoxes) {
     screen.key(toolkit::key::escape).click(16, 40);  // "Cavity Expansion", row 15 + 1
     app.run_until_idle();
-    EXPECT_TRUE(g.Txtexp.has_focus());
+    EXPECT_TRUE(g.expansion_text.has_focus());
     screen.click(16, 60);
     app.run_until_idle();
-    EXPECT_TRUE(g.Txtoburn.has_focus());
+    EXPECT_TRUE(g.overburn_text.has_focus());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct plots : ::testing::Test, program_fixture {
     plots() { testing::coarse_increment(p); }
     void generated_gear(int k) {
         calculated_gear(k, "20", "10", "20");
-        p.Gearmdi.mnugen(k).click.fire();
+        p.main_form.mnugen(k).click.fire();
         let_timers_run();
     }
     int pixels_of(const graphics::framebuffer& fb, int colour) {
@@ -45,23 +45,23 @@ TEST_F(plots, StartUpShowsTheIntroAndGivesTheGearsTheirColours) {
 TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     screen.key(key::escape);  // the About form, over the fields
     app.run_until_idle();
-    EXPECT_FALSE(p.screne.chkgear(1).visible());
+    EXPECT_FALSE(p.screen_plot_options.gear_boxes(1).visible());
     generated_gear(1);
-    EXPECT_TRUE(p.screne.chkgear(1).visible() && p.screne.chkgear(1).enabled());
-    p.Lineopts.load();
-    p.Lineopts.Chkpcir(1).set_value(1);
-    g.Text7(1).set_focus();
+    EXPECT_TRUE(p.screen_plot_options.gear_boxes(1).visible() && p.screen_plot_options.gear_boxes(1).enabled());
+    p.line_options.load();
+    p.line_options.Chkpcir(1).set_value(1);
+    g.nctt_text(1).set_focus();
     screen.then([&] {
-        EXPECT_TRUE(p.screne.visible());
-        EXPECT_EQ(p.screne.position().row, 3);
-        p.screne.chkgear(1).set_value(1);
-        p.screne.chkgear(1).set_focus();
+        EXPECT_TRUE(p.screen_plot_options.visible());
+        EXPECT_EQ(p.screen_plot_options.position().row, 3);
+        p.screen_plot_options.gear_boxes(1).set_value(1);
+        p.screen_plot_options.gear_boxes(1).set_focus();
     }).key(key::enter).then([&] {
         // Back from the plot: the main window again, Gear 2's column covered.
-        EXPECT_TRUE(p.Gearmdi.visible());
-        EXPECT_TRUE(g.cmddummy(1).visible());
+        EXPECT_TRUE(p.main_form.visible());
+        EXPECT_TRUE(g.covering_buttons(1).visible());
     });
-    p.Gearmdi.mnuplotscrn.click.fire();
+    p.main_form.mnuplotscrn.click.fire();
     ASSERT_EQ(display.shown().size(), 2u);
     const auto& picture = display.shown()[1];
     EXPECT_EQ(picture.mode(), 12);
@@ -69,15 +69,15 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     EXPECT_EQ(picture.text_row(1).substr(0, 25), "press any key to continue");
     EXPECT_TRUE(io.messages.empty());
     let_timers_run();
-    EXPECT_FALSE(g.cmddummy(1).visible());
+    EXPECT_FALSE(g.covering_buttons(1).visible());
     // The keys go to the gear form again, where the plot was started, to the field that
     // had them.
     EXPECT_EQ(app.active_form(), &g);
-    EXPECT_TRUE(g.Text7(1).has_focus());
+    EXPECT_TRUE(g.nctt_text(1).has_focus());
     // Changing the gear's values takes it off the dialog.
-    g.Text1(1).set_text("12");
-    EXPECT_FALSE(p.screne.chkgear(1).visible());
-    EXPECT_EQ(p.screne.chkgear(1).value(), 0);
+    g.pitch_text(1).set_text("12");
+    EXPECT_FALSE(p.screen_plot_options.gear_boxes(1).visible());
+    EXPECT_EQ(p.screen_plot_options.gear_boxes(1).value(), 0);
 }
 
 // A whole gear of more teeth than a picture can hold (a count of 2e9, as a hand-edited
@@ -87,16 +87,16 @@ TEST_F(plots, AWholeGearTooLargeToDrawEndsThePlotWithOneMessage) {
     p.state.gears.records[0].tooth_count = 2e9;
     const std::size_t pictures = display.shown().size();
     screen.then([&] {
-        p.screne.Option1(2).set_value(true);
-        p.screne.chkgear(0).set_value(1);
-        p.screne.Command1.set_focus();
+        p.screen_plot_options.plot_type_buttons(2).set_value(true);
+        p.screen_plot_options.gear_boxes(0).set_value(1);
+        p.screen_plot_options.plot_button.set_focus();
     }).key(key::enter);
-    p.Gearmdi.mnuplotscrn.click.fire();
+    p.main_form.mnuplotscrn.click.fire();
     let_timers_run();
     EXPECT_EQ(io.messages, (std::vector<std::string>{" 6 Overflow in plotscreen2"}));
     EXPECT_EQ(display.shown().size(), pictures);
     EXPECT_FALSE(display.screen().graphics());
-    EXPECT_TRUE(p.Gearmdi.visible());
+    EXPECT_TRUE(p.main_form.visible());
 }
 
 // What a command lets escape, with the main window hidden as a plot hides it, becomes
@@ -114,17 +114,17 @@ TEST_F(plots, AnErrorNoCommandTrapsIsShownAndTheProgramGoesOn) {
     app.run_until_idle();
     for (const auto& [failure, message] : cases) {
         io.messages.clear();
-        p.Gearmdi.mnusavedata.click = [&] {
-            p.Gearmdi.hide();
+        p.main_form.mnusavedata.click = [&] {
+            p.main_form.hide();
             failure();
         };
         screen.alt('F').key(key::enter);
         app.run_until_idle();
         EXPECT_EQ(io.messages, (std::vector<std::string>{message}));
-        EXPECT_TRUE(p.Gearmdi.visible()) << message;
+        EXPECT_TRUE(p.main_form.visible()) << message;
         screen.alt('F');
         app.run_until_idle();
-        EXPECT_TRUE(p.Gearmdi.menu.is_open()) << message;
+        EXPECT_TRUE(p.main_form.menu.is_open()) << message;
         screen.key(key::escape);
         app.run_until_idle();
     }
@@ -132,22 +132,22 @@ TEST_F(plots, AnErrorNoCommandTrapsIsShownAndTheProgramGoesOn) {
 
 TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
     generated_gear(0);
-    p.Gearmdi.mnuwire(0).click.fire();
+    p.main_form.mnuwire(0).click.fire();
     let_timers_run();
-    ASSERT_TRUE(g.lstwire(0).visible());
+    ASSERT_TRUE(g.wire_lists(0).visible());
     const auto plot_with = [&](bool wire) {
         screen.then([&] {
-            p.screne.Option1(1).set_value(true);
-            p.screne.chkgear(0).set_value(1);
-            ASSERT_TRUE(p.screne.chkwire(0).visible());
-            p.screne.chkwire(0).set_value(wire ? 1 : 0);
-            p.screne.Command1.set_focus();
+            p.screen_plot_options.plot_type_buttons(1).set_value(true);
+            p.screen_plot_options.gear_boxes(0).set_value(1);
+            ASSERT_TRUE(p.screen_plot_options.wire_boxes(0).visible());
+            p.screen_plot_options.wire_boxes(0).set_value(wire ? 1 : 0);
+            p.screen_plot_options.plot_button.set_focus();
         }).key(key::enter);
-        p.Gearmdi.mnuplotscrn.click.fire();
+        p.main_form.mnuplotscrn.click.fire();
         let_timers_run();
         return pixels_of(display.shown().back(), 12);
     };
-    g.lstwire(0).set_list_index(g.lstwire(0).list_count() / 2);
+    g.wire_lists(0).set_list_index(g.wire_lists(0).list_count() / 2);
     const int without = plot_with(false);
     EXPECT_GT(plot_with(true), without + 200);
 }
@@ -155,26 +155,26 @@ TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
 TEST_F(plots, CutPlotDrawsTheDotsAndReturnsToTheForms) {
     calculated_gear(0, "20", "10", "20");
     app.activate(g);
-    p.Gearmdi.mnucut(0).click.fire();
+    p.main_form.mnucut(0).click.fire();
     ASSERT_EQ(display.shown().size(), 2u);
     EXPECT_GT(pixels_of(display.shown()[1], 15), 50);
-    EXPECT_TRUE(p.Gearmdi.visible());
+    EXPECT_TRUE(p.main_form.visible());
     EXPECT_EQ(app.active_form(), &g);
     // Too few teeth: the message and no plot.
-    g.Text2(0).set_text("3");
-    p.Gearmdi.mnucut(0).click.fire();
+    g.teeth_text(0).set_text("3");
+    p.main_form.mnucut(0).click.fire();
     EXPECT_EQ(io.messages.back(), "Must generate at least 4 teeth");
     EXPECT_EQ(display.shown().size(), 2u);
 }
 
 TEST_F(plots, PlotColorsMarksGearOneAndTheArrowsChangeItsColour) {
     screen.advance(100ms).then([&] {
-        EXPECT_EQ(p.Plotcols.position().column, 13);
-        EXPECT_EQ(p.Plotcols.selcolor(), 12);
-        p.Plotcols.Piccolor(12).set_focus();
+        EXPECT_EQ(p.plot_colours.position().column, 13);
+        EXPECT_EQ(p.plot_colours.selcolor(), 12);
+        p.plot_colours.Piccolor(12).set_focus();
     }).key(key::right).key(key::enter);
-    p.Gearmdi.mnuplotcolors.click.fire();
-    EXPECT_FALSE(p.Plotcols.visible());
+    p.main_form.mnuplotcolors.click.fire();
+    EXPECT_FALSE(p.plot_colours.visible());
     EXPECT_EQ(record(0).plot_colour, 13);
 }
 

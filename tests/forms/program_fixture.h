@@ -27,7 +27,7 @@ public:
 
     void present(const toolkit::cell_grid& grid, const toolkit::caret& c) override {
         memory_back_end::present(grid, c);
-        if (shown && shown->Meter.visible()) {
+        if (shown && shown->meter.visible()) {
             std::string line = row(12).substr(23, 34);  // meter at row 11, column 22, bordered
             line.erase(line.find_last_not_of(' ') + 1);
             if (meter_lines.empty() || meter_lines.back() != line) meter_lines.push_back(line);
@@ -45,8 +45,8 @@ struct counting_mirror : generated_state_mirror {
 
 // Generation rows .001 apart: coarse, so that a generation in a test takes milliseconds.
 inline void coarse_increment(program& p) {
-    p.Incremen.load();
-    p.Incremen.Cboincre.set_text(".001");
+    p.increment_options.load();
+    p.increment_options.Cboincre.set_text(".001");
 }
 
 struct program_fixture {
@@ -56,7 +56,7 @@ struct program_fixture {
     pinaxel::testing::scripted_interaction io;
     pinaxel::testing::memory_files files;  // the data files and px112.cfg of the program
     program p{app, video, io};
-    gear_data_form& g = p.Gear2;
+    gear_data_form& g = p.gear_data;
     counting_mirror mirror;
 
     program_fixture() {
@@ -71,10 +71,10 @@ struct program_fixture {
     // Calc. Values for it.
     void calculated_gear(int k, const std::string& preset, const std::string& pitch,
                          const std::string& teeth) {
-        g.cbo1arr(k).set_text(preset);
-        g.Text1(k).set_text(pitch);
-        g.Text2(k).set_text(teeth);
-        g.cmdcalcarr(k).press();
+        g.pressure_angle_boxes(k).set_text(preset);
+        g.pitch_text(k).set_text(pitch);
+        g.teeth_text(k).set_text(teeth);
+        g.calculate_buttons(k).press();
     }
     // Ends the covering of the form after a command, as its timer does 100 ms later.
     void let_timers_run() {

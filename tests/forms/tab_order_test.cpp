@@ -52,15 +52,15 @@ struct tab_orders : ::testing::Test, testing::program_fixture {};
 TEST_F(tab_orders, EveryFormRunsInReadingOrder) {
     using form_of = std::function<const toolkit::form&(program&)>;
     const std::vector<std::tuple<const char*, form_of, order>> forms = {
-        {"gear data", [](program& q) -> const toolkit::form& { return q.Gear2; },
+        {"gear data", [](program& q) -> const toolkit::form& { return q.gear_data; },
          gear_data_order()},
-        {"screen plot options", [](program& q) -> const toolkit::form& { return q.screne; },
+        {"screen plot options", [](program& q) -> const toolkit::form& { return q.screen_plot_options; },
          joined(elements(0, {{"Option1", 4}}),
                 {{4, "chkgear(0)"}, {5, "chkwire(0)"}, {6, "chkgear(1)"}, {7, "chkwire(1)"},
                  {8, "chkgear(2)"}, {9, "chkwire(2)"}, {10, "Command1"}, {11, "cmdcancel"}})},
-        {"plot colours", [](program& q) -> const toolkit::form& { return q.Plotcols; },
+        {"plot colours", [](program& q) -> const toolkit::form& { return q.plot_colours; },
          joined(elements(1, {{"Piccolor", 16}}), {{0, "List1"}, {17, "Cmdenter"}})},
-        {"file plot", [](program& q) -> const toolkit::form& { return q.Frmfilep; },
+        {"file plot", [](program& q) -> const toolkit::form& { return q.file_plot; },
          {{1, "Text1"}, {3, "Text2"}, {5, "Optgear(0)"}, {6, "Optgear(1)"}, {7, "Optgear(2)"},
           {9, "Optplot(0)"}, {10, "Optplot(1)"}, {11, "Optplot(2)"}, {12, "Optplot(3)"},
           {14, "Option1(0)"}, {15, "Option1(1)"}, {16, "Option1(2)"}, {17, "Option1(3)"},
@@ -70,7 +70,7 @@ TEST_F(tab_orders, EveryFormRunsInReadingOrder) {
           {34, "Cmdplot"}, {35, "Cmdcancel"}, {36, "Chkarcs"}, {37, "Chkclosed"},
           {38, "Chkprogram"}, {39, "Txttolerance"}}},
         // The line options: one column of six boxes per gear, then Ok.
-        {"line options", [](program& q) -> const toolkit::form& { return q.Lineopts; }, [] {
+        {"line options", [](program& q) -> const toolkit::form& { return q.line_options; }, [] {
              order o{{18, "Cmdenter"}};
              const char* box[] = {"Chktcl", "Chkscl", "Chkpcir", "Chkodcir", "Chkrdcir", "Chkbcir"};
              for (int k = 0; k < gear_count; ++k)
@@ -78,17 +78,17 @@ TEST_F(tab_orders, EveryFormRunsInReadingOrder) {
                      o[6 * k + b] = std::string(box[b]) + "(" + std::to_string(k) + ")";
              return o;
          }()},
-        {"increment", [](program& q) -> const toolkit::form& { return q.Incremen; },
+        {"increment", [](program& q) -> const toolkit::form& { return q.increment_options; },
          {{0, "Cboincre"}, {1, "Cmdenter"}}},
-        {"about", [](program& q) -> const toolkit::form& { return q.About; }, {{0, "Command1"}}},
-        {"file name", [](program& q) -> const toolkit::form& { return q.frmfiles; },
+        {"about", [](program& q) -> const toolkit::form& { return q.about; }, {{0, "Command1"}}},
+        {"file name", [](program& q) -> const toolkit::form& { return q.file_names; },
          {{0, "Text1"}, {1, "Command1"}, {2, "cmdcancel"}}},
         // The help window: the page, then the button bar, "esc=cancel" last.
-        {"help window", [](program& q) -> const toolkit::form& { return q.Help.window(); },
+        {"help window", [](program& q) -> const toolkit::form& { return q.help_system.window(); },
          joined(elements(1, {{"cmdButtonBar", 5}}), {{0, "pctBackground"}})},
     };
     for (const auto& [name, of, expected] : forms) EXPECT_EQ(tab_order(of(p)), expected) << name;
-    const help::frmHelpUtils lists{app};
+    const help::help_lists_form lists{app};
     EXPECT_EQ(tab_order(lists),
               (order{{0, "lstSearch"}, {1, "lstHistory"}, {2, "cmdOK"}, {3, "cmdCancel"}}))
         << "help lists";

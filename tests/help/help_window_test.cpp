@@ -50,7 +50,7 @@ struct HelpWindow : ::testing::Test {
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
     help_engine help{app};
-    frmHelpMain& window = help.window();
+    help_window& window = help.window();
     std::vector<std::string> messages;  // the text rows of each message box answered
 
     // Answers the next message box with Enter, keeping what it showed.
@@ -147,7 +147,7 @@ TEST_F(HelpWindow, HistoryDialogListsNewestFirstWithTheSecondRowSelected) {
     int selected = -1;
     std::string caption;
     screen.type("t").then([&] {
-        auto* dialog = dynamic_cast<frmHelpUtils*>(app.active_form());
+        auto* dialog = dynamic_cast<help_lists_form*>(app.active_form());
         ASSERT_NE(dialog, nullptr);
         caption = dialog->caption();
         for (int k = 0; k < dialog->lstHistory.list_count(); ++k)
@@ -167,7 +167,7 @@ TEST_F(HelpWindow, SearchListsEveryNameSortedAndCancelShowsNothingNew) {
     std::vector<std::string> listed;
     int selected = -1;
     screen.type("s").then([&] {
-        auto* dialog = dynamic_cast<frmHelpUtils*>(app.active_form());
+        auto* dialog = dynamic_cast<help_lists_form*>(app.active_form());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->caption(), "Search");
         for (int k = 0; k < dialog->lstSearch.list_count(); ++k)

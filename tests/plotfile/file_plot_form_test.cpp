@@ -54,20 +54,20 @@ protected:
 TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
     EXPECT_EQ(dialog.caption(), "File Plot");
     EXPECT_EQ(dialog.position(), (toolkit::place{0, 0, 24, 80}));
-    EXPECT_EQ(dialog.Text1.text(), "*.txt");
-    EXPECT_EQ(dialog.Text2.text(), ".00005");
+    EXPECT_EQ(dialog.file_name_text.text(), "*.txt");
+    EXPECT_EQ(dialog.increment_text.text(), ".00005");
     EXPECT_EQ(dialog.Frmstart.caption(), "Start Point");
-    for (const toolkit::control* c : {(toolkit::control*)&dialog.Frame2, (toolkit::control*)&dialog.Frmplot,
+    for (const toolkit::control* c : {(toolkit::control*)&dialog.increment_frame, (toolkit::control*)&dialog.Frmplot,
                                       (toolkit::control*)&dialog.Frmdir, (toolkit::control*)&dialog.Frmcir})
         EXPECT_TRUE(c->visible()) << c->name();
-    EXPECT_FALSE(dialog.Frame1.visible());
+    EXPECT_FALSE(dialog.dxf_frame.visible());
     for (int k = 0; k < gear_count; ++k) {
         EXPECT_FALSE(dialog.Optgear(k).visible()) << k;
         EXPECT_FALSE(dialog.Optgear(k).enabled()) << k;
     }
     EXPECT_EQ(selected(dialog.Optgear), (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(selected(dialog.Optplot), (std::vector<int>{1, 0, 0, 0}));
-    EXPECT_EQ(selected(dialog.Option1), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(selected(dialog.dxf_plot_type), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(selected(dialog.Optdir), (std::vector<int>{1, 0}));
     EXPECT_EQ(selected(dialog.Optstart), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(selected(dialog.Optrmat), (std::vector<int>{1, 0, 0, 0}));
@@ -109,27 +109,27 @@ TEST_F(FileplotDialog, FormatSwitch) {
     for (const switch_case& c : cases) {
         // Start from another format, so the click below is a change.
         dialog.Optrmat(c.format == 0 ? 1 : 0).set_value(true);
-        dialog.Text1.set_text(c.name_before);
+        dialog.file_name_text.set_text(c.name_before);
         dialog.Optrmat(c.format).set_value(true);
         const bool dxf = c.format == 3;
         const std::string what = c.name_before + " -> " + std::to_string(c.format);
-        EXPECT_EQ(dialog.Text1.text(), c.name_after) << what;
+        EXPECT_EQ(dialog.file_name_text.text(), c.name_after) << what;
         EXPECT_EQ(dialog.Frmcir.visible(), c.arc_frame) << what;
         EXPECT_TRUE(dialog.Optcir(c.arc_option).value()) << what;
-        EXPECT_EQ(dialog.Frame1.visible(), dxf) << what;
-        EXPECT_EQ(dialog.Frame2.visible(), !dxf) << what;
+        EXPECT_EQ(dialog.dxf_frame.visible(), dxf) << what;
+        EXPECT_EQ(dialog.increment_frame.visible(), !dxf) << what;
         EXPECT_EQ(dialog.Frmplot.visible(), !dxf) << what;
         EXPECT_EQ(dialog.Frmdir.visible(), !dxf) << what;
         EXPECT_EQ(dialog.Frmstart.caption(), dxf ? "Choose Axis" : "Start Point") << what;
     }
     // The person clicks ".DXF File" on the screen.
     dialog.Optrmat(0).set_value(true);
-    dialog.Text1.set_text("*.txt");
+    dialog.file_name_text.set_text("*.txt");
     const toolkit::cell_position at = dialog.Frmrmat.client_origin();
     screen.click(at.row + 4, at.column + 1);
     EXPECT_TRUE(screen_shows(".DXF File Plot"));
     EXPECT_TRUE(screen_shows("Choose Axis"));
-    EXPECT_EQ(dialog.Text1.text(), "*.dxf");
+    EXPECT_EQ(dialog.file_name_text.text(), "*.dxf");
 }
 
 // The first visible selected gear button decides; with no visible one selected it is
@@ -174,7 +174,7 @@ TEST_F(FileplotDialog, GearChoice) {
 // the focus on Cancel(Done), which hides it; with no generated gear it writes nothing and
 // says so.
 TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
-    dialog.Text1.set_text(at("gear.txt"));
+    dialog.file_name_text.set_text(at("gear.txt"));
     dialog.Cmdplot.press();
     EXPECT_EQ(io.messages, std::vector<std::string>{"Choose a gear to plot"});
     io.messages.clear();
@@ -186,7 +186,7 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     gears.records[1] = g.record;
     gears.forms[1] = g.form;
     dialog.gear_generated(1);
-    dialog.Text1.set_focus();
+    dialog.file_name_text.set_focus();
     dialog.Cmdplot.press();
     EXPECT_EQ(testing::content_of(dir / "gear.txt").substr(0, 5), "2,0\r\n");
     EXPECT_EQ(files.pointers, std::vector<toolkit::mouse_pointer>{toolkit::mouse_pointer::hourglass});
@@ -196,7 +196,7 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
 
     dialog.Optrmat(3).set_value(true);
     for (const char* name : {"gear.dxf", "gear.SVG"}) {
-        dialog.Text1.set_text(at(name));
+        dialog.file_name_text.set_text(at(name));
         dialog.Cmdplot.press();
     }
     const testing::command_result dxf_read = testing::read_dxf(dir / "gear.dxf", 4, 2, g.form);
@@ -205,17 +205,17 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     EXPECT_EQ(testing::render_svg(dir / "gear.SVG", 200).failure, "");
 
     // A failure is the writer's message; the pointer is back to normal.
-    dialog.Text1.set_text("*.dxf");
-    dialog.Text1.set_focus();
+    dialog.file_name_text.set_text("*.dxf");
+    dialog.file_name_text.set_focus();
     dialog.Cmdplot.press();
     EXPECT_EQ(io.messages, std::vector<std::string>{" 64 Bad file name"});
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
-    EXPECT_EQ(dialog.active_control(), &dialog.Text1);
+    EXPECT_EQ(dialog.active_control(), &dialog.file_name_text);
     EXPECT_TRUE(dialog.visible());
 
     dialog.Cmdcancel.press();
     EXPECT_FALSE(dialog.visible());
-    EXPECT_EQ(dialog.active_control(), &dialog.Text1);
+    EXPECT_EQ(dialog.active_control(), &dialog.file_name_text);
 }
 
 // The CAM boxes reach the writers: a tolerance with Arcs and Closed makes the DXF one
@@ -231,8 +231,8 @@ TEST_F(FileplotDialog, CamBoxesShapeTheFiles) {
     dialog.Chkclosed.set_value(1);
     dialog.Chkprogram.set_value(1);
     dialog.Optrmat(3).set_value(true);
-    dialog.Option1(2).set_value(true);
-    dialog.Text1.set_text(at("gear.dxf"));
+    dialog.dxf_plot_type(2).set_value(true);
+    dialog.file_name_text.set_text(at("gear.dxf"));
     dialog.Cmdplot.press();
     const std::vector<std::string> dxf = testing::lines_of(testing::content_of(dir / "gear.dxf"));
     EXPECT_EQ(std::count(dxf.begin(), dxf.end(), "POLYLINE"), 1);
@@ -241,7 +241,7 @@ TEST_F(FileplotDialog, CamBoxesShapeTheFiles) {
 
     dialog.Optrmat(1).set_value(true);
     dialog.Optplot(2).set_value(true);
-    dialog.Text1.set_text(at("gear.ngc"));
+    dialog.file_name_text.set_text(at("gear.ngc"));
     dialog.Cmdplot.press();
     const std::vector<std::string> path = testing::lines_of(testing::content_of(dir / "gear.ngc"));
     ASSERT_GT(path.size(), 4u);

@@ -16,7 +16,7 @@ struct screne_fixture : ::testing::Test {
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
     std::array<bool, gear_count> wire_list{};
-    screne_form screne{app, [this](int k) { return wire_list[k]; }};
+    screen_plot_options_form screne{app, [this](int k) { return wire_list[k]; }};
     int plots = 0;
     bool hidden_when_plotting = false;
 
@@ -32,24 +32,24 @@ struct screne_fixture : ::testing::Test {
         app.run_until_idle();
     }
     std::array<bool, gear_count> wire_boxes_shown() const {
-        return {screne.chkwire(0).visible() && screne.chkwire(0).enabled(),
-                screne.chkwire(1).visible() && screne.chkwire(1).enabled(),
-                screne.chkwire(2).visible() && screne.chkwire(2).enabled()};
+        return {screne.wire_boxes(0).visible() && screne.wire_boxes(0).enabled(),
+                screne.wire_boxes(1).visible() && screne.wire_boxes(1).enabled(),
+                screne.wire_boxes(2).visible() && screne.wire_boxes(2).enabled()};
     }
 };
 
 TEST_F(screne_fixture, GearBoxesFollowTheGeneratedState) {
     open();
-    EXPECT_TRUE(screne.Option1(0).value());
-    EXPECT_FALSE(screne.chkgear(1).visible());
+    EXPECT_TRUE(screne.plot_type_buttons(0).value());
+    EXPECT_FALSE(screne.gear_boxes(1).visible());
     screne.gear_generated(1);
-    EXPECT_TRUE(screne.chkgear(1).visible() && screne.chkgear(1).enabled());
-    screne.chkgear(1).set_value(1);
-    screne.chkwire(1).set_value(1);
+    EXPECT_TRUE(screne.gear_boxes(1).visible() && screne.gear_boxes(1).enabled());
+    screne.gear_boxes(1).set_value(1);
+    screne.wire_boxes(1).set_value(1);
     screne.gear_voided(1);
-    EXPECT_EQ(screne.chkgear(1).value(), 0);
-    EXPECT_EQ(screne.chkwire(1).value(), 0);
-    EXPECT_FALSE(screne.chkgear(1).visible() || screne.chkgear(1).enabled());
+    EXPECT_EQ(screne.gear_boxes(1).value(), 0);
+    EXPECT_EQ(screne.wire_boxes(1).value(), 0);
+    EXPECT_FALSE(screne.gear_boxes(1).visible() || screne.gear_boxes(1).enabled());
 }
 
 TEST_F(screne_fixture, WireBoxesOnlyInTheOneSpaceView) {
@@ -58,16 +58,16 @@ TEST_F(screne_fixture, WireBoxesOnlyInTheOneSpaceView) {
     open();
     EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{false, false, false}));
     // Choosing the one-space view shows the boxes of the gears with a wire list...
-    screne.Option1(1).set_value(true);
+    screne.plot_type_buttons(1).set_value(true);
     EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{true, false, true}));
     // ...another view hides them all...
-    screne.Option1(1).set_focus();
+    screne.plot_type_buttons(1).set_focus();
     screen.key(key::down);
     app.run_until_idle();
-    EXPECT_TRUE(screne.Option1(2).value());
+    EXPECT_TRUE(screne.plot_type_buttons(2).value());
     EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{false, false, false}));
     // ...and opening from the menu in the one-space view also wants the gear generated.
-    screne.Option1(1).set_value(true);
+    screne.plot_type_buttons(1).set_value(true);
     screne.hide();
     open();
     EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{true, false, false}));
@@ -81,7 +81,7 @@ TEST_F(screne_fixture, PlotWithoutATickedGearJustCloses) {
     EXPECT_FALSE(screne.visible());
     EXPECT_EQ(plots, 0);
     open();
-    screne.Option1(2).dbl_click.fire();
+    screne.plot_type_buttons(2).dbl_click.fire();
     EXPECT_FALSE(screne.visible());
     EXPECT_EQ(plots, 0);
 }
@@ -90,11 +90,11 @@ TEST_F(screne_fixture, PlotRunsWithTheDialogHiddenAndRemembersTheGearColumn) {
     for (int k = 0; k < gear_count; ++k) screne.gear_generated(k);
     wire_list = {false, false, true};
     open();
-    screne.Option1(1).set_value(true);
-    screne.chkgear(2).set_value(1);
-    screne.chkwire(2).set_value(1);
+    screne.plot_type_buttons(1).set_value(true);
+    screne.gear_boxes(2).set_value(1);
+    screne.wire_boxes(2).set_value(1);
     // Enter on the third gear's box presses Plot with that box active.
-    screne.chkgear(2).set_focus();
+    screne.gear_boxes(2).set_focus();
     screen.key(key::enter);
     app.run_until_idle();
     EXPECT_EQ(plots, 1);
@@ -106,14 +106,14 @@ TEST_F(screne_fixture, PlotRunsWithTheDialogHiddenAndRemembersTheGearColumn) {
     EXPECT_TRUE(c.wire_ticked[2] && c.wire_enabled[2]);
     // Plot pressed itself: the button has no index, so column 0.
     open();
-    screne.Command1.set_focus();
+    screne.plot_button.set_focus();
     screen.key(key::enter);
     app.run_until_idle();
     EXPECT_EQ(plots, 2);
     EXPECT_EQ(screne.gear_column(), 0);
     // A double click on a plot type plots too.
     open();
-    screne.Option1(3).dbl_click.fire();
+    screne.plot_type_buttons(3).dbl_click.fire();
     EXPECT_EQ(plots, 3);
 }
 
@@ -121,7 +121,7 @@ struct plotcols_fixture : ::testing::Test {
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
     gear_set gears;
-    plotcols_form plotcols{app, gears};
+    plot_colours_form plotcols{app, gears};
 
     void SetUp() override {
         gears.records[0].plot_colour = 12;
@@ -129,7 +129,7 @@ struct plotcols_fixture : ::testing::Test {
         gears.records[2].plot_colour = 14;
     }
     void open() {
-        plotcols.Timer1.set_enabled(true);
+        plotcols.select_timer.set_enabled(true);
         plotcols.show();
         screen.advance(100ms);
         app.run_until_idle();
@@ -149,13 +149,13 @@ struct plotcols_fixture : ::testing::Test {
 
 TEST_F(plotcols_fixture, OpeningSelectsGearOneAndMarksItsColour) {
     open();
-    EXPECT_EQ(plotcols.List1.list_count(), 3);
-    EXPECT_EQ(plotcols.List1.text(), "Gear 1");
+    EXPECT_EQ(plotcols.gear_list.list_count(), 3);
+    EXPECT_EQ(plotcols.gear_list.text(), "Gear 1");
     EXPECT_EQ(plotcols.selcolor(), 12);
     EXPECT_TRUE(marked(12));
     EXPECT_EQ(marks(), 1);
-    EXPECT_FALSE(plotcols.Timer1.enabled());
-    plotcols.List1.set_list_index(2);
+    EXPECT_FALSE(plotcols.select_timer.enabled());
+    plotcols.gear_list.set_list_index(2);
     EXPECT_TRUE(marked(14));
     EXPECT_EQ(marks(), 1);
 }

@@ -6,7 +6,9 @@
 #include "graphics/png_file.h"
 #include "platform/text_file.h"
 #include "screenplot/plot_fixture.h"
-#include "screenplot/renderers.h"
+#include "screenplot/flank_renderer.h"
+#include "screenplot/reference_marks.h"
+#include "screenplot/wire_mark.h"
 #include "screenplot/video_modes.h"
 
 namespace pinaxel {
@@ -89,7 +91,7 @@ TEST(ScreenPlot, LandsCoverTheirHalfAnglesAndPointedTeethHaveNoTipLand) {
     scripted_interaction io;
     screen_plot plot{display, io, set, choices, 12};
     plot.plotwin = *framegear(std::vector<framed_gear>{{20, 2.2, 1.75, r.tip_half_angle, {}}});
-    setplotwin(plot);
+    set_plot_window(plot);
     const pixel_of at{plot.plotwin};
     const auto angles_lit = [&](double radius) {
         // The angles (from +y, clockwise positive) at which points lie on that circle.
@@ -105,13 +107,13 @@ TEST(ScreenPlot, LandsCoverTheirHalfAnglesAndPointedTeethHaveNoTipLand) {
         return angles;
     };
     // Tooth view: the tip land runs from -at to +at about +y.
-    oscreen(plot, 0, false, false, land::tip);
+    draw_land(plot, 0, false, false, land::tip);
     for (double a : angles_lit(1.1)) EXPECT_LE(std::abs(a), r.tip_half_angle + 0.01);
     EXPECT_TRUE(lit_near(display.screen(), at, 0, 1.1, 12));
     // The root land halves beside the tooth reach from the space centres at -/+ pi/N
     // towards it, no further than the root land's half-angle.
     display.screen().clear_viewport(0);
-    oscreen(plot, 0, false, false, land::root);
+    draw_land(plot, 0, false, false, land::root);
     for (double a : angles_lit(0.875)) {
         EXPECT_GE(std::abs(a), pi / 20 - r.start_roll_angle - 0.01);
         EXPECT_LE(std::abs(a), pi / 20 + 0.01);
@@ -120,8 +122,8 @@ TEST(ScreenPlot, LandsCoverTheirHalfAnglesAndPointedTeethHaveNoTipLand) {
     set.records[0].tip_half_angle = 0;
     set.records[0].start_roll_angle = 0;
     display.screen().clear_viewport(0);
-    oscreen(plot, 0, false, true, land::tip);
-    oscreen(plot, 0, true, true, land::root);
+    draw_land(plot, 0, false, true, land::tip);
+    draw_land(plot, 0, true, true, land::root);
     EXPECT_EQ(count_colour(display.screen(), 12), 0);
     EXPECT_TRUE(io.messages.empty());
 }
@@ -132,7 +134,7 @@ screen_plot blank_plot(graphics::memory_display& display, scripted_interaction& 
     screen_plot plot{display, io, set, choices, 12};
     plot.plotwin = {2.88f, 0.f, 4.32f};
     plot.curcolor = 14;
-    setplotwin(plot);
+    set_plot_window(plot);
     return plot;
 }
 
@@ -143,8 +145,8 @@ TEST(ScreenPlot, DashesAreEightPixelsEverySixteen) {
     scripted_interaction io;
     screen_plot plot = blank_plot(display, io, set, choices);
     // Left to right, then the same line right to left, one row apart.
-    dashline(plot, -2.0f, 2.0f, 2.0f, 2.0f);
-    dashline(plot, 2.0f, 1.9f, -2.0f, 1.9f);
+    dashed_line(plot, -2.0f, 2.0f, 2.0f, 2.0f);
+    dashed_line(plot, 2.0f, 1.9f, -2.0f, 1.9f);
     const auto runs = [&](int y) {
         std::vector<std::pair<int, int>> r;  // start, length
         for (int x = 0; x < 640; ++x)
@@ -173,7 +175,7 @@ TEST(ScreenPlot, DashesAreEightPixelsEverySixteen) {
     }
     // A line shorter than a dash is one dash to its end.
     display.screen().clear_viewport(0);
-    dashline(plot, 0.f, 3.f, 0.f, 3.03f);
+    dashed_line(plot, 0.f, 3.f, 0.f, 3.03f);
     EXPECT_EQ(count_colour(display.screen(), 14), 4);
 }
 
@@ -186,8 +188,8 @@ TEST(ScreenPlot, ReferenceCirclesAreWholeRoundTheCentreElseArcsAboveTheBottom) {
     plot.curcolor = 9;
     // Whole gear: the window holds the centre and the circle is dashed all round.
     plot.plotwin = {2.8f, -2.1f, 2.1f};
-    setplotwin(plot);
-    dashcircle(plot, 0, 0, 1.5f);
+    set_plot_window(plot);
+    dashed_circle(plot, 0, 0, 1.5f);
     const pixel_of whole{plot.plotwin};
     int quadrant[4] = {};
     for (int y = 0; y < 480; ++y)
@@ -198,9 +200,9 @@ TEST(ScreenPlot, ReferenceCirclesAreWholeRoundTheCentreElseArcsAboveTheBottom) {
     // One-tooth view of the 20-tooth gear: the outside circle r = 1.1 leaves the window
     // through its sides; the dots start there and end there.
     plot.plotwin = *frametooth(std::vector<framed_gear>{{20, 2.2, 1.75, 0, {}}});
-    setplotwin(plot);
+    set_plot_window(plot);
     const float w = plot.plotwin.half_width;
-    dashcircle(plot, 0, 0, 1.1f);
+    dashed_circle(plot, 0, 0, 1.1f);
     const pixel_of tooth{plot.plotwin};
     const double a0 = pi / 2 - std::asin(w / 1.1);
     EXPECT_TRUE(lit_near(display.screen(), tooth, 1.1 * std::cos(a0), 1.1 * std::sin(a0), 9, 2));
@@ -208,8 +210,8 @@ TEST(ScreenPlot, ReferenceCirclesAreWholeRoundTheCentreElseArcsAboveTheBottom) {
     // A circle wholly below the window bottom draws nothing, and so does one shorter
     // than one dash period.
     display.screen().clear_viewport(0);
-    dashcircle(plot, 0, 0, plot.plotwin.bottom * 0.99f);
-    dashcircle(plot, 0, 0, w / 288 * 2);
+    dashed_circle(plot, 0, 0, plot.plotwin.bottom * 0.99f);
+    dashed_circle(plot, 0, 0, w / 288 * 2);
     EXPECT_EQ(count_colour(display.screen(), 9), 0);
 }
 
@@ -218,7 +220,7 @@ TEST(ScreenPlot, SpaceViewShowsTheSelectedWireAndFramesItsTop) {
     p.choices.type = plot_type::space;
     p.choices.wire_ticked[0] = p.choices.wire_enabled[0] = true;
     p.choices.wire_line[0] = ".1728  1.9480";
-    EXPECT_FLOAT_EQ(wiretop(p.choices, 0), 1.948f + 0.0864f);
+    EXPECT_FLOAT_EQ(wire_top_distance(p.choices, 0), 1.948f + 0.0864f);
     // The wire sticks out far above the tips: the window top is raised to its top.
     const auto& fb = p.run();
     const float wire_top = 1.948f + 0.0864f;
@@ -229,14 +231,14 @@ TEST(ScreenPlot, SpaceViewShowsTheSelectedWireAndFramesItsTop) {
         EXPECT_TRUE(lit_near(fb, at, 0.0864 * std::cos(a), 1.948 + 0.0864 * std::sin(a), 12)) << a;
     EXPECT_FALSE(lit_near(fb, at, 0, 1.948, 12, 3));
 
-    // No line selected: no wire (and wiretop counts as 0); nor when the box is disabled.
+    // No line selected: no wire (and wire_top_distance counts as 0); nor when the box is disabled.
     for (int variant = 0; variant < 2; ++variant) {
         plot_run q;
         q.choices.type = plot_type::space;
         q.choices.wire_ticked[0] = true;
         q.choices.wire_enabled[0] = variant == 0;
         q.choices.wire_line[0] = variant == 0 ? "" : ".1728  1.9480";
-        EXPECT_EQ(wiretop(q.choices, 0), variant == 0 ? 0.f : wire_top);
+        EXPECT_EQ(wire_top_distance(q.choices, 0), variant == 0 ? 0.f : wire_top);
         const auto& none = q.run();
         const pixel_of at2{q.window};
         EXPECT_FALSE(lit_near(none, at2, 0.0864, 1.948, 12, 1)) << variant;

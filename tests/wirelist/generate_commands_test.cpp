@@ -26,11 +26,11 @@ struct generate : ::testing::Test, program_fixture {
     // Gear 1 as the standard gear, generated at .001.
     void generated_standard_gear() {
         calculated_gear(0, "20", "10", "20");
-        g.commands.gengear(0);
+        g.commands.generate_one(0);
     }
     bool generated(int k) { return g.store.generated(k); }
     void expect_idle() {
-        EXPECT_FALSE(p.Meter.visible());
+        EXPECT_FALSE(p.meter.visible());
         EXPECT_EQ(app.pointer(), mouse_pointer::default_pointer);
     }
     // The wire lines the list should hold: columns 1..n of the table computed headlessly
@@ -60,24 +60,24 @@ TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
     three_standard_gears();
     pointer_mirror pointer{app};
     g.store.add_mirror(pointer);
-    g.Cmdgenall.press();
+    g.generate_all_button.press();
     EXPECT_EQ(pointer.seen, std::vector<mouse_pointer>(3, mouse_pointer::hourglass));
     for (int k = 0; k < gear_count; ++k) {
         EXPECT_TRUE(generated(k)) << k;
-        EXPECT_TRUE(p.Gearmdi.mnuwire(k).enabled()) << k;
+        EXPECT_TRUE(p.main_form.mnuwire(k).enabled()) << k;
         EXPECT_EQ(mirror.generated[std::size_t(k)], 1) << k;
         EXPECT_EQ(record(k).increment_exponent, 3) << k;
     }
     expect_idle();
     EXPECT_TRUE(io.messages.empty());
     EXPECT_EQ(io.bars.back(), std::string(30, '\xDB'));
-    p.Gearmdi.mnuwire(1).click.fire();
+    p.main_form.mnuwire(1).click.fire();
     expect_idle();
-    EXPECT_TRUE(g.lstwire(1).visible());
-    EXPECT_TRUE(g.Lblwl(1).visible());
-    EXPECT_TRUE(g.Lblwl2(1).visible());
+    EXPECT_TRUE(g.wire_lists(1).visible());
+    EXPECT_TRUE(g.wire_headings(1).visible());
+    EXPECT_TRUE(g.wire_subheadings(1).visible());
     EXPECT_EQ(g.store.wire_lines(1), expected_lines(1));
-    EXPECT_FALSE(g.lstwire(0).visible());
+    EXPECT_FALSE(g.wire_lists(0).visible());
     EXPECT_EQ(screen.meter_lines,
               (std::vector<std::string>{"      Generating Gear 1 Form", "      Generating Gear 2 Form",
                                         "      Generating Gear 3 Form",
@@ -86,55 +86,55 @@ TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
 
 TEST_F(generate, AnEditVoidsOnlyThatGear) {
     three_standard_gears();
-    g.Cmdgenall.press();
-    for (int k = 0; k < gear_count; ++k) g.commands.genwire(k);
+    g.generate_all_button.press();
+    for (int k = 0; k < gear_count; ++k) g.commands.make_wire_list(k);
     screen.meter_lines.clear();
     const std::array<int, 3> voided = mirror.voided;
-    g.Text5(1).set_text("1.76");
+    g.root_diameter_text(1).set_text("1.76");
     EXPECT_FALSE(generated(1));
-    EXPECT_FALSE(g.lstwire(1).visible());
-    EXPECT_FALSE(g.Lblwl(1).visible());
-    EXPECT_EQ(g.lstwire(1).list_count(), 0);
-    EXPECT_FALSE(p.Gearmdi.mnuwire(1).enabled());
+    EXPECT_FALSE(g.wire_lists(1).visible());
+    EXPECT_FALSE(g.wire_headings(1).visible());
+    EXPECT_EQ(g.wire_lists(1).list_count(), 0);
+    EXPECT_FALSE(p.main_form.mnuwire(1).enabled());
     EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Unloading Wire List 2"});
     for (int k : {0, 2}) {
         EXPECT_TRUE(generated(k));
-        EXPECT_TRUE(g.lstwire(k).visible());
-        EXPECT_TRUE(p.Gearmdi.mnuwire(k).enabled());
+        EXPECT_TRUE(g.wire_lists(k).visible());
+        EXPECT_TRUE(p.main_form.mnuwire(k).enabled());
     }
     EXPECT_EQ(mirror.voided, (std::array<int, 3>{voided[0], voided[1] + 1, voided[2]}));
     // The allowances belong to no gear.
-    g.Txtexp.set_text("1.05");
-    g.Txtoburn.set_text(".002");
+    g.expansion_text.set_text("1.05");
+    g.overburn_text.set_text(".002");
     EXPECT_TRUE(generated(0));
     EXPECT_TRUE(generated(2));
     // Mold recalculates Gears 2 and 3: Gear 3 loses its list too.
-    g.Cmdmold.press();
+    g.mold_button.press();
     EXPECT_TRUE(generated(0));
     EXPECT_FALSE(generated(2));
-    EXPECT_FALSE(g.lstwire(2).visible());
+    EXPECT_FALSE(g.wire_lists(2).visible());
     expect_idle();
 }
 
 TEST_F(generate, GenerateAllSkipsAnIncompleteGear) {
     three_standard_gears();
-    g.Text3(1).set_text("0");
-    g.Cmdgenall.press();
+    g.pitch_diameter_text(1).set_text("0");
+    g.generate_all_button.press();
     EXPECT_EQ((std::array<bool, 3>{generated(0), generated(1), generated(2)}),
               (std::array<bool, 3>{true, false, true}));
     EXPECT_EQ(io.messages, std::vector<std::string>{"Gear 2: pitch diameter 0 must be above 0"});
-    EXPECT_FALSE(g.cmddummy(1).visible());
+    EXPECT_FALSE(g.covering_buttons(1).visible());
 }
 
 TEST_F(generate, TooFewTeethShowOnlyTheTeethMessage) {
     calculated_gear(0, "20", "10", "2");
     io.bars.clear();
-    p.Gearmdi.mnugen(0).click.fire();
+    p.main_form.mnugen(0).click.fire();
     EXPECT_EQ(io.messages, std::vector<std::string>{"Must generate at least 3 teeth"});
     EXPECT_FALSE(generated(0));
     EXPECT_TRUE(screen.meter_lines.empty());
     EXPECT_TRUE(io.bars.empty());
-    EXPECT_FALSE(g.cmddummy(0).visible());
+    EXPECT_FALSE(g.covering_buttons(0).visible());
 }
 
 // A Generate that does nothing says why, naming the gear; Generate All names the gear of
@@ -159,8 +159,8 @@ TEST_F(generate, MessagesNameTheGearAndTheValue) {
         three_standard_gears();
         g.field_box(1, c.field).set_text(c.text);
         io.messages.clear();
-        if (c.all) g.Cmdgenall.press();
-        else g.commands.gengear(1);
+        if (c.all) g.generate_all_button.press();
+        else g.commands.generate_one(1);
         EXPECT_EQ(io.messages, std::vector<std::string>{c.message}) << c.what;
         EXPECT_FALSE(generated(1)) << c.what;
         let_timers_run();
@@ -181,11 +181,11 @@ TEST_F(generate, TheFocusGoesBackWhereItWas) {
         toolkit::control& after;
     };
     const case_ cases[] = {
-        {"Generate All", g.Cmdgenall, [&] { g.Cmdgenall.press(); }, g.Cmdgenall},
-        {"Generate Gear", g.Text2(1), [&] { p.Gearmdi.mnugen(1).click.fire(); }, g.Text2(1)},
-        {"Wire List", g.Text1(0), [&] { p.Gearmdi.mnuwire(1).click.fire(); }, g.Text1(0)},
-        {"Generate over the list", g.lstwire(1), [&] { p.Gearmdi.mnugen(1).click.fire(); },
-         g.Cmdgenall},
+        {"Generate All", g.generate_all_button, [&] { g.generate_all_button.press(); }, g.generate_all_button},
+        {"Generate Gear", g.teeth_text(1), [&] { p.main_form.mnugen(1).click.fire(); }, g.teeth_text(1)},
+        {"Wire List", g.pitch_text(0), [&] { p.main_form.mnuwire(1).click.fire(); }, g.pitch_text(0)},
+        {"Generate over the list", g.wire_lists(1), [&] { p.main_form.mnugen(1).click.fire(); },
+         g.generate_all_button},
     };
     for (const case_& c : cases) {
         c.before.set_focus();
@@ -199,13 +199,13 @@ TEST_F(generate, TheFocusGoesBackWhereItWas) {
 // again must not put the standard gear's values over the electrode's.
 TEST_F(generate, EnterAfterGenerateAllLeavesTheElectrodeAlone) {
     calculated_gear(0, "20", "10", "20");
-    g.Txtexp.set_text("1.02");
-    g.Txtoburn.set_text(".01");
-    g.Cmdmold.press();
-    ASSERT_EQ(g.Text4(2).text(), "2.234");
+    g.expansion_text.set_text("1.02");
+    g.overburn_text.set_text(".01");
+    g.mold_button.press();
+    ASSERT_EQ(g.outside_diameter_text(2).text(), "2.234");
     screen.key(toolkit::key::escape);  // the About form
     app.run_until_idle();
-    g.Cmdgenall.set_focus();
+    g.generate_all_button.set_focus();
     screen.key(toolkit::key::enter);
     app.run_until_idle();
     let_timers_run();
@@ -213,14 +213,14 @@ TEST_F(generate, EnterAfterGenerateAllLeavesTheElectrodeAlone) {
     screen.key(toolkit::key::enter);
     app.run_until_idle();
     let_timers_run();
-    EXPECT_EQ(g.Text4(2).text(), "2.234");
+    EXPECT_EQ(g.outside_diameter_text(2).text(), "2.234");
     EXPECT_TRUE(generated(2));
 }
 
 TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {
     generated_standard_gear();
-    p.Incremen.Cboincre.set_text(".0001");
-    g.commands.genwire(0);
+    p.increment_options.Cboincre.set_text(".0001");
+    g.commands.make_wire_list(0);
     EXPECT_EQ(record(0).increment_exponent, 3);
     const std::vector<std::string> lines = g.store.wire_lines(0);
     EXPECT_EQ(lines, expected_lines(0));
@@ -230,30 +230,30 @@ TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {
 
 TEST_F(generate, GeneratingAGearWithAListRemovesTheListFirst) {
     generated_standard_gear();
-    g.commands.genwire(0);
+    g.commands.make_wire_list(0);
     screen.meter_lines.clear();
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     EXPECT_EQ(screen.meter_lines, (std::vector<std::string>{"       Unloading Wire List 1",
                                                             "      Generating Gear 1 Form"}));
-    EXPECT_FALSE(g.lstwire(0).visible());
+    EXPECT_FALSE(g.wire_lists(0).visible());
     EXPECT_TRUE(generated(0));
 }
 
 TEST_F(generate, AStoppedGenerationLeavesTheGearUngenerated) {
     generated_standard_gear();
-    g.commands.genwire(0);
+    g.commands.make_wire_list(0);
     ASSERT_TRUE(generated(0));
-    g.Text6(0).set_text(".2");  // no rack edge of that radius fits
-    g.commands.gengear(0);
+    g.fillet_text(0).set_text(".2");  // no rack edge of that radius fits
+    g.commands.generate_one(0);
     ASSERT_EQ(io.messages.size(), 1u);
     EXPECT_EQ(io.messages[0].substr(0, 24), "fillet radius too large ");
     EXPECT_FALSE(generated(0));
-    EXPECT_FALSE(p.Gearmdi.mnuwire(0).enabled());
-    EXPECT_EQ(g.lstwire(0).list_count(), 0);
+    EXPECT_FALSE(p.main_form.mnuwire(0).enabled());
+    EXPECT_EQ(g.wire_lists(0).list_count(), 0);
     expect_idle();
     // Regenerated with a fitting radius, after a stop that leaves a table half built.
-    g.Text6(0).set_text(".03");
-    g.commands.gengear(0);
+    g.fillet_text(0).set_text(".03");
+    g.commands.generate_one(0);
     EXPECT_TRUE(generated(0));
 }
 
@@ -262,8 +262,8 @@ TEST_F(generate, AnIncrementThatIsNoPositiveNumberIsRefused) {
     for (const char* text : {"abc", "0", "-.001", ""}) {
         SCOPED_TRACE(text);
         io.messages.clear();
-        p.Incremen.Cboincre.set_text(text);
-        g.commands.gengear(0);
+        p.increment_options.Cboincre.set_text(text);
+        g.commands.generate_one(0);
         EXPECT_EQ(io.messages,
                   std::vector<std::string>{"Generation increment must be a positive number"});
         EXPECT_TRUE(generated(0)) << "the gear keeps what its last generation made";
@@ -271,8 +271,8 @@ TEST_F(generate, AnIncrementThatIsNoPositiveNumberIsRefused) {
         expect_idle();
     }
     // A typed increment outside the list is taken as it is.
-    p.Incremen.Cboincre.set_text(".002");
-    g.commands.gengear(0);
+    p.increment_options.Cboincre.set_text(".002");
+    g.commands.generate_one(0);
     EXPECT_EQ(record(0).increment_exponent, checked::decimal_exponent(.002));
 }
 
@@ -284,10 +284,10 @@ TEST_F(generate, ASecondClickDuringAGenerationDoesNothing) {
     screen.click(17, 5).click(9, 24).click(17, 5);
     app.run_until_idle();
     EXPECT_EQ(mirror.generated[0], 1);
-    EXPECT_TRUE(g.cmddummy(0).visible());
+    EXPECT_TRUE(g.covering_buttons(0).visible());
     let_timers_run();
-    EXPECT_FALSE(g.cmddummy(0).visible());
-    EXPECT_FALSE(g.Timer1(0).enabled());
+    EXPECT_FALSE(g.covering_buttons(0).visible());
+    EXPECT_FALSE(g.cover_timers(0).enabled());
     screen.click(17, 5);
     app.run_until_idle();
     EXPECT_EQ(mirror.generated[0], 2);
@@ -297,12 +297,12 @@ TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
     generated_standard_gear();
     g.store.set_line_limit(5);
     screen.meter_lines.clear();
-    g.commands.genwire(0);
+    g.commands.make_wire_list(0);
     EXPECT_EQ(io.messages, std::vector<std::string>{"Not enough memory for this wirelist"});
-    EXPECT_FALSE(g.lstwire(0).visible());
-    EXPECT_FALSE(g.Lblwl(0).visible());
-    EXPECT_EQ(g.lstwire(0).list_count(), 0);
-    EXPECT_TRUE(p.Gearmdi.mnuwire(0).enabled()) << "it can be tried again";
+    EXPECT_FALSE(g.wire_lists(0).visible());
+    EXPECT_FALSE(g.wire_headings(0).visible());
+    EXPECT_EQ(g.wire_lists(0).list_count(), 0);
+    EXPECT_TRUE(p.main_form.mnuwire(0).enabled()) << "it can be tried again";
     EXPECT_EQ(screen.meter_lines.back(), "     Unloading Wire List 1");
     expect_idle();
     EXPECT_EQ(g.commands.table().diameter.size(), 2u);
@@ -311,10 +311,10 @@ TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
 TEST_F(generate, AWireListWithoutContactPointsShowsNoList) {
     generated_standard_gear();
     p.state.gears.records[0].fillet_top_row = 1000000;  // every contact point below it
-    g.commands.genwire(0);
+    g.commands.make_wire_list(0);
     ASSERT_EQ(io.messages.size(), 1u);
     EXPECT_EQ(io.messages[0], " 9 Subscript out of range");
-    EXPECT_FALSE(g.lstwire(0).visible());
+    EXPECT_FALSE(g.wire_lists(0).visible());
     EXPECT_TRUE(generated(0));
     expect_idle();
 }
@@ -329,12 +329,12 @@ TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
     screen.shown = &p;
     p.start_up();
     testing::coarse_increment(p);
-    gear_data_form& g = p.Gear2;
-    g.cbo1arr(0).set_text("20");
-    g.Text1(0).set_text("10");
-    g.Text2(0).set_text("20");
+    gear_data_form& g = p.gear_data;
+    g.pressure_angle_boxes(0).set_text("20");
+    g.pitch_text(0).set_text("10");
+    g.teeth_text(0).set_text("20");
     g.calculate(0);
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     EXPECT_TRUE(g.store.generated(0));
     EXPECT_EQ(screen.last_bar, std::string(30, '\xDB'));
     EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Generating Gear 1 Form"});
@@ -343,9 +343,9 @@ TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
         for (int r = 0; r < toolkit::screen_rows; ++r)
             if (screen.row(r).find("Must generate") != std::string::npos) shown = screen.row(r);
     }).key(toolkit::key::enter);
-    g.Text2(1).set_text("2");
-    g.Text1(1).set_text("10");
-    p.Gearmdi.mnugen(1).click.fire();
+    g.teeth_text(1).set_text("2");
+    g.pitch_text(1).set_text("10");
+    p.main_form.mnugen(1).click.fire();
     EXPECT_NE(shown.find("Must generate at least 3 teeth"), std::string::npos);
     EXPECT_FALSE(screen.pending());
     EXPECT_FALSE(app.modal_open());
@@ -355,17 +355,17 @@ TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
 // and written into its box; declined, the gear stays ungenerated.
 TEST_F(generate, SharpToothTruncationWritesTheOutsideDiameter) {
     calculated_gear(0, "20", "10", "20");
-    g.Text4(0).set_text("2.6");
+    g.outside_diameter_text(0).set_text("2.6");
     io.answers = {false};
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     ASSERT_EQ(io.questions.size(), 1u);
     EXPECT_FALSE(generated(0));
-    EXPECT_EQ(g.Text4(0).text(), "2.6");
+    EXPECT_EQ(g.outside_diameter_text(0).text(), "2.6");
     io.answers = {true};
-    g.commands.gengear(0);
+    g.commands.generate_one(0);
     EXPECT_TRUE(generated(0));
     EXPECT_LT(record(0).outside_diameter, 2.6);
-    EXPECT_EQ(g.Text4(0).text(), format_display(record(0).outside_diameter));
+    EXPECT_EQ(g.outside_diameter_text(0).text(), format_display(record(0).outside_diameter));
     EXPECT_EQ(record(0).tip_half_angle, 0);
     expect_idle();
 }

@@ -25,21 +25,21 @@ struct store : ::testing::Test, program_fixture {
 };
 
 TEST_F(store, ListShowsColumnsOneToNOfTheTable) {
-    p.About.hide();
+    p.about.hide();
     g.store.loadwire(2, table_of(5));
     EXPECT_EQ(g.store.wire_lines(2),
               (std::vector<std::string>{".1000  1.0100", ".2000  1.0200", ".3000  1.0300",
                                         ".4000  1.0400", ".5000  1.0500"}));
     EXPECT_TRUE(g.store.wire_list_present(2));
-    EXPECT_TRUE(g.Lblwl(2).visible());
-    EXPECT_TRUE(g.Lblwl2(2).visible());
-    EXPECT_TRUE(g.lstwire(2).has_focus());
+    EXPECT_TRUE(g.wire_headings(2).visible());
+    EXPECT_TRUE(g.wire_subheadings(2).visible());
+    EXPECT_TRUE(g.wire_lists(2).has_focus());
     EXPECT_EQ(g.store.selected_line(2), -1);
     // A single wire recorded: a list that is present but empty, with its headings.
     g.store.loadwire(0, table_of(0));
     EXPECT_TRUE(g.store.wire_list_present(0));
-    EXPECT_TRUE(g.Lblwl(0).visible());
-    EXPECT_EQ(g.lstwire(0).list_count(), 0);
+    EXPECT_TRUE(g.wire_headings(0).visible());
+    EXPECT_EQ(g.wire_lists(0).list_count(), 0);
     // The headings and the list as the screen shows them, Gear 3's over the overburn box.
     app.run_until_idle();
     EXPECT_EQ(screen.row(17).substr(57, 20), ".1000  1.0100       ");
@@ -49,13 +49,13 @@ TEST_F(store, ListShowsColumnsOneToNOfTheTable) {
 
 TEST_F(store, UnloadingWithoutAListShowsNoMeter) {
     g.store.set_generated(1);
-    EXPECT_TRUE(p.Gearmdi.mnuwire(1).enabled());
+    EXPECT_TRUE(p.main_form.mnuwire(1).enabled());
     EXPECT_EQ(mirror.generated[1], 1);
     const int voided = mirror.voided[1];
     g.store.unloadwire(1);
     EXPECT_TRUE(screen.meter_lines.empty());
     EXPECT_FALSE(g.store.generated(1));
-    EXPECT_FALSE(p.Gearmdi.mnuwire(1).enabled());
+    EXPECT_FALSE(p.main_form.mnuwire(1).enabled());
     EXPECT_EQ(mirror.voided[1], voided + 1);
 }
 
@@ -66,8 +66,8 @@ TEST_F(store, UnloadingAListShowsTheMeterAndEmptiesIt) {
     EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Unloading Wire List 1"});
     EXPECT_EQ(screen.last_bar, std::string(30, '\0')) << "a cleared bar";
     EXPECT_FALSE(g.store.wire_list_present(0));
-    EXPECT_EQ(g.lstwire(0).list_count(), 0);
-    EXPECT_FALSE(p.Meter.visible());
+    EXPECT_EQ(g.wire_lists(0).list_count(), 0);
+    EXPECT_FALSE(p.meter.visible());
     EXPECT_EQ(app.active_form(), &g) << "the meter gives the keys back";
 }
 
