@@ -31,8 +31,7 @@ void generate_and_list(benchmark::State& state, double teeth, double pitch) {
         gear_record record = gear;
         const bool generated = generate_gear(record, form, ".0001", ctx, io).completed;
         const bool listed = generated && generate_wire_list(record, ctx, wires, io);
-        if (!listed)
-            state.SkipWithError("generation failed");
+        if (!listed) state.SkipWithError("generation failed");
         benchmark::DoNotOptimize(form.rows.data());
         benchmark::DoNotOptimize(wires.diameter.data());
     }
@@ -40,12 +39,8 @@ void generate_and_list(benchmark::State& state, double teeth, double pitch) {
     state.counters["wires"] = static_cast<double>(wires.diameter.size());
 }
 
-void BM_StandardGear20TeethP10(benchmark::State& state) {
-    generate_and_list(state, 20, 10);
-}
-void BM_LargeGear100TeethP1(benchmark::State& state) {
-    generate_and_list(state, 100, 1);
-}
+void BM_StandardGear20TeethP10(benchmark::State& state) { generate_and_list(state, 20, 10); }
+void BM_LargeGear100TeethP1(benchmark::State& state) { generate_and_list(state, 100, 1); }
 
 #if defined(__x86_64__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
@@ -102,9 +97,7 @@ void bare_rows(benchmark::State& state, std::int64_t rows, std::int64_t arc_rows
 }
 
 // Rows the sweeps of the two gears visit (arc, flank), as their visit limit counts them.
-void BM_BareRowLoopStandardGear(benchmark::State& state) {
-    bare_rows(state, 2352, 186613, 276273);
-}
+void BM_BareRowLoopStandardGear(benchmark::State& state) { bare_rows(state, 2352, 186613, 276273); }
 void BM_BareRowLoopLargeGear(benchmark::State& state) {
     bare_rows(state, 22724, 17687251, 17061055);
 }

@@ -30,7 +30,9 @@ using namespace pinaxel;
 class scratch_file {
 public:
     scratch_file()
-        : path_((std::filesystem::temp_directory_path() / ("pinaxel-plotfile-bench-" + std::to_string(::getpid()))).string()),
+        : path_((std::filesystem::temp_directory_path() /
+                 ("pinaxel-plotfile-bench-" + std::to_string(::getpid())))
+                    .string()),
           fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)) {}
     ~scratch_file() {
         ::close(fd_);
@@ -54,8 +56,10 @@ private:
 };
 
 const dxf_choices whole_dxf{.plottype = dxf_plot::whole_tooth};
-const path_choices whole_path{.plottype = path_plot::whole_od, .arcs = arc_option::linear,
-                              .textformat = plot_format::g01_model, .resolution = ".0001"};
+const path_choices whole_path{.plottype = path_plot::whole_od,
+                              .arcs = arc_option::linear,
+                              .textformat = plot_format::g01_model,
+                              .resolution = ".0001"};
 
 void make_dxf(const text_piece_writer& out) {
     dxfplot(whole_dxf, largest_gear().records[0], largest_gear().forms[0], out);
@@ -68,8 +72,10 @@ void make_path(const text_piece_writer& out) {
 
 // The same gear for CAM: flanks within .00005 as tangent arcs, the whole gear one closed
 // contour (the fit included in the time).
-const cam_outline_request closed_arcs{.fit = outline_fit{.tolerance = .00005, .kind = fit_kind::arcs},
-                                      .closed = true, .dxf_units = false};
+const cam_outline_request closed_arcs{
+    .fit = outline_fit{.tolerance = .00005, .kind = fit_kind::arcs},
+    .closed = true,
+    .dxf_units = false};
 
 void make_closed_arc_dxf(const text_piece_writer& out) {
     dxfplot_cam(whole_dxf, closed_arcs, largest_gear().records[0], largest_gear().forms[0], out);
@@ -81,8 +87,8 @@ void make_closed_arc_svg(const text_piece_writer& out) {
 
 void make_fitted_path(const text_piece_writer& out) {
     move_kind prevmove = move_kind::none;
-    textplot_fitted(whole_path, .0001, *closed_arcs.fit, largest_gear().records[0], largest_gear().forms[0],
-                    prevmove, out);
+    textplot_fitted(whole_path, .0001, *closed_arcs.fit, largest_gear().records[0],
+                    largest_gear().forms[0], prevmove, out);
 }
 
 // Makes the file's text piece by piece and writes each piece.
@@ -143,10 +149,16 @@ void BM_WholeGearToolPathFlankTrigAlone(benchmark::State& state) {
 
 void BM_WholeGearDxf(benchmark::State& state) { made_and_written(state, make_dxf); }
 void BM_WholeGearDxfBytesAtOnce(benchmark::State& state) { written_at_once(state, make_dxf); }
-void BM_WholeGearClosedArcDxf(benchmark::State& state) { made_and_written(state, make_closed_arc_dxf); }
-void BM_WholeGearClosedArcSvg(benchmark::State& state) { made_and_written(state, make_closed_arc_svg); }
+void BM_WholeGearClosedArcDxf(benchmark::State& state) {
+    made_and_written(state, make_closed_arc_dxf);
+}
+void BM_WholeGearClosedArcSvg(benchmark::State& state) {
+    made_and_written(state, make_closed_arc_svg);
+}
 void BM_WholeGearToolPath(benchmark::State& state) { made_and_written(state, make_path); }
-void BM_WholeGearFittedArcToolPath(benchmark::State& state) { made_and_written(state, make_fitted_path); }
+void BM_WholeGearFittedArcToolPath(benchmark::State& state) {
+    made_and_written(state, make_fitted_path);
+}
 void BM_WholeGearToolPathBytesAtOnce(benchmark::State& state) { written_at_once(state, make_path); }
 
 BENCHMARK(BM_WholeGearDxf)->Unit(benchmark::kMillisecond);

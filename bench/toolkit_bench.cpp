@@ -32,43 +32,66 @@ public:
 class bench_form : public form {
 public:
     explicit bench_form(application& app)
-        : form(app, {.name = "gears", .at = {0, 0, 24, 80}, .border = border_style::none,
+        : form(app, {.name = "gears",
+                     .at = {0, 0, 24, 80},
+                     .border = border_style::none,
                      .mdi_child = true}) {
         for (int k = 0; k < 3; ++k)
             for (const char* item : {"14.5", "20", "25", "20 Stub"}) pressure(k).add_item(item);
         fields[0].change = [this] { ++changes; };
     }
-    control_array<combo_box> pressure{*this, "pressure", {
-        {.at = {1, 19, 5, 16}, .tab = 0}, {.at = {1, 39, 5, 16}, .tab = 10}, {.at = {1, 59, 5, 16}, .tab = 20}}};
+    control_array<combo_box> pressure{*this,
+                                      "pressure",
+                                      {{.at = {1, 19, 5, 16}, .tab = 0},
+                                       {.at = {1, 39, 5, 16}, .tab = 10},
+                                       {.at = {1, 59, 5, 16}, .tab = 20}}};
     label l1{*this, {.name = "l1", .at = {6, 3, 1, 13}, .caption = " Diam. Pitch"}};
     label l2{*this, {.name = "l2", .at = {7, 3, 1, 13}, .caption = "No. of Teeth"}};
     label l3{*this, {.name = "l3", .at = {10, 3, 1, 13}, .caption = "   Pitch Dia."}};
     label l4{*this, {.name = "l4", .at = {11, 3, 1, 13}, .caption = " Outside Dia."}};
     label l5{*this, {.name = "l5", .at = {12, 3, 1, 13}, .caption = "    Root Dia."}};
     label l6{*this, {.name = "l6", .at = {13, 3, 1, 13}, .caption = "  Fillet Rad."}};
-    control_array<text_box> fields{*this, "fields", {
-        {.at = {6, 19, 1, 16}, .tab = 1}, {.at = {7, 19, 1, 16}, .tab = 2},
-        {.at = {10, 19, 1, 16}, .tab = 3}, {.at = {11, 19, 1, 16}, .tab = 4},
-        {.at = {12, 19, 1, 16}, .tab = 5}, {.at = {13, 19, 1, 16}, .tab = 6},
-        {.at = {6, 39, 1, 16}, .tab = 11}, {.at = {7, 39, 1, 16}, .tab = 12},
-        {.at = {10, 39, 1, 16}, .tab = 13}, {.at = {11, 39, 1, 16}, .tab = 14},
-        {.at = {12, 39, 1, 16}, .tab = 15}, {.at = {13, 39, 1, 16}, .tab = 16},
-        {.at = {6, 59, 1, 16}, .tab = 21}, {.at = {7, 59, 1, 16}, .tab = 22},
-        {.at = {10, 59, 1, 16}, .tab = 23}, {.at = {11, 59, 1, 16}, .tab = 24},
-        {.at = {12, 59, 1, 16}, .tab = 25}, {.at = {13, 59, 1, 16}, .tab = 26}}};
-    control_array<command_button> calc{*this, "calc", {
-        {.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 7},
-        {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 17},
-        {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 27}}};
-    control_array<list_box> wires{*this, "wires", {
-        {.at = {15, 17, 7, 20}, .tab = 8}, {.at = {16, 37, 6, 20}, .tab = 18},
-        {.at = {16, 57, 6, 20}, .tab = 28}}};
-    command_button genall{*this, {.name = "genall", .at = {16, 2, 2, 14}, .caption = "Generate All", .tab = 30}};
-    command_button mold{*this, {.name = "mold", .at = {18, 2, 2, 14}, .caption = "Mold", .tab = 31}};
-    command_button maxfill{*this, {.name = "maxfill", .at = {20, 2, 2, 14}, .caption = "Max. Fillet", .tab = 32}};
+    control_array<text_box> fields{*this,
+                                   "fields",
+                                   {{.at = {6, 19, 1, 16}, .tab = 1},
+                                    {.at = {7, 19, 1, 16}, .tab = 2},
+                                    {.at = {10, 19, 1, 16}, .tab = 3},
+                                    {.at = {11, 19, 1, 16}, .tab = 4},
+                                    {.at = {12, 19, 1, 16}, .tab = 5},
+                                    {.at = {13, 19, 1, 16}, .tab = 6},
+                                    {.at = {6, 39, 1, 16}, .tab = 11},
+                                    {.at = {7, 39, 1, 16}, .tab = 12},
+                                    {.at = {10, 39, 1, 16}, .tab = 13},
+                                    {.at = {11, 39, 1, 16}, .tab = 14},
+                                    {.at = {12, 39, 1, 16}, .tab = 15},
+                                    {.at = {13, 39, 1, 16}, .tab = 16},
+                                    {.at = {6, 59, 1, 16}, .tab = 21},
+                                    {.at = {7, 59, 1, 16}, .tab = 22},
+                                    {.at = {10, 59, 1, 16}, .tab = 23},
+                                    {.at = {11, 59, 1, 16}, .tab = 24},
+                                    {.at = {12, 59, 1, 16}, .tab = 25},
+                                    {.at = {13, 59, 1, 16}, .tab = 26}}};
+    control_array<command_button> calc{*this,
+                                       "calc",
+                                       {{.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 7},
+                                        {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 17},
+                                        {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 27}}};
+    control_array<list_box> wires{*this,
+                                  "wires",
+                                  {{.at = {15, 17, 7, 20}, .tab = 8},
+                                   {.at = {16, 37, 6, 20}, .tab = 18},
+                                   {.at = {16, 57, 6, 20}, .tab = 28}}};
+    command_button genall{
+        *this, {.name = "genall", .at = {16, 2, 2, 14}, .caption = "Generate All", .tab = 30}};
+    command_button mold{*this,
+                        {.name = "mold", .at = {18, 2, 2, 14}, .caption = "Mold", .tab = 31}};
+    command_button maxfill{
+        *this, {.name = "maxfill", .at = {20, 2, 2, 14}, .caption = "Max. Fillet", .tab = 32}};
     frame frm{*this, {.name = "frm", .at = {19, 15, 5, 14}}};
-    control_array<check_box> options{*this, "options", {
-        {.at = {22, 30, 1, 10}, .caption = "&A", .tab = 33}, {.at = {22, 42, 1, 10}, .caption = "&B", .tab = 34}}};
+    control_array<check_box> options{*this,
+                                     "options",
+                                     {{.at = {22, 30, 1, 10}, .caption = "&A", .tab = 33},
+                                      {.at = {22, 42, 1, 10}, .caption = "&B", .tab = 34}}};
     int changes = 0;
 };
 

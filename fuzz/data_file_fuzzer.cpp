@@ -60,7 +60,8 @@ bool whole_gear_in_time(const data_file& d) {
     for (int k = 0; k < gear_count; ++k) {
         if (!d.generated[k]) continue;
         const double teeth = std::floor(d.records[k].tooth_count);
-        if (teeth * (static_cast<double>(d.forms[k].rows.size()) + 1) > whole_gear_points) return false;
+        if (teeth * (static_cast<double>(d.forms[k].rows.size()) + 1) > whole_gear_points)
+            return false;
     }
     return true;
 }
@@ -80,8 +81,8 @@ void plot_on_screen(const data_file& d, bool whole) {
     gear_set set;
     set.records = d.records;
     set.forms = d.forms;
-    for (const plot_type type : {plot_type::tooth, plot_type::space, plot_type::whole_tooth,
-                                 plot_type::whole_space}) {
+    for (const plot_type type :
+         {plot_type::tooth, plot_type::space, plot_type::whole_tooth, plot_type::whole_space}) {
         if (whole_gear(type) && !whole) continue;
         plot_choices choices;
         choices.type = type;
@@ -89,7 +90,8 @@ void plot_on_screen(const data_file& d, bool whole) {
         for (int k = 0; k < gear_count; ++k) {
             choices.wire_enabled[k] = choices.wire_ticked[k] = d.wire_listed[k];
             const wire_list_section& list = d.wire_lists[k];
-            if (list.selected >= 0) choices.wire_line[k] = list.lines[static_cast<std::size_t>(list.selected)];
+            if (list.selected >= 0)
+                choices.wire_line[k] = list.lines[static_cast<std::size_t>(list.selected)];
             choices.lines[k] = {true, true, true, true, true, true};
         }
         graphics::memory_display display;
@@ -119,8 +121,10 @@ void write_plot_files(const data_file& d, bool whole) {
         if (!d.generated[k]) continue;
         const gear_record& r = d.records[k];
         const tooth_form& form = d.forms[k];
-        const dxf_choices drawing{whole ? dxf_plot::whole_tooth : dxf_plot::tooth, start_axis::y_plus};
-        const dxf_choices outline{whole ? dxf_plot::whole_space : dxf_plot::space, start_axis::x_plus};
+        const dxf_choices drawing{whole ? dxf_plot::whole_tooth : dxf_plot::tooth,
+                                  start_axis::y_plus};
+        const dxf_choices outline{whole ? dxf_plot::whole_space : dxf_plot::space,
+                                  start_axis::x_plus};
         write_plot_file([&](const text_piece_writer& out) { dxfplot(drawing, r, form, out); });
         write_plot_file([&](const text_piece_writer& out) { svgplot(outline, r, form, out); });
         path_choices path;

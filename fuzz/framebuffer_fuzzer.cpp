@@ -40,7 +40,9 @@ private:
 bool outside_untouched(const graphics::framebuffer& fb) {
     const auto v = fb.viewport();
     const int w = fb.geometry().width, h = fb.geometry().height;
-    const auto set = [&](int x, int y) { return fb.pixels()[std::size_t(y) * std::size_t(w) + std::size_t(x)] != 0; };
+    const auto set = [&](int x, int y) {
+        return fb.pixels()[std::size_t(y) * std::size_t(w) + std::size_t(x)] != 0;
+    };
     for (int y = 0; y < h; ++y) {
         const bool inside_rows = y >= v.y1 && y <= v.y2;
         for (int x = 0; x < w; ++x) {
@@ -78,9 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 1: fb.pset(in.number(), in.number(), in.byte() % 16); break;
-            case 2: fb.line(in.number(), in.number(), in.number(), in.number(), in.byte() % 16); break;
+            case 2:
+                fb.line(in.number(), in.number(), in.number(), in.number(), in.byte() % 16);
+                break;
             case 3: fb.circle(in.number(), in.number(), in.number(), in.byte() % 16); break;
-            case 4: fb.arc(in.number(), in.number(), in.number(), in.number(), in.number(), in.byte() % 16); break;
+            case 4:
+                fb.arc(in.number(), in.number(), in.number(), in.number(), in.number(),
+                       in.byte() % 16);
+                break;
             case 5: dashed_line(plot, in.number(), in.number(), in.number(), in.number()); break;
             case 6: dashed_circle(plot, 0, 0, in.number()); break;
             }

@@ -33,7 +33,8 @@ void round_trip(double v) {
         const auto k = static_cast<std::int64_t>(v);
         for (const double scale : {10000.0, 20000.0, 1024.0}) {
             char text[number_text_capacity];
-            const std::string_view grid_text(text, static_cast<std::size_t>(grid_number(scale).write(text, k) - text));
+            const std::string_view grid_text(
+                text, static_cast<std::size_t>(grid_number(scale).write(text, k) - text));
             check(grid_text == format_general(static_cast<double>(k) / scale));
         }
     }

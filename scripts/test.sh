@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 jobs=$(nproc)
 
-# The sources as .clang-format lays them out (PINAXEL_SKIP_FORMAT_CHECK=1 skips this).
-[ "${PINAXEL_SKIP_FORMAT_CHECK:-0}" = 1 ] || bash scripts/format.sh --check
+# The sources as .clang-format lays them out.
+bash scripts/format.sh --check
 
 export PINAXEL_WERROR=ON
 

@@ -20,16 +20,28 @@ namespace {
 // The options that type or compute a gear; a loaded design brings its own (a wire list
 // is computed for it from its stored record).
 constexpr const char* typed_options[] = {
-    "--teeth",       "--diametral-pitch",   "--pressure-angle",   "--pitch-diameter",
-    "--outside-diameter", "--root-diameter", "--fillet-radius",   "--nctt",
-    "--increment",   "--calculate-values",  "--max-fillet",       "--sharp-tooth",
-    "--mold",        "--cavity-expansion",  "--electrode-overburn",
+    "--teeth",
+    "--diametral-pitch",
+    "--pressure-angle",
+    "--pitch-diameter",
+    "--outside-diameter",
+    "--root-diameter",
+    "--fillet-radius",
+    "--nctt",
+    "--increment",
+    "--calculate-values",
+    "--max-fillet",
+    "--sharp-tooth",
+    "--mold",
+    "--cavity-expansion",
+    "--electrode-overburn",
 };
 
 // The record values behind pitch_diameter_text .. nctt_text, in field order.
 constexpr double gear_record::*diameter_fields[] = {
-    &gear_record::pitch_diameter, &gear_record::outside_diameter, &gear_record::root_diameter,
-    &gear_record::fillet_radius, &gear_record::nctt,
+    &gear_record::pitch_diameter, &gear_record::outside_diameter,
+    &gear_record::root_diameter,  &gear_record::fillet_radius,
+    &gear_record::nctt,
 };
 
 // The text a command leaves in a field it wrote: the display text of the value; a field
@@ -43,7 +55,8 @@ bool list_loaded_wires(data_file& d, int gear, interaction& io) {
     generation_context ctx;
     wire_table table;
     d.wire_listed[gear] = generate_wire_list(d.records[gear], ctx, table, io);
-    d.wire_lists[gear] = {d.wire_listed[gear] ? wire_list_lines(table) : std::vector<std::string>{}, -1};
+    d.wire_lists[gear] = {d.wire_listed[gear] ? wire_list_lines(table) : std::vector<std::string>{},
+                          -1};
     return d.wire_listed[gear];
 }
 
@@ -64,7 +77,8 @@ void add_design_file_options(CLI::App& app, batch_request& q) {
         if (load->count() == 0) return;
         for (const char* name : typed_options) {
             const CLI::Option* typed = app.get_option_no_throw(name);
-            if (typed && typed->count() > 0) throw CLI::ExcludesError(load->get_name(), typed->get_name());
+            if (typed && typed->count() > 0)
+                throw CLI::ExcludesError(load->get_name(), typed->get_name());
         }
     });
 }
@@ -159,7 +173,8 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
         stream_interaction io(messages, false);
         if (q.wire_list) out.completed = list_loaded_wires(d, gear, io);
         plot_file_reports reports;
-        if (!write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io, local_files(), &reports))
+        if (!write_plot_files(q.plot_files, d.records[gear], d.forms[gear], io, local_files(),
+                              &reports))
             out.completed = false;
         add_outline_json(out.document, reports);
         gear_set set;

@@ -8,8 +8,7 @@ std::string flowed(std::string_view text, std::size_t width) {
     std::size_t at = 0;
     while (true) {
         at = text.find_first_not_of(" \n", at);
-        if (at == std::string_view::npos)
-            break;
+        if (at == std::string_view::npos) break;
         const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
         const std::string_view word = text.substr(at, end - at);
         if (line > 0 && line + 1 + word.size() > width) {

@@ -19,7 +19,7 @@ inline constexpr std::size_t help_width = 80;
 std::string flowed(std::string_view text, std::size_t width);
 
 class terminal_width_formatter final : public CLI::Formatter {
-  public:
+public:
     std::string make_option_desc(const CLI::Option* option) const override;
 };
 

@@ -28,12 +28,13 @@ int main(int argc, char** argv) {
         pinaxel::help_width - 1);
     // The examples one to a paragraph, which keeps each on its own line in the manual page
     // help2man makes of this text.
-    CLI::App app{about +
-                     "\n\nExamples:\n"
-                     "  pinaxel-batch -n 20 -p 10 -c -w --save gear.dat > gear.json\n\n"
-                     "  pinaxel-batch --load gear.dat --dxf gear.dxf --dxf-plot whole-tooth\n\n"
-                     "  pinaxel-batch --load gear.dat --png sp.png --screen-plot space --wire-line 40",
-                 "pinaxel-batch"};
+    CLI::App app{
+        about +
+            "\n\nExamples:\n"
+            "  pinaxel-batch -n 20 -p 10 -c -w --save gear.dat > gear.json\n\n"
+            "  pinaxel-batch --load gear.dat --dxf gear.dxf --dxf-plot whole-tooth\n\n"
+            "  pinaxel-batch --load gear.dat --png sp.png --screen-plot space --wire-line 40",
+        "pinaxel-batch"};
     app.formatter(std::make_shared<pinaxel::terminal_width_formatter>());
     app.set_version_flag("--version", "pinaxel-batch " PINAXEL_VERSION,
                          "print the program's version and exit");
@@ -56,8 +57,7 @@ int main(int argc, char** argv) {
     app.add_flag("-m,--max-fillet", q.max_fillet,
                  "replace the fillet radius by the largest the rack tooth can carry");
     std::string sharp = "no";
-    app.add_option("--sharp-tooth", sharp,
-                   "answer to the truncation question of a pointed tooth")
+    app.add_option("--sharp-tooth", sharp, "answer to the truncation question of a pointed tooth")
         ->check(CLI::IsMember({"yes", "no"}, CLI::ignore_case))
         ->capture_default_str();
     app.add_flag("-w,--wire-list", q.wire_list, "compute the measurement-over-wires list");

@@ -14,7 +14,8 @@ namespace {
 
 // An option's words and the choice each stands for; the help shows `words` as its type.
 template <class T>
-void choose_by_word(CLI::Option* option, const std::map<std::string, T>& choices, const char* words) {
+void choose_by_word(CLI::Option* option, const std::map<std::string, T>& choices,
+                    const char* words) {
     option->transform(CLI::CheckedTransformer(choices, CLI::ignore_case).description(""))
         ->type_name(words);
 }
@@ -100,16 +101,17 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
                                   "tangent where the flank is smooth")
                        ->default_str("lines")
                        ->needs(tolerance),
-                   std::map<std::string, fit_kind>{{"lines", fit_kind::lines}, {"arcs", fit_kind::arcs}},
+                   std::map<std::string, fit_kind>{{"lines", fit_kind::lines},
+                                                   {"arcs", fit_kind::arcs}},
                    "lines|arcs");
     app.add_flag("--closed", q.cam.closed,
                  "the whole gear of --dxf and --svg as one closed contour (one tooth or space:\n"
                  "one open contour), lands as arcs on its vertices");
     app.add_flag("--dxf-units", q.cam.dxf_units, "a DXF HEADER naming inches before its entities");
-    CLI::Option* program = app.add_flag(
-        "--program", q.cam.program,
-        "the tool path as a complete program in inches (a G-code --format): comment,\n"
-        "modes, a rapid to the start, the feed on the first move, M2");
+    CLI::Option* program =
+        app.add_flag("--program", q.cam.program,
+                     "the tool path as a complete program in inches (a G-code --format): comment,\n"
+                     "modes, a rapid to the start, the feed on the first move, M2");
     app.add_option("--feed", q.cam.feed, "feed of --program, inches per minute")
         ->check(positive_number)
         ->needs(program)
@@ -121,27 +123,35 @@ bool write_plot_files(const plot_file_request& q, const gear_record& gear, const
     bool all = true;
     const dxf_choices outline{.plottype = q.dxf_type, .axis = q.axis};
     // A report for each file written within a tolerance.
-    const auto reported_in = [&](std::optional<outline_report>& slot, bool written, const outline_report& r) {
+    const auto reported_in = [&](std::optional<outline_report>& slot, bool written,
+                                 const outline_report& r) {
         if (written && reports && !q.cam.tolerance.empty()) slot = r;
         return written;
     };
     outline_report r;
     plot_file_reports ignored;
     plot_file_reports& into = reports ? *reports : ignored;
-    if (q.dxf) all = reported_in(into.dxf, write_dxf_file(files, *q.dxf, outline, gear, form, io, q.cam, &r), r) && all;
-    if (q.svg) all = reported_in(into.svg, write_svg_file(files, *q.svg, outline, gear, form, io, q.cam, &r), r) && all;
+    if (q.dxf)
+        all = reported_in(into.dxf,
+                          write_dxf_file(files, *q.dxf, outline, gear, form, io, q.cam, &r), r) &&
+              all;
+    if (q.svg)
+        all = reported_in(into.svg,
+                          write_svg_file(files, *q.svg, outline, gear, form, io, q.cam, &r), r) &&
+              all;
     if (q.tool_path) {
         const path_choices path{
             .plottype = q.path_type,
             .axis = q.axis,
             .direction = q.direction,
-            .arcs = q.arcs.value_or(q.format == plot_format::xy ? arc_option::linear : arc_option::g02),
+            .arcs =
+                q.arcs.value_or(q.format == plot_format::xy ? arc_option::linear : arc_option::g02),
             .textformat = q.format,
             .resolution = q.resolution};
         move_kind prevmove = move_kind::none;
         all = reported_in(into.tool_path,
-                          write_tool_path(files, *q.tool_path, path, gear, form, prevmove, io, q.cam,
-                                          q.gear_index, &r),
+                          write_tool_path(files, *q.tool_path, path, gear, form, prevmove, io,
+                                          q.cam, q.gear_index, &r),
                           r) &&
               all;
     }

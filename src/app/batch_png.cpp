@@ -55,8 +55,8 @@ struct no_forms final : plot_host {
 // The screen plot of gear g with the measuring wire of the chosen line; false, with a
 // message, for a line that is not in the list.
 bool draw_screen_plot(const batch_png_request& q, const gear_set& drawn, int g,
-                      const std::vector<std::string>& wire_lines,
-                      graphics::memory_display& display, stream_interaction& io) {
+                      const std::vector<std::string>& wire_lines, graphics::memory_display& display,
+                      stream_interaction& io) {
     plot_choices choices;
     choices.type = q.type;
     choices.gear[g] = true;
@@ -87,8 +87,9 @@ void draw_cut_plot(const batch_png_request& q, const gear_set& drawn, int g,
     cut_plot_run run{display, io, drawn, ctx, q.video_mode, increment, host};
     cutplot(run, g);
     if (display.shown().empty() && io.said() == said_before)
-        io.message("Cut plot not drawn: it needs at least 4 teeth and every value of the "
-                   "gear above 0, the fillet radius included");
+        io.message(
+            "Cut plot not drawn: it needs at least 4 teeth and every value of the "
+            "gear above 0, the fillet radius included");
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ namespace pinaxel {
 struct batch_png_request {
     std::optional<std::string> file;  // no file: no picture
     plot_type type = plot_type::tooth;
-    bool cut = false;                 // the cut plot instead of the screen plot `type`
-    std::int16_t video_mode = 12;     // 12, 11, 9 or 2
+    bool cut = false;              // the cut plot instead of the screen plot `type`
+    std::int16_t video_mode = 12;  // 12, 11, 9 or 2
     // The line of the wire list (1 = the first line shown) whose wire the one-space plot
     // shows; none: no wire.
     std::optional<int> wire_line;

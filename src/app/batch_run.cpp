@@ -136,7 +136,8 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
             listed = out.completed;
         }
         plot_file_reports reports;
-        if (!write_plot_files(q.plot_files, record, form, io, local_files(), &reports)) out.completed = false;
+        if (!write_plot_files(q.plot_files, record, form, io, local_files(), &reports))
+            out.completed = false;
         add_outline_json(out.document, reports);
         if (out.completed) out.completed = write_batch_png(q.png, set, g, lines, q.increment, io);
     }

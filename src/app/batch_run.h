@@ -28,8 +28,8 @@ struct batch_request {
     std::optional<std::string> nctt;
     std::string increment = ".0001";  // the generation increment setting
 
-    bool calculate_values = false;  // run Calculate values before the explicit diameters apply
-    bool max_fillet = false;        // replace the fillet radius by the largest the rack carries
+    bool calculate_values = false;      // run Calculate values before the explicit diameters apply
+    bool max_fillet = false;            // replace the fillet radius by the largest the rack carries
     bool truncate_sharp_tooth = false;  // the answer to "Tooth form is sharp..." (default No)
     bool wire_list = false;
 
@@ -45,8 +45,8 @@ struct batch_request {
 
     std::optional<std::string> save_file;  // write the design here after the run
     std::optional<std::string> load_file;  // start from this saved design instead
-    plot_file_request plot_files;  // written when the gear was generated
-    batch_png_request png;  // the screen plot as a PNG file, when a file is named
+    plot_file_request plot_files;          // written when the gear was generated
+    batch_png_request png;                 // the screen plot as a PNG file, when a file is named
 };
 
 struct batch_outcome {

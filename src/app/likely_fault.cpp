@@ -71,8 +71,7 @@ std::optional<std::string> likely_fault(const batch_request& q, const gear_recor
         const std::string pitch = "pitch diameter " + number(pd);
         if (typed_outside && !typed_pitch && !(pd < od))
             return outside + " is not above the " + pitch;
-        if (typed_root && !typed_pitch && !(rd < pd))
-            return root + " is not below the " + pitch;
+        if (typed_root && !typed_pitch && !(rd < pd)) return root + " is not below the " + pitch;
         return pitch + " is not between the " + root + " and the " + outside;
     }
     const double circular_pitch = std::numbers::pi * pd / r.tooth_count;

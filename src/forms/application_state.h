@@ -9,10 +9,10 @@
 namespace pinaxel::forms {
 
 // Screen modes of the graphics display, best first; 0 is the monochrome (text) mode.
-inline constexpr std::int16_t mode_vga = 12;        // 640x480, 16 colours
-inline constexpr std::int16_t mode_vga_bw = 11;     // 640x480, 2 colours
-inline constexpr std::int16_t mode_ega = 9;         // 640x350, 16 colours
-inline constexpr std::int16_t mode_cga = 2;         // 640x200, 2 colours
+inline constexpr std::int16_t mode_vga = 12;     // 640x480, 16 colours
+inline constexpr std::int16_t mode_vga_bw = 11;  // 640x480, 2 colours
+inline constexpr std::int16_t mode_ega = 9;      // 640x350, 16 colours
+inline constexpr std::int16_t mode_cga = 2;      // 640x200, 2 colours
 inline constexpr std::int16_t mode_monochrome = 0;
 // A video request meaning "no mode asked for": above every mode, so the best one is taken.
 inline constexpr std::int16_t no_video_request = 15;

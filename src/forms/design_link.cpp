@@ -50,8 +50,7 @@ void apply_configuration(program& p, const configuration& c) {
     p.file_plot.increment_text.set_text(c.output_resolution);
     const auto boxes = line_boxes(p.line_options);
     for (int kind = 0; kind < line_option_count; ++kind) {
-        for (int k = 0; k < gear_count; ++k)
-            (*boxes[kind])(k).set_value(c.line_options[kind][k]);
+        for (int k = 0; k < gear_count; ++k) (*boxes[kind])(k).set_value(c.line_options[kind][k]);
     }
 }
 
@@ -142,7 +141,8 @@ void bind_design_files(program& p, file_system& files) {
             apply_design(p, *design);
             p.changes.mark_unchanged(p);
         }
-        const std::string replaced = replaced_settings_message(name, design->replaced, p.state.vidmode);
+        const std::string replaced =
+            replaced_settings_message(name, design->replaced, p.state.vidmode);
         if (!replaced.empty()) p.io.message(replaced);
     };
     p.main_form.exit_allowed = [&p] { return may_discard_design(p); };

@@ -23,15 +23,18 @@ public:
     // Places the form at column 11, row 7, shows it modeless with the cursor in the name.
     void filedialog(file_mode mode);
 
-    toolkit::frame name_frame{*this, {.name = "Frame1", .at = {1, 2, 3, 49},
-                                  .caption = "(path and) filename"}};
-    toolkit::text_box name_text{name_frame, {.name = "Text1", .at = {0, 1, 1, 44}, .text = "*.*",
-                                     .tab = 0}};
-    toolkit::command_button action_button{*this, {.name = "Command1", .at = {5, 10, 3, 12},
-                                             .tab = 1, .default_button = true}};
-    toolkit::command_button cancel_button{*this, {.name = "cmdcancel", .at = {5, 29, 3, 12},
-                                              .caption = "&Cancel", .tab = 2,
-                                              .cancel_button = true}};
+    toolkit::frame name_frame{
+        *this, {.name = "Frame1", .at = {1, 2, 3, 49}, .caption = "(path and) filename"}};
+    toolkit::text_box name_text{name_frame,
+                                {.name = "Text1", .at = {0, 1, 1, 44}, .text = "*.*", .tab = 0}};
+    toolkit::command_button action_button{
+        *this, {.name = "Command1", .at = {5, 10, 3, 12}, .tab = 1, .default_button = true}};
+    toolkit::command_button cancel_button{*this,
+                                          {.name = "cmdcancel",
+                                           .at = {5, 29, 3, 12},
+                                           .caption = "&Cancel",
+                                           .tab = 2,
+                                           .cancel_button = true}};
 
     // Called with the typed name; each hides the form itself when it succeeded.
     std::function<void(const std::string& name)> savedata;

@@ -20,26 +20,31 @@ std::array<T, gear_count> per_gear(F make) {
 
 }  // namespace
 
-const std::array<gear_data_form::text_field, 7> gear_data_form::text_fields{{
-    {&gear_data_form::pitch_text, gear_field::diametral_pitch},
-    {&gear_data_form::teeth_text, gear_field::tooth_count},
-    {&gear_data_form::pitch_diameter_text, gear_field::pitch_diameter},
-    {&gear_data_form::outside_diameter_text, gear_field::outside_diameter},
-    {&gear_data_form::root_diameter_text, gear_field::root_diameter},
-    {&gear_data_form::fillet_text, gear_field::fillet_radius},
-    {&gear_data_form::nctt_text, gear_field::nctt}}};
+const std::array<gear_data_form::text_field, 7> gear_data_form::text_fields{
+    {{&gear_data_form::pitch_text, gear_field::diametral_pitch},
+     {&gear_data_form::teeth_text, gear_field::tooth_count},
+     {&gear_data_form::pitch_diameter_text, gear_field::pitch_diameter},
+     {&gear_data_form::outside_diameter_text, gear_field::outside_diameter},
+     {&gear_data_form::root_diameter_text, gear_field::root_diameter},
+     {&gear_data_form::fillet_text, gear_field::fillet_radius},
+     {&gear_data_form::nctt_text, gear_field::nctt}}};
 
 gear_data_form::gear_data_form(toolkit::application& app, application_state& state,
                                toolkit::control_array<toolkit::menu_item>& mnuwire,
                                wirelist::meter_form& meter, interaction& io,
                                std::function<std::string()> increment_text)
-    : form(app, {.name = "Gear2", .at = {0, 0, 25, 80}, .border = toolkit::border_style::none,
-                 .mdi_child = true, .foreground = 0, .background = 7}),
+    : form(app, {.name = "Gear2",
+                 .at = {0, 0, 25, 80},
+                 .border = toolkit::border_style::none,
+                 .mdi_child = true,
+                 .foreground = 0,
+                 .background = 7}),
       covers(per_gear<wirelist::cover_controls>([&](int k) {
           return wirelist::cover_controls{covering_buttons(k), cover_timers(k)};
       })),
       store(meter, per_gear<wirelist::wire_list_controls>([&](int k) {
-                return wirelist::wire_list_controls{wire_lists(k), wire_headings(k), wire_subheadings(k), mnuwire(k)};
+                return wirelist::wire_list_controls{wire_lists(k), wire_headings(k),
+                                                    wire_subheadings(k), mnuwire(k)};
             })),
       commands(app, state.gears, store, covers, meter, io, std::move(increment_text),
                per_gear<wirelist::generate_controls>([&](int k) {
@@ -119,7 +124,8 @@ void gear_data_form::overburn_change() {
 void gear_data_form::write_fields(const field_writes& writes) {
     trapped([&] {
         for (const field_write& w : writes) {
-            if (w.field == gear_field::pressure_angle) pressure_angle_boxes(w.gear).set_text(pressure_angle_boxes(0).text());
+            if (w.field == gear_field::pressure_angle)
+                pressure_angle_boxes(w.gear).set_text(pressure_angle_boxes(0).text());
             else field_box(w.gear, w.field).set_text(format_display(w.value));
         }
     });
@@ -156,7 +162,8 @@ void gear_data_form::max_fillet_gear_click(int k) {
 
 // The focus goes back to Max. Fillet before the frame's buttons are hidden under it.
 void gear_data_form::close_max_fillet() {
-    if (active_control() && &active_control()->parent() == &max_fillet_frame) max_fillet_button.set_focus();
+    if (active_control() && &active_control()->parent() == &max_fillet_frame)
+        max_fillet_button.set_focus();
     max_fillet_frame.set_visible(false);
 }
 

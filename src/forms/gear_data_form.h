@@ -51,85 +51,121 @@ public:
     template <class T>
     using array = toolkit::control_array<T>;
 
-    toolkit::picture_box menu_strip{*this, {.name = "Picture1", .at = {0, 0, 1, 80}, .tab = 55,
-                                          .border = true}};
-    caption pressure_angle_label{*this, {.name = "Label8", .at = {2, 3, 1, 13}, .caption = "  Press. Ang."}};
-    array<toolkit::combo_box> pressure_angle_boxes{*this, "cbo1arr", {
-        {.at = {1, 19, 5, 16}, .tab = 7}, {.at = {1, 39, 5, 16}, .tab = 18},
-        {.at = {1, 59, 5, 16}, .tab = 29}}};
+    toolkit::picture_box menu_strip{
+        *this, {.name = "Picture1", .at = {0, 0, 1, 80}, .tab = 55, .border = true}};
+    caption pressure_angle_label{
+        *this, {.name = "Label8", .at = {2, 3, 1, 13}, .caption = "  Press. Ang."}};
+    array<toolkit::combo_box> pressure_angle_boxes{*this,
+                                                   "cbo1arr",
+                                                   {{.at = {1, 19, 5, 16}, .tab = 7},
+                                                    {.at = {1, 39, 5, 16}, .tab = 18},
+                                                    {.at = {1, 59, 5, 16}, .tab = 29}}};
     caption pitch_label{*this, {.name = "Label1", .at = {6, 3, 1, 13}, .caption = " Diam. Pitch"}};
-    array<text> pitch_text{*this, "Text1", {
-        {.at = {6, 19, 1, 16}, .tab = 8, .border = true},
-        {.at = {6, 39, 1, 16}, .tab = 19, .border = true},
-        {.at = {6, 59, 1, 16}, .tab = 30, .border = true}}};
+    array<text> pitch_text{*this,
+                           "Text1",
+                           {{.at = {6, 19, 1, 16}, .tab = 8, .border = true},
+                            {.at = {6, 39, 1, 16}, .tab = 19, .border = true},
+                            {.at = {6, 59, 1, 16}, .tab = 30, .border = true}}};
     caption teeth_label{*this, {.name = "Label2", .at = {7, 3, 1, 13}, .caption = "No. of Teeth"}};
-    array<text> teeth_text{*this, "Text2", {
-        {.at = {7, 19, 1, 16}, .tab = 9}, {.at = {7, 39, 1, 16}, .tab = 20},
-        {.at = {7, 59, 1, 16}, .tab = 31}}};
-    caption calculate_label{*this, {.name = "Label9", .at = {8, 3, 1, 13}, .caption = "Calc. Values"}};
+    array<text> teeth_text{*this,
+                           "Text2",
+                           {{.at = {7, 19, 1, 16}, .tab = 9},
+                            {.at = {7, 39, 1, 16}, .tab = 20},
+                            {.at = {7, 59, 1, 16}, .tab = 31}}};
+    caption calculate_label{*this,
+                            {.name = "Label9", .at = {8, 3, 1, 13}, .caption = "Calc. Values"}};
     // Gear 1's button is enabled at the end of start-up.
-    array<button> calculate_buttons{*this, "cmdcalcarr", {
-        {.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 11, .enabled = false},
-        {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 22},
-        {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 33}}};
+    array<button> calculate_buttons{
+        *this,
+        "cmdcalcarr",
+        {{.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 11, .enabled = false},
+         {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 22},
+         {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 33}}};
     // Covers the calculate button of its gear while a command runs (declared after it, so
     // it lies on top).
-    array<button> covering_buttons{*this, "cmddummy", {
-        {.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 10, .visible = false},
-        {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 21, .visible = false},
-        {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 32, .visible = false}}};
-    caption pitch_diameter_label{*this, {.name = "Label3", .at = {10, 3, 1, 13}, .caption = "   Pitch Dia."}};
-    array<text> pitch_diameter_text{*this, "Text3", {
-        {.at = {10, 19, 1, 16}, .tab = 12}, {.at = {10, 39, 1, 16}, .tab = 23},
-        {.at = {10, 59, 1, 16}, .tab = 34}}};
-    caption outside_diameter_label{*this, {.name = "Label4", .at = {11, 3, 1, 13}, .caption = " Outside Dia."}};
-    array<text> outside_diameter_text{*this, "Text4", {
-        {.at = {11, 19, 1, 16}, .tab = 13}, {.at = {11, 39, 1, 16}, .tab = 24},
-        {.at = {11, 59, 1, 16}, .tab = 35}}};
-    caption root_diameter_label{*this, {.name = "Label5", .at = {12, 3, 1, 13}, .caption = "    Root Dia."}};
-    array<text> root_diameter_text{*this, "Text5", {
-        {.at = {12, 19, 1, 16}, .tab = 14}, {.at = {12, 39, 1, 16}, .tab = 25},
-        {.at = {12, 59, 1, 16}, .tab = 36}}};
-    caption fillet_label{*this, {.name = "Label6", .at = {13, 3, 1, 13}, .caption = "  Fillet Rad."}};
-    array<text> fillet_text{*this, "Text6", {
-        {.at = {13, 19, 1, 16}, .tab = 15}, {.at = {13, 39, 1, 16}, .tab = 26},
-        {.at = {13, 59, 1, 16}, .tab = 37}}};
+    array<button> covering_buttons{
+        *this,
+        "cmddummy",
+        {{.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 10, .visible = false},
+         {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 21, .visible = false},
+         {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 32, .visible = false}}};
+    caption pitch_diameter_label{
+        *this, {.name = "Label3", .at = {10, 3, 1, 13}, .caption = "   Pitch Dia."}};
+    array<text> pitch_diameter_text{*this,
+                                    "Text3",
+                                    {{.at = {10, 19, 1, 16}, .tab = 12},
+                                     {.at = {10, 39, 1, 16}, .tab = 23},
+                                     {.at = {10, 59, 1, 16}, .tab = 34}}};
+    caption outside_diameter_label{
+        *this, {.name = "Label4", .at = {11, 3, 1, 13}, .caption = " Outside Dia."}};
+    array<text> outside_diameter_text{*this,
+                                      "Text4",
+                                      {{.at = {11, 19, 1, 16}, .tab = 13},
+                                       {.at = {11, 39, 1, 16}, .tab = 24},
+                                       {.at = {11, 59, 1, 16}, .tab = 35}}};
+    caption root_diameter_label{
+        *this, {.name = "Label5", .at = {12, 3, 1, 13}, .caption = "    Root Dia."}};
+    array<text> root_diameter_text{*this,
+                                   "Text5",
+                                   {{.at = {12, 19, 1, 16}, .tab = 14},
+                                    {.at = {12, 39, 1, 16}, .tab = 25},
+                                    {.at = {12, 59, 1, 16}, .tab = 36}}};
+    caption fillet_label{*this,
+                         {.name = "Label6", .at = {13, 3, 1, 13}, .caption = "  Fillet Rad."}};
+    array<text> fillet_text{*this,
+                            "Text6",
+                            {{.at = {13, 19, 1, 16}, .tab = 15},
+                             {.at = {13, 39, 1, 16}, .tab = 26},
+                             {.at = {13, 59, 1, 16}, .tab = 37}}};
     caption nctt_label{*this, {.name = "Label7", .at = {14, 3, 1, 13}, .caption = "        NCTT"}};
-    array<text> nctt_text{*this, "Text7", {
-        {.at = {14, 19, 1, 16}, .tab = 16}, {.at = {14, 39, 1, 16}, .tab = 27},
-        {.at = {14, 59, 1, 16}, .tab = 38}}};
-    caption expansion_label{*this, {.name = "lblexp", .at = {15, 39, 1, 18}, .caption = "Cavity Expansion"}};
-    text expansion_text{*this, {.name = "Txtexp", .at = {16, 39, 1, 16}, .text = "1.000", .tab = 3}};
-    caption overburn_label{*this, {.name = "lbloburn", .at = {15, 59, 1, 19},
-                             .caption = "Electrode Overburn"}};
-    text overburn_text{*this, {.name = "Txtoburn", .at = {16, 59, 1, 16}, .text = ".000", .tab = 5}};
+    array<text> nctt_text{*this,
+                          "Text7",
+                          {{.at = {14, 19, 1, 16}, .tab = 16},
+                           {.at = {14, 39, 1, 16}, .tab = 27},
+                           {.at = {14, 59, 1, 16}, .tab = 38}}};
+    caption expansion_label{
+        *this, {.name = "lblexp", .at = {15, 39, 1, 18}, .caption = "Cavity Expansion"}};
+    text expansion_text{*this,
+                        {.name = "Txtexp", .at = {16, 39, 1, 16}, .text = "1.000", .tab = 3}};
+    caption overburn_label{
+        *this, {.name = "lbloburn", .at = {15, 59, 1, 19}, .caption = "Electrode Overburn"}};
+    text overburn_text{*this,
+                       {.name = "Txtoburn", .at = {16, 59, 1, 16}, .text = ".000", .tab = 5}};
     // The lists of Gears 2 and 3 take the cells of the allowance boxes; declared after
     // them, a shown list lies on top.
-    array<toolkit::list_box> wire_lists{*this, "lstwire", {
-        {.at = {15, 17, 7, 20}, .tab = 17, .visible = false},
-        {.at = {16, 37, 6, 20}, .tab = 28, .visible = false},
-        {.at = {16, 57, 6, 20}, .tab = 39, .visible = false}}};
-    array<caption> wire_headings{*this, "Lblwl", {
-        {.at = {22, 17, 1, 20}, .caption = "  Wire  Wire Cen.to", .visible = false},
-        {.at = {22, 37, 1, 20}, .caption = "  Wire  Wire Cen.to", .visible = false},
-        {.at = {22, 57, 1, 20}, .caption = "  Wire  Wire Cen.to", .visible = false}}};
-    array<caption> wire_subheadings{*this, "Lblwl2", {
-        {.at = {23, 17, 1, 20}, .caption = "  Size   Gear Cen.", .visible = false},
-        {.at = {23, 37, 1, 20}, .caption = "  Size   Gear Cen.", .visible = false},
-        {.at = {23, 57, 1, 20}, .caption = "  Size   Gear Cen.", .visible = false}}};
-    button generate_all_button{*this, {.name = "Cmdgenall", .at = {16, 2, 2, 14}, .caption = "Generate All",
-                             .tab = 0}};
-    button mold_button{*this, {.name = "Cmdmold", .at = {18, 2, 2, 14}, .caption = "Mold", .tab = 1}};
-    button max_fillet_button{*this, {.name = "Cmdmaxfill", .at = {20, 2, 2, 14},
-                              .caption = "Max. Fillet", .tab = 6}};
+    array<toolkit::list_box> wire_lists{*this,
+                                        "lstwire",
+                                        {{.at = {15, 17, 7, 20}, .tab = 17, .visible = false},
+                                         {.at = {16, 37, 6, 20}, .tab = 28, .visible = false},
+                                         {.at = {16, 57, 6, 20}, .tab = 39, .visible = false}}};
+    array<caption> wire_headings{
+        *this,
+        "Lblwl",
+        {{.at = {22, 17, 1, 20}, .caption = "  Wire  Wire Cen.to", .visible = false},
+         {.at = {22, 37, 1, 20}, .caption = "  Wire  Wire Cen.to", .visible = false},
+         {.at = {22, 57, 1, 20}, .caption = "  Wire  Wire Cen.to", .visible = false}}};
+    array<caption> wire_subheadings{
+        *this,
+        "Lblwl2",
+        {{.at = {23, 17, 1, 20}, .caption = "  Size   Gear Cen.", .visible = false},
+         {.at = {23, 37, 1, 20}, .caption = "  Size   Gear Cen.", .visible = false},
+         {.at = {23, 57, 1, 20}, .caption = "  Size   Gear Cen.", .visible = false}}};
+    button generate_all_button{
+        *this, {.name = "Cmdgenall", .at = {16, 2, 2, 14}, .caption = "Generate All", .tab = 0}};
+    button mold_button{*this,
+                       {.name = "Cmdmold", .at = {18, 2, 2, 14}, .caption = "Mold", .tab = 1}};
+    button max_fillet_button{
+        *this, {.name = "Cmdmaxfill", .at = {20, 2, 2, 14}, .caption = "Max. Fillet", .tab = 6}};
     // Shown between a click on Max. Fillet and the choice of a gear or Esc.
-    toolkit::frame max_fillet_frame{*this, {.name = "Frmmax", .at = {19, 15, 5, 14}, .visible = false}};
-    array<button> max_fillet_gear_buttons{max_fillet_frame, "Cmdmax", {
-        {.at = {0, 0, 1, 12}, .caption = "Gear 1", .tab = 57},
-        {.at = {1, 0, 1, 12}, .caption = "Gear 2", .tab = 58},
-        {.at = {2, 0, 1, 12}, .caption = "Gear 3", .tab = 59}}};
-    array<toolkit::timer> cover_timers{*this, "Timer1", {
-        {.interval = 100}, {.interval = 100}, {.interval = 100}}};
+    toolkit::frame max_fillet_frame{*this,
+                                    {.name = "Frmmax", .at = {19, 15, 5, 14}, .visible = false}};
+    array<button> max_fillet_gear_buttons{max_fillet_frame,
+                                          "Cmdmax",
+                                          {{.at = {0, 0, 1, 12}, .caption = "Gear 1", .tab = 57},
+                                           {.at = {1, 0, 1, 12}, .caption = "Gear 2", .tab = 58},
+                                           {.at = {2, 0, 1, 12}, .caption = "Gear 3", .tab = 59}}};
+    array<toolkit::timer> cover_timers{
+        *this, "Timer1", {{.interval = 100}, {.interval = 100}, {.interval = 100}}};
 
     // The text boxes of the gear fields after the pressure angle, in field order (as the
     // data file lists them): pitch_text, diametral pitch, to nctt_text, NCTT.

@@ -85,8 +85,7 @@ void gearmdi::probemode(std::int16_t request) {
 }
 
 void gearmdi::setvideo(std::int16_t mode) {
-    for (item* video : {&mnuvga, &mnuvgabw, &mnuega, &mnucga, &mnumono})
-        video->set_checked(false);
+    for (item* video : {&mnuvga, &mnuvgabw, &mnuega, &mnucga, &mnumono}) video->set_checked(false);
     state_.vidmode = mode;
     if (item* ticked = video_item(mode)) ticked->set_checked(true);
 }

@@ -53,19 +53,22 @@ public:
 
     item mnurun{menu, {.name = "mnurun", .caption = "&Run"}};
     item mnucalcvals{mnurun, {.name = "mnucalcvals", .caption = "&Calculate Values..."}};
-    item_array mnucalc{mnucalcvals, "mnucalc",
+    item_array mnucalc{mnucalcvals,
+                       "mnucalc",
                        {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
     item mnugener{mnurun, {.name = "mnugener", .caption = "&Generate Gear..."}};
-    item_array mnugen{mnugener, "mnugen",
-                      {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
+    item_array mnugen{
+        mnugener, "mnugen", {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
     item mnuwirelist{mnurun, {.name = "mnuwirelist", .caption = "&Wire List"}};
     // Disabled while the gear has no generated tooth form.
-    item_array mnuwire{mnuwirelist, "mnuwire",
+    item_array mnuwire{mnuwirelist,
+                       "mnuwire",
                        {{.caption = "Gear 1", .enabled = false},
                         {.caption = "Gear 2", .enabled = false},
                         {.caption = "Gear 3", .enabled = false}}};
     item mnucutplot{mnurun, {.name = "mnucutplot", .caption = "C&ut Plot..."}};
-    item_array mnucut{mnucutplot, "mnucut",
+    item_array mnucut{mnucutplot,
+                      "mnucut",
                       {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
 
     item mnuplot{menu, {.name = "mnuplot", .caption = "&Plot"}};

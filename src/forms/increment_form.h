@@ -17,11 +17,15 @@ public:
     std::string increment_text() const { return Cboincre.text(); }
     void set_increment_text(const std::string& text) { Cboincre.set_text(text); }
 
-    toolkit::combo_box Cboincre{*this, {.name = "Cboincre", .at = {1, 7, 8, 15}, .text = ".0001",
-                                        .tab = 0}};
-    toolkit::command_button Cmdenter{*this, {.name = "Cmdenter", .at = {10, 9, 3, 12},
-                                             .caption = "&Ok", .tab = 1, .default_button = true,
-                                             .cancel_button = true}};
+    toolkit::combo_box Cboincre{
+        *this, {.name = "Cboincre", .at = {1, 7, 8, 15}, .text = ".0001", .tab = 0}};
+    toolkit::command_button Cmdenter{*this,
+                                     {.name = "Cmdenter",
+                                      .at = {10, 9, 3, 12},
+                                      .caption = "&Ok",
+                                      .tab = 1,
+                                      .default_button = true,
+                                      .cancel_button = true}};
 
 protected:
     void on_load() override;

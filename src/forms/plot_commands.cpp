@@ -69,7 +69,8 @@ void plot_commands::hide_forms() {
 
 void plot_commands::show_forms() {
     forms_.main.show();
-    if (keys_to_ && keys_to_ != &forms_.main && keys_to_->visible()) forms_.main.app().activate(*keys_to_);
+    if (keys_to_ && keys_to_ != &forms_.main && keys_to_->visible())
+        forms_.main.app().activate(*keys_to_);
     keys_to_ = nullptr;
 }
 

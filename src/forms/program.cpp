@@ -28,11 +28,15 @@ program::program(toolkit::application& application, video_probe& video, interact
       line_options(app),
       about(app),
       file_names(app),
-      gear_data(app, state, main_form.mnuwire, meter, io, [this] { return increment_options.increment_text(); }),
+      gear_data(app, state, main_form.mnuwire, meter, io,
+                [this] { return increment_options.increment_text(); }),
       screen_plot_options(app, [this](int k) { return gear_data.wire_lists(k).visible(); }),
       plot_colours(app, state.gears),
       display(shown_on),
-      plots(state, {main_form, gear_data, line_options, increment_options, screen_plot_options, plot_colours}, display, io),
+      plots(state,
+            {main_form, gear_data, line_options, increment_options, screen_plot_options,
+             plot_colours},
+            display, io),
       help_system(app),
       file_plot(app, state.gears, io, typed_files) {
     gear_data.store.add_mirror(screen_plot_options);
@@ -97,8 +101,9 @@ void program::start_up() {
     // The keys go to the About form while it is shown, so Enter or Esc puts it away
     // before they go to the gear fields.
     app.activate(about);
-    const std::string replaced = replaced_settings_message(
-        configuration_file_name, main_form.replaced_at_start_up(), state.vidmode);
+    const std::string replaced =
+        replaced_settings_message(configuration_file_name, main_form.replaced_at_start_up(),
+                                  state.vidmode);
     if (!replaced.empty()) io.message(replaced);
 }
 

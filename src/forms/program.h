@@ -69,10 +69,10 @@ public:
     graphics::memory_display headless_display;
     graphics::graphics_display& display;  // headless_display unless another was given
     plot_commands plots;
-    help::help_engine help_system;  // the Help menu's help window and its file
+    help::help_engine help_system;                  // the Help menu's help window and its file
     screen_named_files typed_files{local_files()};  // the plot files' names, as typed
-    file_plot_form file_plot;  // follows the generated state of the gears
-    design_changes changes;   // the design as last saved, loaded or started with
+    file_plot_form file_plot;                       // follows the generated state of the gears
+    design_changes changes;  // the design as last saved, loaded or started with
 
 private:
     void bind_menus();

@@ -25,7 +25,7 @@ void fill_root_region(generation_context& ctx, gear_record& record, tooth_form& 
     const double psi = ctx.start_roll_angle;
     const double alpha = ctx.pressure_angle_rad;
     const double rf = ctx.fillet_radius;
-    const double beta = pi / 2 + (psi - pi_n);              // direction of the root point
+    const double beta = pi / 2 + (psi - pi_n);             // direction of the root point
     const double gamma = (pi / 2 + alpha) + (psi - pi_n);  // direction of the rack flank
     const double gamma_n = pi / 2 + gamma;                 // its normal, out of the rack
     const form_point root{std::cos(beta) * ctx.root_diameter / 2,
@@ -49,8 +49,7 @@ void fill_root_region(generation_context& ctx, gear_record& record, tooth_form& 
     }
 }
 
-void trace_flank(generation_context& ctx, gear_record& record, tooth_form& form,
-                 interaction& io) {
+void trace_flank(generation_context& ctx, gear_record& record, tooth_form& form, interaction& io) {
     const double pi_n = checked::div(pi, ctx.tooth_count);
     const double lambda = pi / 2 - pi_n;  // centre line of the tooth space
     const double scale = checked::power_of_ten(ctx.increment_exponent);

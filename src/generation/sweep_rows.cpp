@@ -58,10 +58,8 @@ vector_width row_loop_width() {
     static const bool has_avx = __builtin_cpu_supports("avx");
     static const bool has_avx512 =
         __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
-    if (selected_build == row_loop_build::baseline || !has_avx)
-        return vector_width::baseline;
-    if (selected_build == row_loop_build::avx || !has_avx512)
-        return vector_width::avx;
+    if (selected_build == row_loop_build::baseline || !has_avx) return vector_width::baseline;
+    if (selected_build == row_loop_build::avx || !has_avx512) return vector_width::avx;
     return vector_width::avx512;
 }
 #endif
@@ -83,19 +81,18 @@ sweep_table::sweep_table(tooth_form& form, const double* offsets)
 }
 
 double sweep_table::exact_x(std::int64_t j) const {
-    return cut_by_[j] < 0 ? x_[j] : passes_[static_cast<std::size_t>(cut_by_[j])].point(offsets_, j).x;
+    return cut_by_[j] < 0 ? x_[j]
+                          : passes_[static_cast<std::size_t>(cut_by_[j])].point(offsets_, j).x;
 }
 
 double sweep_table::largest_x(std::int64_t block) {
     if (stale_[block]) {
         double largest = -std::numeric_limits<double>::infinity();
         for (std::int64_t j = block * sweep_block; j < (block + 1) * sweep_block; ++j) {
-            if (x_[j] > largest)
-                largest = x_[j];
+            if (x_[j] > largest) largest = x_[j];
         }
         // Widened by the estimates' error and by more than the rounding of the widening.
-        if (error_bound_ > 0)
-            largest = largest + 2 * error_bound_ + std::fabs(largest) * 0x1p-40;
+        if (error_bound_ > 0) largest = largest + 2 * error_bound_ + std::fabs(largest) * 0x1p-40;
         largest_[block] = largest;
         stale_[block] = 0;
     }
@@ -105,8 +102,7 @@ double sweep_table::largest_x(std::int64_t block) {
 std::int32_t sweep_table::add_pass(const cut_shape& shape, double error) {
     // Passes whose rows were all cut again are not reclaimed one by one: the whole list is
     // settled and begun again when it grows past a few passes per row.
-    if (passes_.size() >= 4 * x_.size() + 1024)
-        settle();
+    if (passes_.size() >= 4 * x_.size() + 1024) settle();
     passes_.push_back(shape);
     error_bound_ = std::max(error_bound_, error);
     return static_cast<std::int32_t>(passes_.size() - 1);
@@ -121,10 +117,10 @@ void sweep_table::cut(std::int64_t first, std::int64_t last) {
 
 void sweep_table::settle() {
     for (std::size_t j = 0; j < x_.size(); ++j) {
-        if (cut_by_[j] < 0)
-            continue;
-        form_.rows[j] = passes_[static_cast<std::size_t>(cut_by_[j])].point(
-            offsets_, static_cast<std::int64_t>(j));
+        if (cut_by_[j] < 0) continue;
+        form_.rows[j] =
+            passes_[static_cast<std::size_t>(cut_by_[j])].point(offsets_,
+                                                                static_cast<std::int64_t>(j));
         x_[j] = form_.rows[j].x;
         cut_by_[j] = -1;
     }
@@ -133,20 +129,16 @@ void sweep_table::settle() {
     std::fill(stale_.begin(), stale_.end(), 1);
 }
 
-void select_row_loops(row_loop_build build) {
-    selected_build = build;
-}
+void select_row_loops(row_loop_build build) { selected_build = build; }
 
 row_pass scan_edge_arc(const edge_arc_cut& arc, sweep_table& table, std::int64_t first,
                        std::int64_t last, std::int32_t& fillet_top_row) {
 #if PINAXEL_AVX_ROW_LOOPS
     switch (row_loop_width()) {
-        case vector_width::avx512:
-            return avx512::scan_edge_arc(arc, table, first, last, fillet_top_row);
-        case vector_width::avx:
-            return avx::scan_edge_arc(arc, table, first, last, fillet_top_row);
-        case vector_width::baseline:
-            break;
+    case vector_width::avx512:
+        return avx512::scan_edge_arc(arc, table, first, last, fillet_top_row);
+    case vector_width::avx: return avx::scan_edge_arc(arc, table, first, last, fillet_top_row);
+    case vector_width::baseline: break;
     }
 #endif
     return baseline::scan_edge_arc(arc, table, first, last, fillet_top_row);
@@ -157,13 +149,11 @@ row_pass scan_rack_flank(const rack_flank_cut& flank, sweep_table& table, std::i
                          std::int32_t& fillet_top_row) {
 #if PINAXEL_AVX_ROW_LOOPS
     switch (row_loop_width()) {
-        case vector_width::avx512:
-            return avx512::scan_rack_flank(flank, table, k_t, first, last, arc_cut,
-                                           fillet_top_row);
-        case vector_width::avx:
-            return avx::scan_rack_flank(flank, table, k_t, first, last, arc_cut, fillet_top_row);
-        case vector_width::baseline:
-            break;
+    case vector_width::avx512:
+        return avx512::scan_rack_flank(flank, table, k_t, first, last, arc_cut, fillet_top_row);
+    case vector_width::avx:
+        return avx::scan_rack_flank(flank, table, k_t, first, last, arc_cut, fillet_top_row);
+    case vector_width::baseline: break;
     }
 #endif
     return baseline::scan_rack_flank(flank, table, k_t, first, last, arc_cut, fillet_top_row);

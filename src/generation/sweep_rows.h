@@ -81,7 +81,7 @@ struct cut_shape {
 // within error_bound() of the exact x) and the pass that last cut it, if any; the form's
 // own rows are brought up to date by settle().
 class sweep_table {
-  public:
+public:
     // offsets[j] = j / 10^e, the row offsets of the form's grid, for every row and one more.
     sweep_table(tooth_form& form, const double* offsets);
 
@@ -108,7 +108,7 @@ class sweep_table {
     // Every cut row's exact point into the form; the rows' x become exact.
     void settle();
 
-  private:
+private:
     tooth_form& form_;
     const double* offsets_;
     std::vector<double> x_;

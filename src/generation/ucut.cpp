@@ -19,9 +19,7 @@ namespace pinaxel {
 
 namespace {
 
-bool is_empty(const form_point& p) {
-    return p.x == 0 && p.y == 0;
-}
+bool is_empty(const form_point& p) { return p.x == 0 && p.y == 0; }
 
 // j / 10^e for every row j of the table, so the row loops of the sweep take each row
 // height (j / 10^e + y0) and flank offset ((j - kT) / 10^e) without dividing again; the
@@ -60,8 +58,7 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, sw
     const std::int32_t k_t = grid.row_of(contact.y);
     bool cut = false;
     if (k_p <= k_t) {
-        if (k_p < 0)
-            throw run_time_error(error::subscript_out_of_range);
+        if (k_p < 0) throw run_time_error(error::subscript_out_of_range);
         const std::int64_t arc_end = std::min<std::int64_t>(k_t, last_row);
         const edge_arc_cut arc{centre.x, centre.y, rf * rf, grid.base_height};
         const row_pass pass = scan_edge_arc(arc, table, k_p, arc_end, record.fillet_top_row);
@@ -72,11 +69,9 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, sw
         }
     }
     if (std::int64_t{k_t} + 1 <= last_row) {
-        if (k_t + 1 < 0)
-            throw run_time_error(error::subscript_out_of_range);
+        if (k_t + 1 < 0) throw run_time_error(error::subscript_out_of_range);
         const double flank_tan = std::tan(up + alpha);
-        if (flank_tan == 0)
-            throw run_time_error(error::division_by_zero);
+        if (flank_tan == 0) throw run_time_error(error::division_by_zero);
         const rack_flank_cut flank{flank_tan, contact.x, contact.y};
         const row_pass pass =
             scan_rack_flank(flank, table, k_t, k_t + 1, last_row, cut, record.fillet_top_row);
@@ -91,12 +86,10 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, sw
 ucut_result truncate(gear_record& record, tooth_form& form, std::int64_t last_row) {
     std::int64_t r = last_row - 1;
     while (r >= 0 && (is_empty(form.rows[r]) || form.rows[r].x < 0)) --r;
-    if (r < 0)
-        throw run_time_error(error::subscript_out_of_range);
+    if (r < 0) throw run_time_error(error::subscript_out_of_range);
     std::int64_t r2 = r + 1;
     while (r2 <= last_row && is_empty(form.rows[r2])) ++r2;
-    if (r2 > last_row)
-        throw run_time_error(error::subscript_out_of_range);
+    if (r2 > last_row) throw run_time_error(error::subscript_out_of_range);
     const form_point below = form.rows[r];
     const form_point above = form.rows[r2];
 
@@ -136,8 +129,7 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
                 bar_length = checked::to_int32(checked::div(ctx.rack_travel, bar_span) * 15) + 15;
             }
             bar.show(bar_length);
-            if (!cut)
-                break;
+            if (!cut) break;
         }
     } catch (...) {
         table.settle();  // the rows cut before the error stand
@@ -150,8 +142,7 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
     const form_point last = form.rows[last_row];
     std::int64_t j = last_row - 1;
     while (j >= 0 && form.rows[j].x == 0) --j;
-    if (j < 0)
-        throw run_time_error(error::subscript_out_of_range);
+    if (j < 0) throw run_time_error(error::subscript_out_of_range);
     const form_point previous = form.rows[j];
     double x = last.x;
     double y = last.y;
@@ -174,8 +165,7 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
     }
     record.tip_half_angle = std::atan(checked::div(x, y));
     if (record.tip_half_angle < 0) {
-        if (!io.ask_yes_no(sharp_tooth_question))
-            return {};
+        if (!io.ask_yes_no(sharp_tooth_question)) return {};
         return truncate(record, form, last_row);
     }
     resize_table(form.rows, j + 1);

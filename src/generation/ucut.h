@@ -40,7 +40,6 @@ struct ucut_result {
 // `record` and trims the table to its last flank row (or, after a truncation, to the row
 // (0, y_tip) on the tooth centre line). Progress: bar cells 15..30. Messages: "ucut quad
 // flag", the sharp-tooth question (No stops), " <n> <description> in ucut".
-ucut_result ucut(generation_context& ctx, gear_record& record, tooth_form& form,
-                 interaction& io);
+ucut_result ucut(generation_context& ctx, gear_record& record, tooth_form& form, interaction& io);
 
 }  // namespace pinaxel

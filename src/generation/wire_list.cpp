@@ -28,8 +28,9 @@ void trace_wires(generation_context& ctx, const gear_record& record, wire_table&
                  interaction& io) {
     const double pi_n = checked::div(pi, ctx.tooth_count);
     const double scale = checked::power_of_ten(ctx.increment_exponent);
-    const std::int64_t capacity = 2 * std::int64_t{checked::to_int32(
-        (ctx.outside_diameter / 2 - std::cos(pi_n) * ctx.root_diameter / 2) * scale)};
+    const std::int64_t capacity =
+        2 * std::int64_t{checked::to_int32(
+                (ctx.outside_diameter / 2 - std::cos(pi_n) * ctx.root_diameter / 2) * scale)};
     table.diameter.clear();
     table.centre_distance.clear();
     set_size(table, capacity + 1);
@@ -49,8 +50,8 @@ void trace_wires(generation_context& ctx, const gear_record& record, wire_table&
     for (std::int64_t iterations = 1;; ++iterations) {
         if (iterations > iteration_limit) throw run_time_error(runaway_loop_error);
         const double phi = roll_angle(ctx);
-        const std::int32_t profile_row = checked::to_int32(
-            (point.rho * std::sin(point.theta - pi_n + phi) - y0) * scale);
+        const std::int32_t profile_row =
+            checked::to_int32((point.rho * std::sin(point.theta - pi_n + phi) - y0) * scale);
         // The envelope point in the space-centred frame and the height at which its flank
         // normal crosses the space centre line: the centre of the wire touching it.
         const double cx = point.rho * std::cos(point.theta + phi);

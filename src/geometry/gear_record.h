@@ -25,19 +25,19 @@ inline constexpr int gear_count = 3;
 inline constexpr std::array<std::int16_t, gear_count> default_plot_colours{12, 9, 14};
 
 struct gear_record {
-    double pressure_angle = 0;    // degrees; numeric value of the pressure-angle combo text
-    double diametral_pitch = 0;   // P
-    double tooth_count = 0;       // N, a double used as typed (20.5 stays 20.5)
+    double pressure_angle = 0;   // degrees; numeric value of the pressure-angle combo text
+    double diametral_pitch = 0;  // P
+    double tooth_count = 0;      // N, a double used as typed (20.5 stays 20.5)
     double pitch_diameter = 0;
     double outside_diameter = 0;
     double root_diameter = 0;
-    double fillet_radius = 0;     // edge radius of the generating rack tooth
-    double nctt = 0;              // tooth thickness along the pitch circle
-    double tip_half_angle = 0;    // half the angle of the top land; 0 for a pointed tooth
-    double form_base_height = 0;  // height of row 0 of the tooth form: Rr * cos(pi / N)
+    double fillet_radius = 0;         // edge radius of the generating rack tooth
+    double nctt = 0;                  // tooth thickness along the pitch circle
+    double tip_half_angle = 0;        // half the angle of the top land; 0 for a pointed tooth
+    double form_base_height = 0;      // height of row 0 of the tooth form: Rr * cos(pi / N)
     std::int32_t fillet_top_row = 0;  // top of the fillet and undercut rows
-    double start_roll_angle = 0;  // half the angle of the root land
-    double increment_exponent = 0;  // log10(1 / increment) of the last generation
+    double start_roll_angle = 0;      // half the angle of the root land
+    double increment_exponent = 0;    // log10(1 / increment) of the last generation
     std::int16_t plot_colour = 0;
 };
 
@@ -72,13 +72,13 @@ struct generation_context {
     double increment = 0;           // rack step in inches; the step control changes it
     double increment_exponent = 0;  // log10(1 / increment) as chosen; fixes the row spacing
     double pressure_angle_rad = 0;
-    double flank_slope = 0;         // slope of the cutting rack flank (negative)
-    double flank_intercept = 0;     // where that flank crosses the y axis at travel 0
-    double rack_corner_x = 0;       // flank meets tip line, rack centred on x = 0
-    double tip_flat_half_width = 0; // half the straight part of the rack tip line
+    double flank_slope = 0;          // slope of the cutting rack flank (negative)
+    double flank_intercept = 0;      // where that flank crosses the y axis at travel 0
+    double rack_corner_x = 0;        // flank meets tip line, rack centred on x = 0
+    double tip_flat_half_width = 0;  // half the straight part of the rack tip line
     double rack_travel = 0;
-    double start_roll_angle = 0;    // tip_flat_half_width / (pitch_diameter / 2)
-    double mean_step = 0;           // rack step of the undercut sweep
+    double start_roll_angle = 0;  // tip_flat_half_width / (pitch_diameter / 2)
+    double mean_step = 0;         // rack step of the undercut sweep
     // The step control holds one increment for most envelope steps, and with it the
     // carried flank's slope.
     remembered_tangent carried_slope;
@@ -97,8 +97,8 @@ struct wire_table {
 struct gear_set {
     std::array<gear_record, gear_count> records{};
     std::array<tooth_form, gear_count> forms{};
-    double cavity_expansion = 1.0;   // mould cavity expansion factor
-    double electrode_overburn = 0;   // diametral allowance of the electrode, inches
+    double cavity_expansion = 1.0;  // mould cavity expansion factor
+    double electrode_overburn = 0;  // diametral allowance of the electrode, inches
 };
 
 }  // namespace pinaxel

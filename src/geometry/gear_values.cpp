@@ -41,7 +41,8 @@ field_writes max_fillet(const gear_record& record, int gear, interaction& io) {
         // Depth below the pitch line at which the two straight flanks of the rack tooth
         // (thickness on the pitch line: circular pitch minus nctt) would meet.
         const double h = checked::div(
-            checked::div(record.pitch_diameter, checked::finite(record.tooth_count * 2)) * pi - record.nctt / 2,
+            checked::div(record.pitch_diameter, checked::finite(record.tooth_count * 2)) * pi -
+                record.nctt / 2,
             std::tan(alpha));
         // Distance from the rack tip line down to that meeting point.
         const double e = h - (record.pitch_diameter - record.root_diameter) / 2;

@@ -42,14 +42,15 @@ field_writes derive_mold(const gear_set& set, interaction& io) {
         cavity.fillet_radius = checked::finite(part.fillet_radius * e);
         electrode.fillet_radius = checked::finite(b / 2 + cavity.fillet_radius);
         cavity.nctt = checked::finite(part.nctt * e);
-        electrode.nctt = checked::finite(
-            cavity.nctt - checked::div(b, checked_cos_degrees(electrode.pressure_angle)));
+        electrode.nctt =
+            checked::finite(cavity.nctt -
+                            checked::div(b, checked_cos_degrees(electrode.pressure_angle)));
 
         field_writes writes;
-        for (gear_field f : {gear_field::pressure_angle, gear_field::diametral_pitch,
-                             gear_field::tooth_count, gear_field::pitch_diameter,
-                             gear_field::outside_diameter, gear_field::root_diameter,
-                             gear_field::fillet_radius, gear_field::nctt}) {
+        for (gear_field f :
+             {gear_field::pressure_angle, gear_field::diametral_pitch, gear_field::tooth_count,
+              gear_field::pitch_diameter, gear_field::outside_diameter, gear_field::root_diameter,
+              gear_field::fillet_radius, gear_field::nctt}) {
             writes.push_back({1, f, field_of(cavity, f)});
             writes.push_back({2, f, field_of(electrode, f)});
         }

@@ -13,12 +13,14 @@ void compute_rack_values(generation_context& ctx) {
     const double m = ctx.flank_slope;
     // The cutting flank crosses the pitch line half the space width, (p - t) / 2, left of
     // the rack tooth centre; p is the circular pitch pi * PD / N.
-    ctx.flank_intercept = ctx.pitch_diameter / 2 +
-                          ((checked::div(pi * ctx.pitch_diameter, ctx.tooth_count) - ctx.nctt) * m) / 2;
+    ctx.flank_intercept =
+        ctx.pitch_diameter / 2 +
+        ((checked::div(pi * ctx.pitch_diameter, ctx.tooth_count) - ctx.nctt) * m) / 2;
     ctx.rack_corner_x = checked::div(ctx.root_diameter / 2 - ctx.flank_intercept, m);
     // The edge arc touches the tip line rf / tan(half the corner angle) from the corner.
-    ctx.tip_flat_half_width = checked::finite(
-        -ctx.rack_corner_x - checked::div(ctx.fillet_radius, std::tan((pi / 2 + alpha) / 2)));
+    ctx.tip_flat_half_width =
+        checked::finite(-ctx.rack_corner_x -
+                        checked::div(ctx.fillet_radius, std::tan((pi / 2 + alpha) / 2)));
 }
 
 double roll_angle(const generation_context& ctx) {

@@ -12,7 +12,7 @@ namespace pinaxel {
 // tan(x), taken again only when x is not the last argument (the same double, bit for bit:
 // tan(-0) is -0).
 class remembered_tangent {
-  public:
+public:
     double of(double x) {
         if (std::bit_cast<std::uint64_t>(x) != argument_bits_ || !taken_) {
             argument_bits_ = std::bit_cast<std::uint64_t>(x);
@@ -22,7 +22,7 @@ class remembered_tangent {
         return value_;
     }
 
-  private:
+private:
     bool taken_ = false;
     std::uint64_t argument_bits_ = 0;
     double value_ = 0;

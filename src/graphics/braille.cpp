@@ -44,16 +44,17 @@ dot_area picture_dots(int rows, int columns, cell_pixels cell) {
         height = cell.height;
     }
     const int dot_rows = 4 * rows, dot_columns = 2 * columns;
-    const int wanted = rounded_count(2 * std::int64_t(dot_rows) * height, 3 * width, dot_columns * 2);
-    if (wanted <= dot_columns)
-        return {(dot_columns - wanted) / 2, 0, wanted, dot_rows};
+    const int wanted =
+        rounded_count(2 * std::int64_t(dot_rows) * height, 3 * width, dot_columns * 2);
+    if (wanted <= dot_columns) return {(dot_columns - wanted) / 2, 0, wanted, dot_rows};
     const int taken = rounded_count(3 * std::int64_t(dot_columns) * width, 2 * height, dot_rows);
     return {0, (dot_rows - taken) / 2, dot_columns, taken};
 }
 
-braille_picture render_braille(const framebuffer& fb, int rows, int columns,
-                               const dot_area& area, text_pixels text) {
-    braille_picture picture{rows, columns, std::vector<braille_cell>(std::size_t(rows) * std::size_t(columns))};
+braille_picture render_braille(const framebuffer& fb, int rows, int columns, const dot_area& area,
+                               text_pixels text) {
+    braille_picture picture{rows, columns,
+                            std::vector<braille_cell>(std::size_t(rows) * std::size_t(columns))};
     if (!fb.graphics()) return picture;
     const mode_geometry& g = fb.geometry();
     const int width = g.width;
@@ -73,15 +74,17 @@ braille_picture render_braille(const framebuffer& fb, int rows, int columns,
             for (int y = ys.first; y < ys.end; ++y) {
                 const std::uint8_t* line = pixels.data() + std::size_t(y) * std::size_t(width);
                 const int page_row = text_row[std::size_t(y)] + 1;
-                const std::string_view page =
-                    skip_text && page_row <= g.text_rows ? fb.text_row(page_row) : std::string_view{};
+                const std::string_view page = skip_text && page_row <= g.text_rows
+                                                  ? fb.text_row(page_row)
+                                                  : std::string_view{};
                 for (int column = 0; column < columns; ++column) {
                     for (int dot_column = 0; dot_column < 2; ++dot_column) {
                         const pixel_run xs = dot_columns[std::size_t(2 * column + dot_column)];
                         for (int x = xs.first; x < xs.end; ++x) {
                             const std::uint8_t c = line[x];
                             if (c == 0) continue;
-                            if (!page.empty() && !blank_character(page[std::size_t(text_column[std::size_t(x)])]))
+                            if (!page.empty() &&
+                                !blank_character(page[std::size_t(text_column[std::size_t(x)])]))
                                 continue;
                             cells[column].dots |= dot_bit[dot_row][dot_column];
                             ++counts[std::size_t(column)][c & 15];  // palette indices are 0..15

@@ -73,8 +73,8 @@ enum class text_pixels { drawn, left_out };
 // the other dots blank; a framebuffer in text mode gives blank cells. With
 // text_pixels::left_out the cells of the character page that hold a printed character
 // other than a blank add no dots.
-braille_picture render_braille(const framebuffer& fb, int rows, int columns,
-                               const dot_area& area, text_pixels text = text_pixels::drawn);
+braille_picture render_braille(const framebuffer& fb, int rows, int columns, const dot_area& area,
+                               text_pixels text = text_pixels::drawn);
 // The framebuffer stretched over all the cells.
 braille_picture render_braille(const framebuffer& fb, int rows, int columns);
 

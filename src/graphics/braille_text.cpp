@@ -45,19 +45,23 @@ std::vector<braille_text> braille_text_segments(const framebuffer& fb, int rows,
         while (end > first && blank_character(text[std::size_t(end - 1)])) --end;
         if (first == end) continue;
         const int middle_y = (page_row - 1) * g.cell_height + g.cell_height / 2;
-        const int row = std::max(cell_under(middle_y, g.height, area.row, area.rows, 4), last_row + 1);
+        const int row =
+            std::max(cell_under(middle_y, g.height, area.row, area.rows, 4), last_row + 1);
         if (row >= rows) break;
         last_row = row;
         // The row's text keeps its own spacing from the cell under its first character.
         const int length = end - first;
-        int column = cell_under(first * cell_width + cell_width / 2, g.width, area.column,
-                                area.columns, 2);
+        int column =
+            cell_under(first * cell_width + cell_width / 2, g.width, area.column, area.columns, 2);
         column = std::max(0, std::min(column, columns - length));
         for (const auto& [from, to] : pieces(text, first, end)) {
             const int at = column + (from - first);
             if (at >= columns) break;
             const int shown = std::min(to, from + (columns - at));
-            braille_text t{row, at, std::string(text.substr(std::size_t(from), std::size_t(shown - from))), {}};
+            braille_text t{row,
+                           at,
+                           std::string(text.substr(std::size_t(from), std::size_t(shown - from))),
+                           {}};
             for (int c = from; c < shown; ++c)
                 t.colours.push_back(std::uint8_t(fb.text_colour(page_row, c + 1)));
             out.push_back(std::move(t));

@@ -22,10 +22,10 @@
 namespace pinaxel::graphics {
 
 struct braille_text {
-    int row = 0;     // terminal cell row, 0 at the top
-    int column = 0;  // terminal cell column of the first character
-    std::string text;                  // code page 437 bytes, no two blanks in a row
-    std::vector<std::uint8_t> colours; // the colour each character was printed in
+    int row = 0;                        // terminal cell row, 0 at the top
+    int column = 0;                     // terminal cell column of the first character
+    std::string text;                   // code page 437 bytes, no two blanks in a row
+    std::vector<std::uint8_t> colours;  // the colour each character was printed in
     friend bool operator==(const braille_text&, const braille_text&) = default;
 };
 

@@ -173,10 +173,8 @@ void framebuffer::pixel_line(double ax, double ay, double bx, double by, std::ui
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
         if (t0 > t1) return;
     }
     const double sx = ax + t0 * dx, sy = ay + t0 * dy;
@@ -197,8 +195,8 @@ void framebuffer::line(float x1, float y1, float x2, float y2, int colour) {
                stored_colour(colour));
 }
 
-void framebuffer::pixel_arc(double cx, double cy, double rx, double ry, double start,
-                            double end, std::uint8_t c) {
+void framebuffer::pixel_arc(double cx, double cy, double rx, double ry, double start, double end,
+                            std::uint8_t c) {
     if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry) ||
         !std::isfinite(start) || !std::isfinite(end))
         return;
@@ -233,8 +231,8 @@ void framebuffer::arc(float cx, float cy, float radius, float start, float end, 
     const std::uint8_t c = stored_colour(colour);
     double from = start, to = end;
     if (to < from) to += 2 * std::numbers::pi;
-    pixel_arc(ox_ + cx * sx_, oy_ + cy * sy_, std::abs(radius * sx_), std::abs(radius * sy_),
-              from, to, c);
+    pixel_arc(ox_ + cx * sx_, oy_ + cy * sy_, std::abs(radius * sx_), std::abs(radius * sy_), from,
+              to, c);
 }
 
 void framebuffer::locate(int row, int column) {
@@ -258,8 +256,9 @@ void framebuffer::print(std::string_view cp437, int colour) {
             cursor_column_ = 1;
         }
         if (cursor_row_ > geometry_.text_rows) continue;
-        const std::size_t cell = static_cast<std::size_t>((cursor_row_ - 1) * geometry_.text_columns +
-                                                          cursor_column_ - 1);
+        const std::size_t cell =
+            static_cast<std::size_t>((cursor_row_ - 1) * geometry_.text_columns + cursor_column_ -
+                                     1);
         text_[cell] = ch;
         text_colours_[cell] = static_cast<std::uint8_t>(colour);
         if (graphics()) {

@@ -34,11 +34,11 @@
 namespace pinaxel::graphics {
 
 struct mode_geometry {
-    int width = 0;       // pixels; 0 in text mode
+    int width = 0;  // pixels; 0 in text mode
     int height = 0;
-    int colours = 0;     // 16 or 2; 16 in text mode (the text colours)
-    int cell_height = 0; // pixel rows of a text cell (8, 14 or 16); 0 in text mode
-    int text_rows = 25;  // rows of text the screen holds (30 in the 480-line modes)
+    int colours = 0;      // 16 or 2; 16 in text mode (the text colours)
+    int cell_height = 0;  // pixel rows of a text cell (8, 14 or 16); 0 in text mode
+    int text_rows = 25;   // rows of text the screen holds (30 in the 480-line modes)
     int text_columns = 80;
 };
 

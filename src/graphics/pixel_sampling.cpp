@@ -36,7 +36,8 @@ std::vector<std::uint8_t> resample(const framebuffer& fb, int width, int height)
             }
             int best = 0;
             for (int sy = rows_in.first; sy < rows_in.end; ++sy) {
-                const std::uint8_t* row = pixels.data() + std::size_t(sy) * std::size_t(source_width);
+                const std::uint8_t* row =
+                    pixels.data() + std::size_t(sy) * std::size_t(source_width);
                 for (int sx = columns_in.first; sx < columns_in.end; ++sx) {
                     const std::uint8_t c = row[sx];
                     if (c == 0) continue;
@@ -50,7 +51,8 @@ std::vector<std::uint8_t> resample(const framebuffer& fb, int width, int height)
             if (best != 0) {
                 for (int sy = rows_in.first; sy < rows_in.end; ++sy)
                     for (int sx = columns_in.first; sx < columns_in.end; ++sx)
-                        counts[pixels[std::size_t(sy) * std::size_t(source_width) + std::size_t(sx)]] = 0;
+                        counts[pixels[std::size_t(sy) * std::size_t(source_width) +
+                                      std::size_t(sx)]] = 0;
             }
         }
     }

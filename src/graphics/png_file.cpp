@@ -56,8 +56,7 @@ std::string png_bytes(const framebuffer& screen, int height) {
     image.colormap_entries = static_cast<png_uint_32>(colours);
     const auto stride = static_cast<png_int_32>(image.width);
     png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, pixels, stride,
-                                         colour_map.data()))
+    if (!png_image_write_get_memory_size(image, size, 0, pixels, stride, colour_map.data()))
         throw run_time_error(error::out_of_memory);
     std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, stride,

@@ -30,7 +30,7 @@
 namespace pinaxel::help {
 
 struct help_state {
-    std::string help_file_path;  // of the registered file; empty until a registration
+    std::string help_file_path;            // of the registered file; empty until a registration
     std::vector<topic_entry> topic_index;  // names, start positions and line counts
     std::vector<std::string> topic_lines;  // the topic on display, tabs expanded
     int longest_line = 0;

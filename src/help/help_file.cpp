@@ -52,7 +52,7 @@ std::vector<topic_entry> index_help_file(text_input& in) {
         if (int(topics.size()) == most_topics) return topics;
         std::string name;
         if (!in.read_line(name, longest_help_line)) return topics;  // a marker without a name
-        if (in.position() > largest_help_file) return topics;  // a start past 32 bits
+        if (in.position() > largest_help_file) return topics;       // a start past 32 bits
         topics.push_back({std::move(name), std::int32_t(in.position()), 0});
     }
     close_topic();

@@ -40,8 +40,8 @@ inline constexpr int most_topics = 32767;
 inline constexpr std::uint64_t largest_help_file = 2147483647;
 
 struct topic_entry {
-    std::string name;          // as written in the file, blanks included
-    std::int32_t start = 0;    // byte position of the line after the name line
+    std::string name;        // as written in the file, blanks included
+    std::int32_t start = 0;  // byte position of the line after the name line
     std::int16_t line_count = 0;
 };
 

@@ -3,8 +3,11 @@
 namespace pinaxel::help {
 
 help_lists_form::help_lists_form(toolkit::application& app)
-    : form(app, {.name = "frmHelpUtils", .caption = "Search", .at = {0, 0, 18, 55},
-                 .foreground = 7, .background = 1}) {
+    : form(app, {.name = "frmHelpUtils",
+                 .caption = "Search",
+                 .at = {0, 0, 18, 55},
+                 .foreground = 7,
+                 .background = 1}) {
     on(cmdOK.click, &help_lists_form::cmdOK_click);
     on(cmdCancel.click, &help_lists_form::cmdCancel_click);
     // A double click on a name chooses it, like OK.

@@ -20,17 +20,22 @@ public:
     // Runs the dialog modally until OK or Cancel, then unloads it; its answer, the tag.
     std::string choose();
 
-    toolkit::label lblSelectTopic{*this, {.name = "lblSelectTopic", .at = {1, 1, 1, 26},
-                                          .caption = "Select topic to display:"}};
-    toolkit::list_box lstSearch{*this, {.name = "lstSearch", .at = {2, 1, 14, 37}, .tab = 0,
-                                        .sorted = true}};
-    toolkit::list_box lstHistory{*this, {.name = "lstHistory", .at = {2, 1, 14, 37}, .tab = 1,
-                                         .visible = false}};
-    toolkit::command_button cmdOK{*this, {.name = "cmdOK", .at = {2, 40, 3, 12},
-                                          .caption = "OK", .tab = 2, .default_button = true}};
-    toolkit::command_button cmdCancel{*this, {.name = "cmdCancel", .at = {5, 40, 3, 12},
-                                              .caption = "Cancel", .tab = 3,
-                                              .cancel_button = true}};
+    toolkit::label lblSelectTopic{
+        *this,
+        {.name = "lblSelectTopic", .at = {1, 1, 1, 26}, .caption = "Select topic to display:"}};
+    toolkit::list_box lstSearch{
+        *this, {.name = "lstSearch", .at = {2, 1, 14, 37}, .tab = 0, .sorted = true}};
+    toolkit::list_box lstHistory{
+        *this, {.name = "lstHistory", .at = {2, 1, 14, 37}, .tab = 1, .visible = false}};
+    toolkit::command_button cmdOK{
+        *this,
+        {.name = "cmdOK", .at = {2, 40, 3, 12}, .caption = "OK", .tab = 2, .default_button = true}};
+    toolkit::command_button cmdCancel{*this,
+                                      {.name = "cmdCancel",
+                                       .at = {5, 40, 3, 12},
+                                       .caption = "Cancel",
+                                       .tab = 3,
+                                       .cancel_button = true}};
 
 protected:
     void on_load() override;

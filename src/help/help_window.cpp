@@ -9,8 +9,11 @@
 namespace pinaxel::help {
 
 help_window::help_window(toolkit::application& app, help_engine& engine)
-    : form(app, {.name = "frmHelpMain", .caption = "Help", .at = {0, 0, 25, 80},
-                 .foreground = 7, .background = 1}),
+    : form(app, {.name = "frmHelpMain",
+                 .caption = "Help",
+                 .at = {0, 0, 25, 80},
+                 .foreground = 7,
+                 .background = 1}),
       engine_(engine) {
     on(cmdButtonBar, &button::click, &help_window::cmdButtonBar_click);
     on(pctBackground.key_press, &help_window::pctBackground_key_press);

@@ -25,26 +25,54 @@ public:
 
     using button = toolkit::command_button;
     // Index: 0 Contents, 1 Search..., 2 Back, 3 History..., 4 esc=cancel (the cancel button).
-    toolkit::control_array<button> cmdButtonBar{*this, "cmdButtonBar", {
-        {.at = {0, 19, 1, 12}, .caption = "&Contents", .tab = 1, .enabled = false,
-         .background = 1},
-        {.at = {0, 34, 1, 12}, .caption = "&Search...", .tab = 2, .enabled = false,
-         .background = 1},
-        {.at = {0, 49, 1, 11}, .caption = "&Back", .tab = 3, .enabled = false, .background = 1},
-        {.at = {0, 64, 1, 12}, .caption = "His&tory...", .tab = 4, .enabled = false,
-         .background = 1},
-        {.at = {0, 4, 1, 12}, .caption = "esc=cancel", .tab = 5, .cancel_button = true,
-         .background = 1}}};
+    toolkit::control_array<button> cmdButtonBar{
+        *this,
+        "cmdButtonBar",
+        {{.at = {0, 19, 1, 12},
+          .caption = "&Contents",
+          .tab = 1,
+          .enabled = false,
+          .background = 1},
+         {.at = {0, 34, 1, 12},
+          .caption = "&Search...",
+          .tab = 2,
+          .enabled = false,
+          .background = 1},
+         {.at = {0, 49, 1, 11}, .caption = "&Back", .tab = 3, .enabled = false, .background = 1},
+         {.at = {0, 64, 1, 12},
+          .caption = "His&tory...",
+          .tab = 4,
+          .enabled = false,
+          .background = 1},
+         {.at = {0, 4, 1, 12},
+          .caption = "esc=cancel",
+          .tab = 5,
+          .cancel_button = true,
+          .background = 1}}};
     // Laid out again at every resize: row 2, the full client width, client height - 2.
-    toolkit::picture_box pctBackground{*this, {.name = "pctBackground", .at = {2, 0, 21, 78},
-                                               .tab = 0, .takes_tab = true}};
-    toolkit::scroll_bar hscHelp{*this, {.name = "hscHelp", .at = {24, 1, 1, 77},
-                                        .direction = toolkit::orientation::horizontal,
-                                        .min = 1, .max = 1, .value = 1, .small_change = 1,
-                                        .large_change = 20, .on_frame = true, .tab_stop = false}};
-    toolkit::scroll_bar vscHelp{*this, {.name = "vscHelp", .at = {1, 79, 22, 1},
-                                        .min = 1, .max = 1, .value = 1, .small_change = 1,
-                                        .large_change = 21, .on_frame = true, .tab_stop = false}};
+    toolkit::picture_box pctBackground{
+        *this, {.name = "pctBackground", .at = {2, 0, 21, 78}, .tab = 0, .takes_tab = true}};
+    toolkit::scroll_bar hscHelp{*this,
+                                {.name = "hscHelp",
+                                 .at = {24, 1, 1, 77},
+                                 .direction = toolkit::orientation::horizontal,
+                                 .min = 1,
+                                 .max = 1,
+                                 .value = 1,
+                                 .small_change = 1,
+                                 .large_change = 20,
+                                 .on_frame = true,
+                                 .tab_stop = false}};
+    toolkit::scroll_bar vscHelp{*this,
+                                {.name = "vscHelp",
+                                 .at = {1, 79, 22, 1},
+                                 .min = 1,
+                                 .max = 1,
+                                 .value = 1,
+                                 .small_change = 1,
+                                 .large_change = 21,
+                                 .on_frame = true,
+                                 .tab_stop = false}};
 
     int pane_height() const { return pctBackground.surface_height(); }
     int pane_width() const { return pctBackground.surface_width(); }

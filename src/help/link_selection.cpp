@@ -49,8 +49,8 @@ std::optional<marker_place> previous_link_start(const std::vector<string>& lines
     for (int wraps = 0;;) {
         if (at >= 1 && at <= n && (whole_line || before_marker >= 0)) {
             const string& text = lines[std::size_t(at - 1)];
-            const auto p = text.rfind(link_start, whole_line ? string::npos
-                                                             : std::size_t(before_marker));
+            const auto p =
+                text.rfind(link_start, whole_line ? string::npos : std::size_t(before_marker));
             if (p != string::npos) return marker_place{at, int(p) + 1};
         }
         whole_line = true;
@@ -62,8 +62,7 @@ std::optional<marker_place> previous_link_start(const std::vector<string>& lines
 }
 
 std::optional<string> link_text_at(const std::vector<string>& lines, marker_place start) {
-    if (start.line < 1 || start.line > int(lines.size()) || start.column < 1)
-        return std::nullopt;
+    if (start.line < 1 || start.line > int(lines.size()) || start.column < 1) return std::nullopt;
     const string& text = lines[std::size_t(start.line - 1)];
     const std::size_t first = std::size_t(start.column);  // the character after the marker
     // The end marker is looked for from the second character after the start marker on.

@@ -27,13 +27,12 @@ std::optional<marker_place> next_link_start(const std::vector<std::string>& line
                                             int column);
 // The start marker that Shift+Tab selects: with no link selected the topic's last, else
 // the one before the selected link, wrapping before line 1 to the last line.
-std::optional<marker_place> previous_link_start(const std::vector<std::string>& lines,
-                                                int line, int column);
+std::optional<marker_place> previous_link_start(const std::vector<std::string>& lines, int line,
+                                                int column);
 
 // The text between a start marker and the end marker after it on its line; nothing when
 // the line has no end marker after it.
-std::optional<std::string> link_text_at(const std::vector<std::string>& lines,
-                                        marker_place start);
+std::optional<std::string> link_text_at(const std::vector<std::string>& lines, marker_place start);
 
 // The name a click at (line, column) opens: the click must fall on a link, from its start
 // marker to its end marker. Empty when it does not.

@@ -49,8 +49,10 @@ std::int16_t read_setting(value_reader& in, replaced_settings* replaced, const i
     const double v = in.number();
     if (const std::optional<std::int16_t> i = integer16_of(v); i && s.fits(*i)) return *i;
     if (replaced) {
-        replaced->push_back({.line = static_cast<int>(in.lines_read()), .setting = s.name,
-                             .value = double_text(v), .allowed = std::string(s.allowed),
+        replaced->push_back({.line = static_cast<int>(in.lines_read()),
+                             .setting = s.name,
+                             .value = double_text(v),
+                             .allowed = std::string(s.allowed),
                              .used = s.name == video_mode_setting ? "" : integer_text(s.fallback)});
     }
     return s.fallback;
@@ -74,13 +76,16 @@ std::string gear_name(int k) { return "Gear " + std::to_string(k + 1); }
 
 void readcfg(value_reader& in, configuration& c, replaced_settings* replaced) {
     const configuration start;
-    c.plot_screen_prompt = read_setting(
-        in, replaced, {"plot screen prompt", "-1 or 0", menu_mark, start.plot_screen_prompt});
+    c.plot_screen_prompt =
+        read_setting(in, replaced,
+                     {"plot screen prompt", "-1 or 0", menu_mark, start.plot_screen_prompt});
     c.vidmode = read_setting(in, replaced,
-                             {std::string(video_mode_setting), "a screen mode", screen_mode, start.vidmode});
+                             {std::string(video_mode_setting), "a screen mode", screen_mode,
+                              start.vidmode});
     for (int k = 0; k < gear_count; ++k) {
-        c.plot_colour[k] = read_setting(in, replaced, {gear_name(k) + " plot colour", "a colour 0 to 15",
-                                                       colour, default_plot_colours[static_cast<std::size_t>(k)]});
+        c.plot_colour[k] = read_setting(in, replaced,
+                                        {gear_name(k) + " plot colour", "a colour 0 to 15", colour,
+                                         default_plot_colours[static_cast<std::size_t>(k)]});
     }
     c.increment = in.string();
     c.output_resolution = in.string();
@@ -88,10 +93,10 @@ void readcfg(value_reader& in, configuration& c, replaced_settings* replaced) {
     c.cavity_expansion = in.number();
     for (int kind = 0; kind < line_option_count; ++kind) {
         for (int k = 0; k < gear_count; ++k) {
-            c.line_options[kind][k] = read_setting(
-                in, replaced,
-                {gear_name(k) + " " + std::string(line_option_names[kind]) + " box", "1 or 0",
-                 box_value, 0});
+            c.line_options[kind][k] =
+                read_setting(in, replaced,
+                             {gear_name(k) + " " + std::string(line_option_names[kind]) + " box",
+                              "1 or 0", box_value, 0});
         }
     }
     c.intro_screen =

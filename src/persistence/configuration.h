@@ -37,8 +37,14 @@ inline constexpr std::int16_t no_video_mode = 15;
 inline constexpr std::string_view video_mode_setting = "video mode";
 
 // The reference lines the screen plots can draw with each gear, in file order.
-enum class line_option { tooth_center_line, space_center_line, pitch_circle,
-                         outside_diameter, root_diameter, base_circle };
+enum class line_option {
+    tooth_center_line,
+    space_center_line,
+    pitch_circle,
+    outside_diameter,
+    root_diameter,
+    base_circle
+};
 inline constexpr int line_option_count = 6;
 
 // The settings as the program starts, before any file is read.

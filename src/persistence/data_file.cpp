@@ -13,10 +13,12 @@ namespace {
 
 // The doubles of the records in file order (lines 57 to 89), three lines each.
 constexpr std::array<double gear_record::*, 11> record_doubles{
-    &gear_record::pressure_angle, &gear_record::diametral_pitch, &gear_record::tooth_count,
-    &gear_record::pitch_diameter, &gear_record::tip_half_angle, &gear_record::outside_diameter,
-    &gear_record::root_diameter,  &gear_record::nctt,           &gear_record::fillet_radius,
-    &gear_record::start_roll_angle, &gear_record::form_base_height,
+    &gear_record::pressure_angle,   &gear_record::diametral_pitch,
+    &gear_record::tooth_count,      &gear_record::pitch_diameter,
+    &gear_record::tip_half_angle,   &gear_record::outside_diameter,
+    &gear_record::root_diameter,    &gear_record::nctt,
+    &gear_record::fillet_radius,    &gear_record::start_roll_angle,
+    &gear_record::form_base_height,
 };
 
 // Integer flags of the file: -1 true, 0 false; any value but -1 reads as false.
@@ -78,18 +80,17 @@ void check_generated_record(const gear_record& r, int k) {
         const double v = r.*range.value;
         const bool low_ok = range.low_excluded ? v > range.low : v >= range.low;
         if (low_ok && v <= range.high) continue;
-        throw refused_value(record_line(range.value, k), "Gear " + std::to_string(k + 1) + " " +
-                                                             std::string(range.name) + " " +
-                                                             double_text(v) +
-                                                             " is out of range for a generated gear");
+        throw refused_value(record_line(range.value, k),
+                            "Gear " + std::to_string(k + 1) + " " + std::string(range.name) + " " +
+                                double_text(v) + " is out of range for a generated gear");
     }
     // The rack cuts between the two circles: no generation completes with the root at or
     // beyond the tip, and the lands drawn from such a record have no flank between them.
     if (!(r.root_diameter < r.outside_diameter))
-        throw refused_value(record_line(&gear_record::root_diameter, k),
-                            "Gear " + std::to_string(k + 1) + " root diameter " +
-                                double_text(r.root_diameter) + " is not below the outside diameter " +
-                                double_text(r.outside_diameter));
+        throw refused_value(
+            record_line(&gear_record::root_diameter, k),
+            "Gear " + std::to_string(k + 1) + " root diameter " + double_text(r.root_diameter) +
+                " is not below the outside diameter " + double_text(r.outside_diameter));
 }
 
 // Past the last section only blank lines may follow, up to the end or up to a DOS
@@ -215,7 +216,9 @@ data_file read_data_file(std::string_view text) {
     return d;
 }
 
-double stored_increment(const gear_record& r) { return checked::power_of_ten(-r.increment_exponent); }
+double stored_increment(const gear_record& r) {
+    return checked::power_of_ten(-r.increment_exponent);
+}
 
 double increment_exponent_of(double stored) { return checked::decimal_exponent(stored); }
 

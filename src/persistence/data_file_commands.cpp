@@ -17,8 +17,7 @@ void write_data_file(file_system& files, std::string_view name, const data_file&
     write_text_file(files, name, text);
 }
 
-bool savedata(file_system& files, std::string_view name, const data_file& design,
-              interaction& io) {
+bool savedata(file_system& files, std::string_view name, const data_file& design, interaction& io) {
     try {
         check_file_name(name);
         if (files.exists(std::string(name)) && !io.ask_yes_no(overwrite_question)) return false;

@@ -24,8 +24,7 @@ inline constexpr const char* wrong_tag_message = "not a Pinaxel version 1.12 dat
 
 // Writes the design to the file called `name`, used as typed. False when the user kept
 // an existing file or the write failed (its error shown, e.g. " 64 Bad file name").
-bool savedata(file_system& files, std::string_view name, const data_file& design,
-              interaction& io);
+bool savedata(file_system& files, std::string_view name, const data_file& design, interaction& io);
 
 // Writes without asking (the batch tool); a failure is a run_time_error.
 void write_data_file(file_system& files, std::string_view name, const data_file& design);

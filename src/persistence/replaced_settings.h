@@ -15,10 +15,10 @@
 namespace pinaxel {
 
 struct replaced_setting {
-    int line = 0;          // line of the file the value was read from, 1 the first
-    std::string setting;   // "video mode", "Gear 2 plot colour"
-    std::string value;     // the value as read: "7"
-    std::string allowed;   // what it is not: "a screen mode"
+    int line = 0;         // line of the file the value was read from, 1 the first
+    std::string setting;  // "video mode", "Gear 2 plot colour"
+    std::string value;    // the value as read: "7"
+    std::string allowed;  // what it is not: "a screen mode"
     // The value put in its place. Empty for the video mode, whose replacement (the best
     // mode of the display, or the mode in use) only the program knows.
     std::string used;

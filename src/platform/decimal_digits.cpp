@@ -21,7 +21,7 @@ void take_digits(decimal_digits& d, const char* first, const char* last) {
         d.negative = true;
         ++first;
     }
-    int point = -1;   // digits seen before the decimal point
+    int point = -1;  // digits seen before the decimal point
     int exponent = 0;
     int seen = 0;     // digits seen, leading zeros included
     int leading = 0;  // zeros before the first non-zero digit
@@ -121,7 +121,8 @@ bool nearest_scaled_integer(double v, int decimals, std::uint64_t& q) {
     m |= std::uint64_t{1} << 52;
     const int shift = 1075 - biased_exponent;  // |v| = m / 2^shift
     if (shift <= 0 || shift > 120) return false;
-    const wide scaled = wide{m} * powers_of_ten[static_cast<std::size_t>(decimals)];  // below 2^53 * 10^20 < 2^120
+    const wide scaled =
+        wide{m} * powers_of_ten[static_cast<std::size_t>(decimals)];  // below 2^53 * 10^20 < 2^120
     wide n = scaled >> shift;
     const wide rest = scaled - (n << shift);
     const wide half = wide{1} << (shift - 1);

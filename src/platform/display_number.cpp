@@ -15,7 +15,8 @@ std::string format_display(double v) {
     // No digit before the point, the point always there, no trailing zeros:
     // 2 -> "2.", 0.25 -> ".25", 0 -> ".", pi / 20 -> ".15707963267949" (the 16th decimal
     // 0.157079632679489|66 rounds up into a trailing zero that is then dropped).
-    end = write_fixed(end, d, {.zero_before_point = false, .point_always = true, .min_decimals = 0});
+    end =
+        write_fixed(end, d, {.zero_before_point = false, .point_always = true, .min_decimals = 0});
     return std::string(text, end);
 }
 

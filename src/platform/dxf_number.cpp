@@ -12,7 +12,8 @@ namespace pinaxel {
 static_assert(fixed_text_capacity + 1 <= number_text_capacity);
 static_assert(scaled_text_room + 1 <= number_text_capacity);
 
-constexpr fixed_layout dxf_layout{.zero_before_point = true, .point_always = true, .min_decimals = 0};
+constexpr fixed_layout dxf_layout{
+    .zero_before_point = true, .point_always = true, .min_decimals = 0};
 
 char* write_dxf(char* out, double v) {
     // The drawing's coordinates: |v| * 10^15 rounded to an integer q, whose last fifteen

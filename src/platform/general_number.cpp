@@ -50,10 +50,12 @@ char* write_significant(char* out, double v, bool exponent_allowed) {
     }
     if (d.negative) *out++ = '-';
     // Too long for plain: 1e15 -> "1D+15", 1.5e-16 -> "1.5D-16".
-    if (exponent_allowed && plain_positions(d) > significant_digits) return write_exponent_form(out, d);
+    if (exponent_allowed && plain_positions(d) > significant_digits)
+        return write_exponent_form(out, d);
     // Plain, no 0 before the point and no point for a whole number: 2 -> "2",
     // 100 -> "100", 0.49995 -> ".49995", -0.00005 -> "-.00005", 14.5 -> "14.5".
-    return write_fixed(out, d, {.zero_before_point = false, .point_always = false, .min_decimals = 0});
+    return write_fixed(out, d,
+                       {.zero_before_point = false, .point_always = false, .min_decimals = 0});
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ char* write_grid_digits(char* out, std::uint64_t n, int e) {
 }  // namespace
 
 grid_number::grid_number(double scale) : scale_(scale) {
-    if (!(scale >= 1 && scale <= static_cast<double>(plain_limit)) || scale != std::floor(scale)) return;
+    if (!(scale >= 1 && scale <= static_cast<double>(plain_limit)) || scale != std::floor(scale))
+        return;
     const auto s = static_cast<std::uint64_t>(scale);
     std::uint64_t power = 1;
     for (int e = 0; e <= 15; ++e, power *= 10) {
@@ -53,8 +54,10 @@ grid_number::grid_number(double scale) : scale_(scale) {
 }
 
 char* grid_number::write(char* out, std::int64_t k) const {
-    const std::uint64_t steps = k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
-    if (step_ == 0 || steps > step_limit_) return write_general_plain(out, static_cast<double>(k) / scale_);
+    const std::uint64_t steps =
+        k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
+    if (step_ == 0 || steps > step_limit_)
+        return write_general_plain(out, static_cast<double>(k) / scale_);
     // n = 52 at e = 4 -> ".0052"; 40000 -> "4"; 12345 -> "1.2345"; 0 -> "0", as the
     // general text writes zero.
     if (steps == 0) {

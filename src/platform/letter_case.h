@@ -7,6 +7,8 @@
 
 namespace pinaxel {
 
-inline std::uint8_t upper(std::uint8_t c) { return (c >= 'a' && c <= 'z') ? std::uint8_t(c - 32) : c; }
+inline std::uint8_t upper(std::uint8_t c) {
+    return (c >= 'a' && c <= 'z') ? std::uint8_t(c - 32) : c;
+}
 
 }  // namespace pinaxel

@@ -18,7 +18,7 @@ std::unique_ptr<output_file> screen_named_files::create_new(const std::string& p
 }
 
 std::unique_ptr<output_file> screen_named_files::create_replacement(const std::string& path,
-                                                                  const std::string& target) {
+                                                                    const std::string& target) {
     return files_.create_replacement(cp437_text_to_utf8(path), cp437_text_to_utf8(target));
 }
 

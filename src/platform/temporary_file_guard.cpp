@@ -27,7 +27,8 @@ void on_ending_signal(int signal_number) {
         ::unlink(temporary_path);
     }
     for (std::size_t k = 0; k < ending_count; ++k) {
-        if (ending_signals[k] == signal_number) ::sigaction(signal_number, &previous_ending[k], nullptr);
+        if (ending_signals[k] == signal_number)
+            ::sigaction(signal_number, &previous_ending[k], nullptr);
     }
     // The signal is blocked while this handler runs: it is delivered to the restored action
     // as soon as the handler returns.

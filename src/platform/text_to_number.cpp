@@ -57,7 +57,8 @@ std::optional<double> read_integer(cursor& at, int base) {
     bool any = false;
     for (int d; (d = digit_value(at.peek(), base)) >= 0; at.advance()) {
         any = true;
-        if (fits && exact <= (UINT64_MAX - static_cast<std::uint64_t>(d)) / static_cast<std::uint64_t>(base)) {
+        if (fits && exact <= (UINT64_MAX - static_cast<std::uint64_t>(d)) /
+                                 static_cast<std::uint64_t>(base)) {
             exact = exact * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
         } else {
             if (fits) wide = static_cast<double>(exact);

@@ -103,8 +103,9 @@ flank_fit fitted_flank(const gear_record& gear, const tooth_form& form,
     // carry a piece a few units in the last place long, a vertex written twice that CAM
     // systems take for a degenerate segment. The corners stay, since the lands start there.
     const auto same_point = [](const polar_point& a, const polar_point& b) {
-        const double apart = std::hypot(a.radius * std::cos(a.angle) - b.radius * std::cos(b.angle),
-                                        a.radius * std::sin(a.angle) - b.radius * std::sin(b.angle));
+        const double apart =
+            std::hypot(a.radius * std::cos(a.angle) - b.radius * std::cos(b.angle),
+                       a.radius * std::sin(a.angle) - b.radius * std::sin(b.angle));
         return apart <= 64 * std::numeric_limits<double>::epsilon() * std::max(a.radius, b.radius);
     };
     for (const flank_point& p : flank.points()) {
@@ -126,8 +127,11 @@ cam_outline make_cam_outline(const dxf_choices& choices, const std::optional<out
     const flank_fit flank = fitted_flank(gear, form, fit);
     const double q = checked::div(pi, gear.tooth_count);
     const double start = startangle_of(choices.axis);
-    const std::int32_t repeats = outline_repeats(gear, choices.plottype, 2 * static_cast<std::int64_t>(flank.knots.size()) + 4);
-    const bool whole = choices.plottype == dxf_plot::whole_tooth || choices.plottype == dxf_plot::whole_space;
+    const std::int32_t repeats =
+        outline_repeats(gear, choices.plottype,
+                        2 * static_cast<std::int64_t>(flank.knots.size()) + 4);
+    const bool whole =
+        choices.plottype == dxf_plot::whole_tooth || choices.plottype == dxf_plot::whole_space;
     const double ar = gear.start_roll_angle;
     const double at = gear.tip_half_angle;
 

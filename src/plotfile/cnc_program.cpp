@@ -8,10 +8,12 @@ std::string program_comment(const gear_record& gear, int gear_index) {
     return "(PINAXEL GEAR " + std::to_string(gear_index + 1) + ": " +
            format_general(gear.tooth_count) + " TEETH, P " + format_general(gear.diametral_pitch) +
            ", PA " + format_general(gear.pressure_angle) + ", OD " +
-           format_general(gear.outside_diameter) + ", RD " + format_general(gear.root_diameter) + ")";
+           format_general(gear.outside_diameter) + ", RD " + format_general(gear.root_diameter) +
+           ")";
 }
 
-cnc_program::cnc_program(const gear_record& gear, int gear_index, double feed, text_piece_writer out)
+cnc_program::cnc_program(const gear_record& gear, int gear_index, double feed,
+                         text_piece_writer out)
     : out_(std::move(out)), feed_word_("F") {
     feed_word_ += format_general(feed);
     out_(program_comment(gear, gear_index) + "\r\nG20 G90 G17 G40 G49 G94\r\n");

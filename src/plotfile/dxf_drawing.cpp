@@ -11,41 +11,65 @@ namespace {
 
 // The fixed lines of the entities, a group code and its value on each line of source.
 constexpr std::string_view arc_head =
-    "  0\r\n" "ARC\r\n"
-    "  8\r\n" "PINAXEL\r\n"
-    " 10\r\n" "0.0\r\n"
-    " 20\r\n" "0.0\r\n"
-    " 30\r\n" "0.0\r\n"
+    "  0\r\n"
+    "ARC\r\n"
+    "  8\r\n"
+    "PINAXEL\r\n"
+    " 10\r\n"
+    "0.0\r\n"
+    " 20\r\n"
+    "0.0\r\n"
+    " 30\r\n"
+    "0.0\r\n"
     " 40\r\n";
 // Group 66 with "     1": vertices follow, up to the SEQEND.
 constexpr std::string_view polyline_lines =
-    "  0\r\n" "POLYLINE\r\n"
-    "  8\r\n" "PINAXEL\r\n"
-    " 66\r\n" "     1\r\n"
-    " 10\r\n" "0.0\r\n"
-    " 20\r\n" "0.0\r\n"
-    " 30\r\n" "0.0\r\n";
+    "  0\r\n"
+    "POLYLINE\r\n"
+    "  8\r\n"
+    "PINAXEL\r\n"
+    " 66\r\n"
+    "     1\r\n"
+    " 10\r\n"
+    "0.0\r\n"
+    " 20\r\n"
+    "0.0\r\n"
+    " 30\r\n"
+    "0.0\r\n";
 constexpr std::string_view vertex_head =
-    "  0\r\n" "VERTEX\r\n"
-    "  8\r\n" "PINAXEL\r\n"
+    "  0\r\n"
+    "VERTEX\r\n"
+    "  8\r\n"
+    "PINAXEL\r\n"
     " 10\r\n";
 constexpr std::string_view vertex_tail =
-    " 30\r\n" "0.0\r\n";
+    " 30\r\n"
+    "0.0\r\n";
 // Flag 70 = 1: the last vertex joins the first.
 constexpr std::string_view closed_flag_lines =
-    " 70\r\n" "     1\r\n";
+    " 70\r\n"
+    "     1\r\n";
 // The drawing's unit, inches, for programs that do not assume it.
 constexpr std::string_view units_header =
-    "  0\r\n" "SECTION\r\n"
-    "  2\r\n" "HEADER\r\n"
-    "  9\r\n" "$INSUNITS\r\n"
-    " 70\r\n" "     1\r\n"
-    "  9\r\n" "$MEASUREMENT\r\n"
-    " 70\r\n" "     0\r\n"
-    "  0\r\n" "ENDSEC\r\n";
+    "  0\r\n"
+    "SECTION\r\n"
+    "  2\r\n"
+    "HEADER\r\n"
+    "  9\r\n"
+    "$INSUNITS\r\n"
+    " 70\r\n"
+    "     1\r\n"
+    "  9\r\n"
+    "$MEASUREMENT\r\n"
+    " 70\r\n"
+    "     0\r\n"
+    "  0\r\n"
+    "ENDSEC\r\n";
 constexpr std::string_view seqend_lines =
-    "  0\r\n" "SEQEND\r\n"
-    "  8\r\n" "PINAXEL\r\n";
+    "  0\r\n"
+    "SEQEND\r\n"
+    "  8\r\n"
+    "PINAXEL\r\n";
 
 }  // namespace
 

@@ -21,7 +21,7 @@ constexpr const char* dxf_pattern = "*.dxf";
 }  // namespace
 
 file_plot_form::file_plot_form(toolkit::application& app, const gear_set& gears, interaction& io,
-                   file_system& files)
+                               file_system& files)
     : form(app, {.name = "Frmfilep", .caption = "File Plot", .at = {0, 0, 24, 80}}),
       gears_(gears),
       io_(io),
@@ -113,7 +113,8 @@ void file_plot_form::cmdplot_click() {
                           ? write_svg_file(files_, name, dxf_options(), gear, tooth, io_, cam)
                           : write_dxf_file(files_, name, dxf_options(), gear, tooth, io_, cam);
         } else {
-            written = write_tool_path(files_, name, path_options(), gear, tooth, prevmove_, io_, cam, g);
+            written =
+                write_tool_path(files_, name, path_options(), gear, tooth, prevmove_, io_, cam, g);
         }
     }
     if (written) Cmdcancel.set_focus();

@@ -32,7 +32,7 @@ class file_plot_form : public toolkit::form, public generated_state_mirror {
 public:
     // `gears`: the program-wide gear records and tooth forms, read when Plot is pressed.
     file_plot_form(toolkit::application& app, const gear_set& gears, interaction& io,
-             file_system& files = local_files());
+                   file_system& files = local_files());
 
     // The choices as the writers read them: the first selected button of each group (0
     // when none is).
@@ -50,69 +50,93 @@ public:
 
     using option_array = toolkit::control_array<toolkit::option_button>;
 
-    toolkit::frame Frmfile{*this, {.name = "Frmfile", .at = {0, 0, 3, 47},
-                                   .caption = "(Path and)Output File Name"}};
-    toolkit::text_box file_name_text{Frmfile, {.name = "Text1", .at = {0, 2, 1, 41}, .text = "*.txt",
-                                      .tab = 1}};
-    toolkit::frame increment_frame{*this, {.name = "Frame2", .at = {0, 50, 3, 25},
-                                  .caption = "Output Resolution"}};
-    toolkit::text_box increment_text{increment_frame, {.name = "Text2", .at = {0, 0, 1, 23}, .text = ".00005",
-                                     .tab = 3}};
-    toolkit::frame Frmgear{*this, {.name = "Frmgear", .at = {4, 3, 5, 16}, .caption = "Gear to Plot"}};
-    option_array Optgear{Frmgear, "Optgear", {
-        {.at = {0, 1, 1, 13}, .caption = "Gear 1", .tab = 5, .value = true, .visible = false,
-         .enabled = false},
-        {.at = {1, 1, 1, 13}, .caption = "Gear 2", .tab = 6, .visible = false, .enabled = false},
-        {.at = {2, 1, 1, 13}, .caption = "Gear 3", .tab = 7, .visible = false, .enabled = false}}};
-    toolkit::frame Frmplot{*this, {.name = "Frmplot", .at = {4, 23, 6, 29}, .caption = "Plot Type"}};
-    option_array Optplot{Frmplot, "Optplot", {
-        {.at = {0, 0, 1, 27}, .caption = "1 Space", .tab = 9, .value = true},
-        {.at = {1, 0, 1, 27}, .caption = "1 Tooth", .tab = 10},
-        {.at = {2, 0, 1, 27}, .caption = "Whole Gear (OD Start)", .tab = 11},
-        {.at = {3, 0, 1, 27}, .caption = "Whole gear (RD Start)", .tab = 12}}};
-    toolkit::frame dxf_frame{*this, {.name = "Frame1", .at = {4, 22, 6, 33}, .caption = ".DXF File Plot",
-                                  .visible = false}};
-    option_array dxf_plot_type{dxf_frame, "Option1", {
-        {.at = {0, 0, 1, 31}, .caption = "1 Tooth centered on axis", .tab = 14, .value = true},
-        {.at = {1, 0, 1, 31}, .caption = "1 Space centered on axis", .tab = 15},
-        {.at = {2, 0, 1, 31}, .caption = "Whole gear, tooth on axis", .tab = 16},
-        {.at = {3, 0, 1, 31}, .caption = "Whole gear, space on axis", .tab = 17}}};
+    toolkit::frame Frmfile{
+        *this, {.name = "Frmfile", .at = {0, 0, 3, 47}, .caption = "(Path and)Output File Name"}};
+    toolkit::text_box file_name_text{
+        Frmfile, {.name = "Text1", .at = {0, 2, 1, 41}, .text = "*.txt", .tab = 1}};
+    toolkit::frame increment_frame{
+        *this, {.name = "Frame2", .at = {0, 50, 3, 25}, .caption = "Output Resolution"}};
+    toolkit::text_box increment_text{
+        increment_frame, {.name = "Text2", .at = {0, 0, 1, 23}, .text = ".00005", .tab = 3}};
+    toolkit::frame Frmgear{*this,
+                           {.name = "Frmgear", .at = {4, 3, 5, 16}, .caption = "Gear to Plot"}};
+    option_array Optgear{
+        Frmgear,
+        "Optgear",
+        {{.at = {0, 1, 1, 13},
+          .caption = "Gear 1",
+          .tab = 5,
+          .value = true,
+          .visible = false,
+          .enabled = false},
+         {.at = {1, 1, 1, 13}, .caption = "Gear 2", .tab = 6, .visible = false, .enabled = false},
+         {.at = {2, 1, 1, 13}, .caption = "Gear 3", .tab = 7, .visible = false, .enabled = false}}};
+    toolkit::frame Frmplot{*this,
+                           {.name = "Frmplot", .at = {4, 23, 6, 29}, .caption = "Plot Type"}};
+    option_array Optplot{Frmplot,
+                         "Optplot",
+                         {{.at = {0, 0, 1, 27}, .caption = "1 Space", .tab = 9, .value = true},
+                          {.at = {1, 0, 1, 27}, .caption = "1 Tooth", .tab = 10},
+                          {.at = {2, 0, 1, 27}, .caption = "Whole Gear (OD Start)", .tab = 11},
+                          {.at = {3, 0, 1, 27}, .caption = "Whole gear (RD Start)", .tab = 12}}};
+    toolkit::frame dxf_frame{
+        *this,
+        {.name = "Frame1", .at = {4, 22, 6, 33}, .caption = ".DXF File Plot", .visible = false}};
+    option_array dxf_plot_type{
+        dxf_frame,
+        "Option1",
+        {{.at = {0, 0, 1, 31}, .caption = "1 Tooth centered on axis", .tab = 14, .value = true},
+         {.at = {1, 0, 1, 31}, .caption = "1 Space centered on axis", .tab = 15},
+         {.at = {2, 0, 1, 31}, .caption = "Whole gear, tooth on axis", .tab = 16},
+         {.at = {3, 0, 1, 31}, .caption = "Whole gear, space on axis", .tab = 17}}};
     toolkit::frame Frmdir{*this, {.name = "Frmdir", .at = {4, 57, 4, 13}, .caption = "Direction"}};
-    option_array Optdir{Frmdir, "Optdir", {
-        {.at = {0, 0, 1, 11}, .caption = "CW", .tab = 19, .value = true},
-        {.at = {1, 0, 1, 11}, .caption = "CCW", .tab = 20}}};
-    toolkit::frame Frmstart{*this, {.name = "Frmstart", .at = {11, 3, 6, 15}, .caption = "Start Point"}};
-    option_array Optstart{Frmstart, "Optstart", {
-        {.at = {0, 0, 1, 13}, .caption = "X+ Axis", .tab = 22, .value = true},
-        {.at = {1, 0, 1, 13}, .caption = "Y+ Axis", .tab = 23},
-        {.at = {2, 0, 1, 13}, .caption = "X- Axis", .tab = 24},
-        {.at = {3, 0, 1, 13}, .caption = "Y- Axis", .tab = 25}}};
-    toolkit::frame Frmrmat{*this, {.name = "Frmrmat", .at = {11, 23, 7, 29}, .caption = "Plot Format"}};
-    toolkit::label format_heading{Frmrmat, {.name = "Label1", .at = {0, 5, 1, 11}, .caption = "(X)   (Y)"}};
-    option_array Optrmat{Frmrmat, "Optrmat", {
-        {.at = {1, 0, 1, 27}, .caption = "#####,#####", .tab = 27, .value = true},
-        {.at = {2, 0, 1, 27}, .caption = "G01X#####Y#####", .tab = 28},
-        {.at = {3, 0, 1, 27}, .caption = "G01X#####Y#####(Model)", .tab = 29},
-        {.at = {4, 0, 1, 27}, .caption = ".DXF File", .tab = 30}}};
-    toolkit::frame Frmcir{*this, {.name = "Frmcir", .at = {11, 55, 4, 20}, .caption = "Arc Options"}};
-    option_array Optcir{Frmcir, "Optcir", {
-        {.at = {0, 0, 1, 18}, .caption = "G02(G03)", .tab = 32, .value = true},
-        {.at = {1, 0, 1, 18}, .caption = "Linear Incr.", .tab = 33}}};
-    toolkit::command_button Cmdplot{*this, {.name = "Cmdplot", .at = {18, 18, 3, 18},
-                                            .caption = "&Plot", .tab = 34}};
-    toolkit::command_button Cmdcancel{*this, {.name = "Cmdcancel", .at = {18, 40, 3, 18},
-                                              .caption = "&Cancel(Done)", .tab = 35,
-                                              .cancel_button = true}};
-    toolkit::check_box Chkarcs{*this, {.name = "Chkarcs", .at = {8, 57, 1, 20}, .caption = "Arcs",
-                                       .tab = 36}};
-    toolkit::check_box Chkclosed{*this, {.name = "Chkclosed", .at = {9, 57, 1, 20}, .caption = "Closed",
-                                         .tab = 37}};
-    toolkit::check_box Chkprogram{*this, {.name = "Chkprogram", .at = {10, 57, 1, 20},
-                                          .caption = "Complete program", .tab = 38}};
-    toolkit::frame Frmtolerance{*this, {.name = "Frmtolerance", .at = {15, 55, 3, 20},
-                                        .caption = "Tolerance"}};
-    toolkit::text_box Txttolerance{Frmtolerance, {.name = "Txttolerance", .at = {0, 0, 1, 18},
-                                                  .text = "", .tab = 39}};
+    option_array Optdir{Frmdir,
+                        "Optdir",
+                        {{.at = {0, 0, 1, 11}, .caption = "CW", .tab = 19, .value = true},
+                         {.at = {1, 0, 1, 11}, .caption = "CCW", .tab = 20}}};
+    toolkit::frame Frmstart{*this,
+                            {.name = "Frmstart", .at = {11, 3, 6, 15}, .caption = "Start Point"}};
+    option_array Optstart{Frmstart,
+                          "Optstart",
+                          {{.at = {0, 0, 1, 13}, .caption = "X+ Axis", .tab = 22, .value = true},
+                           {.at = {1, 0, 1, 13}, .caption = "Y+ Axis", .tab = 23},
+                           {.at = {2, 0, 1, 13}, .caption = "X- Axis", .tab = 24},
+                           {.at = {3, 0, 1, 13}, .caption = "Y- Axis", .tab = 25}}};
+    toolkit::frame Frmrmat{*this,
+                           {.name = "Frmrmat", .at = {11, 23, 7, 29}, .caption = "Plot Format"}};
+    toolkit::label format_heading{Frmrmat,
+                                  {.name = "Label1", .at = {0, 5, 1, 11}, .caption = "(X)   (Y)"}};
+    option_array Optrmat{Frmrmat,
+                         "Optrmat",
+                         {{.at = {1, 0, 1, 27}, .caption = "#####,#####", .tab = 27, .value = true},
+                          {.at = {2, 0, 1, 27}, .caption = "G01X#####Y#####", .tab = 28},
+                          {.at = {3, 0, 1, 27}, .caption = "G01X#####Y#####(Model)", .tab = 29},
+                          {.at = {4, 0, 1, 27}, .caption = ".DXF File", .tab = 30}}};
+    toolkit::frame Frmcir{*this,
+                          {.name = "Frmcir", .at = {11, 55, 4, 20}, .caption = "Arc Options"}};
+    option_array Optcir{Frmcir,
+                        "Optcir",
+                        {{.at = {0, 0, 1, 18}, .caption = "G02(G03)", .tab = 32, .value = true},
+                         {.at = {1, 0, 1, 18}, .caption = "Linear Incr.", .tab = 33}}};
+    toolkit::command_button Cmdplot{
+        *this, {.name = "Cmdplot", .at = {18, 18, 3, 18}, .caption = "&Plot", .tab = 34}};
+    toolkit::command_button Cmdcancel{*this,
+                                      {.name = "Cmdcancel",
+                                       .at = {18, 40, 3, 18},
+                                       .caption = "&Cancel(Done)",
+                                       .tab = 35,
+                                       .cancel_button = true}};
+    toolkit::check_box Chkarcs{
+        *this, {.name = "Chkarcs", .at = {8, 57, 1, 20}, .caption = "Arcs", .tab = 36}};
+    toolkit::check_box Chkclosed{
+        *this, {.name = "Chkclosed", .at = {9, 57, 1, 20}, .caption = "Closed", .tab = 37}};
+    toolkit::check_box Chkprogram{
+        *this,
+        {.name = "Chkprogram", .at = {10, 57, 1, 20}, .caption = "Complete program", .tab = 38}};
+    toolkit::frame Frmtolerance{
+        *this, {.name = "Frmtolerance", .at = {15, 55, 3, 20}, .caption = "Tolerance"}};
+    toolkit::text_box Txttolerance{
+        Frmtolerance, {.name = "Txttolerance", .at = {0, 0, 1, 18}, .text = "", .tab = 39}};
 
 private:
     void optrmat_click(int k);

@@ -20,7 +20,9 @@ double length(vec a) { return std::hypot(a.x, a.y); }
 vec unit(vec a) { return (1 / length(a)) * a; }
 
 // The frame of the tooth form: x across the tooth centre line, y along it.
-vec cartesian(const polar_point& p) { return {p.radius * std::sin(p.angle), p.radius * std::cos(p.angle)}; }
+vec cartesian(const polar_point& p) {
+    return {p.radius * std::sin(p.angle), p.radius * std::cos(p.angle)};
+}
 polar_point polar(vec p) { return {std::hypot(p.x, p.y), std::atan2(p.x, p.y)}; }
 
 // A straight or circular piece from a to b, measured against the rows.
@@ -48,8 +50,8 @@ public:
         const double dd = dot(d, d);
         const double t = dd > 0 ? std::clamp(dot(centre_ - a, d) / dd, 0.0, 1.0) : 0.0;
         const double foot = length(a + t * d - centre_) - radius_;
-        return std::max({std::abs(length(a - centre_) - radius_), std::abs(length(b - centre_) - radius_),
-                         std::abs(foot)});
+        return std::max({std::abs(length(a - centre_) - radius_),
+                         std::abs(length(b - centre_) - radius_), std::abs(foot)});
     }
 
     double distance(vec p) const {
@@ -168,14 +170,16 @@ private:
             const double h1 = length(d1), h2 = length(d2);
             tangents_[k] = unit((h2 / (h1 * (h1 + h2))) * d1 + (h1 / (h2 * (h1 + h2))) * d2);
         }
-        tangents_[first] = reflected(tangents_[first + 1], unit(points_[first + 1] - points_[first]));
+        tangents_[first] =
+            reflected(tangents_[first + 1], unit(points_[first + 1] - points_[first]));
         tangents_[last] = reflected(tangents_[last - 1], unit(points_[last] - points_[last - 1]));
     }
     static vec reflected(vec t, vec about) { return (2 * dot(t, about)) * about - t; }
 
     // The pieces from row i to row j, when they hold every row between within the
     // tolerance; their deviation then.
-    std::optional<double> try_pieces(std::size_t i, std::size_t j, std::vector<piece>& pieces) const {
+    std::optional<double> try_pieces(std::size_t i, std::size_t j,
+                                     std::vector<piece>& pieces) const {
         pieces.clear();
         if (kind_ == fit_kind::lines) {
             pieces.emplace_back(points_[i], points_[j], 0.0);

@@ -52,7 +52,7 @@ void outline_arcs(const dxf_choices& choices, const gear_record& gear, outline_s
 }
 
 void outline_flanks(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
-               outline_sink& out) {
+                    outline_sink& out) {
     const double q = checked::div(pi, gear.tooth_count);
     const double startangle = startangle_of(choices.axis);
     const double tip_radius = gear.outside_diameter / 2;
@@ -68,14 +68,16 @@ void outline_flanks(const dxf_choices& choices, const gear_record& gear, const t
 
     const flank_points flank(form);
     const std::int32_t repeats =
-        outline_repeats(gear, choices.plottype, 2 * static_cast<std::int64_t>(flank.points().size()));
+        outline_repeats(gear, choices.plottype,
+                        2 * static_cast<std::int64_t>(flank.points().size()));
     // The flank of the tooth centred at `centre`, on its counter-clockwise side (side +1)
     // or its clockwise side (-1). Multiplying by the side is exact, so each angle is the
     // sum or difference written out for that side.
     const auto polyline = [&](double centre, double side) {
         out.polyline_head();
         out.vertex(root_radius, centre + side * q - side * ar);
-        for (const flank_point& pt : flank.points()) out.vertex(pt.radius, centre + side * pt.angle());
+        for (const flank_point& pt : flank.points())
+            out.vertex(pt.radius, centre + side * pt.angle());
         out.vertex(tip_radius, centre + side * at);
         out.seqend();
     };

@@ -43,7 +43,7 @@ void outline_arcs(const dxf_choices& choices, const gear_record& gear, outline_s
 // Two polylines per repeat: the counter-clockwise flank of the tooth centred at a (from the
 // root-land end to the tip corner), then the clockwise flank of the tooth centred at b.
 void outline_flanks(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
-               outline_sink& out);
+                    outline_sink& out);
 
 // The whole outline: outline_arcs, then outline_flanks.
 void draw_outline(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,

@@ -36,7 +36,9 @@ struct point {
     double x, y;
 };
 
-point polar(double radius, double angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
+point polar(double radius, double angle) {
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
 
 double radians(double degrees) { return degrees / 180 * pi; }
 
@@ -50,7 +52,8 @@ public:
         // An arc meets at most the four axis directions; counting them, not stepping a
         // double, ends the loop even where adding 90 no longer changes a huge angle.
         const double first = std::ceil(start / 90) * 90;
-        for (int k = 0; k < 4 && first + 90 * k < end; ++k) add(polar(radius, radians(first + 90 * k)));
+        for (int k = 0; k < 4 && first + 90 * k < end; ++k)
+            add(polar(radius, radians(first + 90 * k)));
     }
     void polyline_head() override {}
     void vertex(double ptradius, double ptangle) override { add(polar(ptradius, ptangle)); }
@@ -69,13 +72,16 @@ public:
             const point b = polar(w.radius, w.angle);
             // The centre lies off the chord's middle, to its left for a positive bulge.
             const double f = (1 - v.bulge * v.bulge) / (4 * v.bulge);
-            const point centre{(a.x + b.x) / 2 - f * (b.y - a.y), (a.y + b.y) / 2 + f * (b.x - a.x)};
+            const point centre{(a.x + b.x) / 2 - f * (b.y - a.y),
+                               (a.y + b.y) / 2 + f * (b.x - a.x)};
             const double r = std::hypot(a.x - centre.x, a.y - centre.y);
             const double from = std::atan2(a.y - centre.y, a.x - centre.x) / pi * 180;
             const double sweep = 4 * std::atan(v.bulge) / pi * 180;
             const double lo = sweep > 0 ? from : from + sweep;
-            for (double quarter = std::ceil(lo / 90) * 90; quarter < lo + std::abs(sweep); quarter += 90)
-                add({centre.x + r * std::cos(radians(quarter)), centre.y + r * std::sin(radians(quarter))});
+            for (double quarter = std::ceil(lo / 90) * 90; quarter < lo + std::abs(sweep);
+                 quarter += 90)
+                add({centre.x + r * std::cos(radians(quarter)),
+                     centre.y + r * std::sin(radians(quarter))});
         }
     }
 
@@ -165,7 +171,8 @@ private:
         const double r = std::hypot(b.x - a.x, b.y - a.y) * (1 + b2) / (4 * std::abs(from.bulge));
         const std::string rt = svg_number(r);
         // Counter-clockwise (a positive bulge) is the positive sweep once y points up.
-        text_.put(" A" + rt + " " + rt + " 0 " + (b2 > 1 ? "1" : "0") + (from.bulge > 0 ? " 1" : " 0"));
+        text_.put(" A" + rt + " " + rt + " 0 " + (b2 > 1 ? "1" : "0") +
+                  (from.bulge > 0 ? " 1" : " 0"));
         put_point(" ", to);
     }
 

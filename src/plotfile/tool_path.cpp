@@ -28,8 +28,8 @@ bool resolution_follows_teeth(double resolution, const gear_record& gear) {
 tool_path_writer::tool_path_writer(const path_choices& choices, double resolution,
                                    const gear_record& gear, const tooth_form& form,
                                    move_kind& prevmove, plot_text& text, const flank_fit* fit)
-    : tool_path_writer(choices, resolution, gear, std::make_shared<const flank_points>(form), prevmove,
-                       text, fit) {}
+    : tool_path_writer(choices, resolution, gear, std::make_shared<const flank_points>(form),
+                       prevmove, text, fit) {}
 
 tool_path_writer::tool_path_writer(const path_choices& choices, double resolution,
                                    const gear_record& gear,
@@ -271,7 +271,8 @@ void tool_path_writer::tipin(double hb) {
     const double r = start_land(gear_.outside_diameter);
     const double centre_line = refangle_ + hb;  // the tooth centre line
     if (arcmode_ && land_arc(centre_line)) return;
-    const std::int32_t m = checked::to_int32(checked::div(r * std::sin(gear_.tip_half_angle), increment_));
+    const std::int32_t m =
+        checked::to_int32(checked::div(r * std::sin(gear_.tip_half_angle), increment_));
     std::int64_t points = 0;
     for (std::int64_t k = m - 1; k >= 1; --k) {
         count_land_point(points);
@@ -373,18 +374,21 @@ std::pair<std::int32_t, std::int32_t> tool_path_writer::tooth_end(std::int32_t t
     if (plottype_ == path_plot::space || plottype_ == path_plot::whole_od) {
         radius = gear_.outside_diameter / 2;
         // tipin's tooth centre line, or without a tip land flankup's tip corner
-        angle = gear_.tip_half_angle != 0 ? refangle + pitch : refangle + pitch - dirsign_ * gear_.tip_half_angle;
+        angle = gear_.tip_half_angle != 0 ? refangle + pitch
+                                          : refangle + pitch - dirsign_ * gear_.tip_half_angle;
     } else {
         refangle = refangle + half;
         radius = gear_.root_diameter / 2;
         // rootout's space centre line, or without a root land flankdown's root corner
-        angle = gear_.start_roll_angle != 0 ? refangle + half
-                                            : refangle + dirsign_ * (std::abs(half) - gear_.start_roll_angle);
+        angle = gear_.start_roll_angle != 0
+                    ? refangle + half
+                    : refangle + dirsign_ * (std::abs(half) - gear_.start_roll_angle);
     }
     return {on_grid(std::cos(angle), radius), on_grid(std::sin(angle), radius)};
 }
 
-void tool_path_writer::continue_from(std::int32_t x_steps, std::int32_t y_steps, const std::string& collected) {
+void tool_path_writer::continue_from(std::int32_t x_steps, std::int32_t y_steps,
+                                     const std::string& collected) {
     last_x_steps_ = x_steps;
     last_y_steps_ = y_steps;
     prevmove_ = unknown_move;
@@ -422,7 +426,8 @@ void format_tooth(const tool_path_writer& sequential, std::int32_t t, const path
         move_kind moves = unknown_move;
         plot_text text([&](std::string_view piece) { slot.text.append(piece); });
         tool_path_writer writer(choices, resolution, gear, flank, moves, text, fit);
-        const auto [x, y] = t == 1 ? std::pair<std::int32_t, std::int32_t>{0, 0} : sequential.tooth_end(t - 1);
+        const auto [x, y] =
+            t == 1 ? std::pair<std::int32_t, std::int32_t>{0, 0} : sequential.tooth_end(t - 1);
         writer.continue_from(x, y, slot.text);
         writer.tooth(t);
         text.finish();
@@ -445,7 +450,8 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
     plot_text text(out);
     tool_path_writer writer(choices, resolution, gear, flank, prevmove, text, fit);
     const unsigned workers = std::min(most_workers, std::thread::hardware_concurrency());
-    const bool whole = choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd;
+    const bool whole =
+        choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd;
     if (!whole || workers < 2 || !(std::abs(gear.tooth_count) >= 2)) {
         writer.textplot();
         text.finish();
@@ -461,11 +467,13 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
         std::atomic<std::int32_t> next{0};
         const auto work = [&] {
             for (std::int32_t k; (k = next++) < count;)
-                format_tooth(writer, first + k, choices, resolution, gear, flank, fit, batch[std::size_t(k)]);
+                format_tooth(writer, first + k, choices, resolution, gear, flank, fit,
+                             batch[std::size_t(k)]);
         };
         {
             std::vector<std::jthread> helpers;
-            for (unsigned w = 1; w < workers && w < unsigned(count); ++w) helpers.emplace_back(work);
+            for (unsigned w = 1; w < workers && w < unsigned(count); ++w)
+                helpers.emplace_back(work);
             work();
         }
         for (const tooth_text& slot : batch) {
@@ -496,8 +504,10 @@ outline_report textplot_fitted(const path_choices& choices, double resolution,
                                const text_piece_writer& out) {
     const flank_fit flank = fitted_flank(gear, form, fit);
     write_path(choices, resolution, gear, form, &flank, prevmove, out);
-    const bool whole = choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd;
-    const std::size_t flanks = whole ? 2 * static_cast<std::size_t>(checked::to_int32(gear.tooth_count)) : 2;
+    const bool whole =
+        choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd;
+    const std::size_t flanks =
+        whole ? 2 * static_cast<std::size_t>(checked::to_int32(gear.tooth_count)) : 2;
     return {.pieces = flank.pieces() * flanks, .max_deviation = flank.max_deviation};
 }
 

@@ -45,8 +45,7 @@
 
 namespace pinaxel {
 
-inline constexpr const char* bad_resolution_message =
-    "Output resolution must be a positive number";
+inline constexpr const char* bad_resolution_message = "Output resolution must be a positive number";
 inline constexpr const char* coarse_resolution_message =
     "Output resolution must not be coarser than the whole depth of the teeth";
 
@@ -138,7 +137,7 @@ private:
     void count_land_point(std::int64_t& points) const;
     // Coordinates given as grid steps.
     void put_number(std::int64_t steps);
-    void put_pair(std::int32_t x, std::int32_t y);                       // "X,Y"
+    void put_pair(std::int32_t x, std::int32_t y);                         // "X,Y"
     void put_move(std::string_view word, std::int32_t x, std::int32_t y);  // word X "Y" Y
     // The flank through the fit's knots at offset + side * angle; `down` from the tip
     // corner to the root corner.
@@ -157,11 +156,11 @@ private:
     plot_text& text_;
     move_kind& prevmove_;
     plot_format textformat_;
-    bool arcmode_;           // true: lands are G02/G03 moves
-    double dirsign_;         // -1 CW, +1 CCW
-    double scale_;           // S
-    grid_number grid_;       // the coordinates' text
-    double increment_;       // the gear's generation increment
+    bool arcmode_;      // true: lands are G02/G03 moves
+    double dirsign_;    // -1 CW, +1 CCW
+    double scale_;      // S
+    grid_number grid_;  // the coordinates' text
+    double increment_;  // the gear's generation increment
     double startangle_;
     path_plot plottype_;
 

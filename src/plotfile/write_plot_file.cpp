@@ -121,7 +121,8 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
         outline_report reached;
         write_text_file(files, name, [&](const text_piece_writer& put) {
             const auto path = [&](const text_piece_writer& to) {
-                if (fit) reached = textplot_fitted(choices, *resolution, *fit, gear, form, moves, to);
+                if (fit)
+                    reached = textplot_fitted(choices, *resolution, *fit, gear, form, moves, to);
                 else textplot(choices, *resolution, gear, form, moves, to);
             };
             if (!feed) return path(put);

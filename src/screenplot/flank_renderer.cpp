@@ -26,7 +26,8 @@ struct turn {
 std::vector<turn> copy_turns(std::int32_t copies, double step) {
     std::vector<turn> turns;
     turns.reserve(static_cast<std::size_t>(copies) + 1);
-    for (std::int32_t e = 0; e <= copies; ++e) turns.push_back({std::cos(e * step), std::sin(e * step)});
+    for (std::int32_t e = 0; e <= copies; ++e)
+        turns.push_back({std::cos(e * step), std::sin(e * step)});
     return turns;
 }
 
@@ -96,7 +97,8 @@ void draw_land(screen_plot& plot, int gear, bool space, bool whole, land which) 
             const double theta = std::atan(s / std::sqrt(radius * radius - s * s));
             if (theta > alpha) break;
             const double phi = theta + base;
-            set_copies(screen, turns, radius * std::cos(phi), radius * std::sin(phi), plot.curcolor);
+            set_copies(screen, turns, radius * std::cos(phi), radius * std::sin(phi),
+                       plot.curcolor);
         }
     } catch (...) {
         report_plot_error(plot, escaped_error_number(), "oscreen");

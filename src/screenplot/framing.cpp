@@ -43,13 +43,15 @@ std::optional<plot_window> frametooth(std::span<const framed_gear> gears) {
     float l = 0;
     for (std::size_t i = 0; i < gears.size(); ++i) {
         const framed_gear& g = gears[i];
-        const float li = static_cast<float>(g.root_diameter * std::sin(pi / 2 - pi / g.tooth_count));
+        const float li =
+            static_cast<float>(g.root_diameter * std::sin(pi / 2 - pi / g.tooth_count));
         l = i == 0 ? li : std::min(l, li);
     }
     const float h = (d - l) / 2.0f;
     const float m = h / margin_divisor;
-    return plot_window{
-        .half_width = (h / 2.0f + m) * four_thirds, .bottom = d / 2.0f - (h + m), .top = d / 2.0f + m};
+    return plot_window{.half_width = (h / 2.0f + m) * four_thirds,
+                       .bottom = d / 2.0f - (h + m),
+                       .top = d / 2.0f + m};
 }
 
 std::optional<plot_window> framespace(std::span<const framed_gear> gears) {
@@ -60,7 +62,8 @@ std::optional<plot_window> framespace(std::span<const framed_gear> gears) {
     for (std::size_t i = 0; i < gears.size(); ++i) {
         const framed_gear& g = gears[i];
         // Height of the tip corners next to the space, or the top of the wire in it.
-        float t = static_cast<float>(std::cos(pi / g.tooth_count - g.tip_half_angle) * g.outside_diameter / 2);
+        float t = static_cast<float>(std::cos(pi / g.tooth_count - g.tip_half_angle) *
+                                     g.outside_diameter / 2);
         if (g.wire_top && *g.wire_top > t) t = *g.wire_top;
         const float r = static_cast<float>(g.root_diameter / 2);
         // Half the distance between the tips of the two teeth beside the space.

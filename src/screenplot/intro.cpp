@@ -60,7 +60,9 @@ constexpr int title_column = 27;
 
 // Arcs of the drawing: the tip, and the root circle beside the tooth up to the centre
 // lines of the neighbouring spaces (3/8 and 5/8 of pi).
-struct intro_arc { float radius, start, end; };
+struct intro_arc {
+    float radius, start, end;
+};
 constexpr intro_arc arcs[] = {
     {1250, 1.51717f, 1.62442f}, {687, 1.1781f, 1.21237f}, {687, 1.92922f, 1.9635f}};
 

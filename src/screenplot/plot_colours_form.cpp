@@ -10,8 +10,11 @@ namespace {
 // lines, the light ones with black.
 toolkit::picture_declaration swatch(int i) {
     const bool dark = i == 0 || i == 1 || i == 6 || i == 8;
-    return {.at = {i < 8 ? 0 : 2, 2 * (i % 8), 2, 2}, .tab = 1 + i, .tab_stop = false,
-            .foreground = dark ? 15 : 0, .background = i};
+    return {.at = {i < 8 ? 0 : 2, 2 * (i % 8), 2, 2},
+            .tab = 1 + i,
+            .tab_stop = false,
+            .foreground = dark ? 15 : 0,
+            .background = i};
 }
 
 }  // namespace

@@ -33,9 +33,13 @@ public:
     toolkit::list_box gear_list{*this, {.name = "List1", .at = {1, 4, 10, 21}, .tab = 0}};
     toolkit::frame Frmcol{*this, {.name = "Frmcol", .at = {2, 30, 6, 18}}};
     toolkit::control_array<toolkit::picture_box> Piccolor;
-    toolkit::command_button Cmdenter{*this, {.name = "Cmdenter", .at = {12, 20, 3, 15},
-                                             .caption = "&Ok", .tab = 17, .default_button = true,
-                                             .cancel_button = true}};
+    toolkit::command_button Cmdenter{*this,
+                                     {.name = "Cmdenter",
+                                      .at = {12, 20, 3, 15},
+                                      .caption = "&Ok",
+                                      .tab = 17,
+                                      .default_button = true,
+                                      .cancel_button = true}};
     toolkit::timer select_timer{*this, {.name = "Timer1", .interval = 100}};
 
 protected:

@@ -37,14 +37,10 @@ void dashed_line(screen_plot& plot, float x1, float y1, float x2, float y2) {
     const float c = std::cos(theta), s = std::sin(theta);
     // Progress is judged on the coordinate that moves most, in its direction.
     enum { right, up, left, down } direction;
-    if (theta < pi_f / 4)
-        direction = right;
-    else if (theta < 3 * pi_f / 4)
-        direction = up;
-    else if (theta < 5 * pi_f / 4)
-        direction = left;
-    else
-        direction = down;
+    if (theta < pi_f / 4) direction = right;
+    else if (theta < 3 * pi_f / 4) direction = up;
+    else if (theta < 5 * pi_f / 4) direction = left;
+    else direction = down;
     const auto before_end = [&](float px, float py) {
         switch (direction) {
         case right: return px <= x2;
@@ -59,10 +55,8 @@ void dashed_line(screen_plot& plot, float x1, float y1, float x2, float y2) {
     std::int64_t dashes = 0;
     do {
         const float ex = px + c * dash, ey = py + s * dash;
-        if (before_end(ex, ey))
-            screen.line(px, py, ex, ey, plot.curcolor);
-        else
-            screen.line(px, py, x2, y2, plot.curcolor);
+        if (before_end(ex, ey)) screen.line(px, py, ex, ey, plot.curcolor);
+        else screen.line(px, py, x2, y2, plot.curcolor);
         px += c * period;
         py += s * period;
     } while (before_end(px, py) && ++dashes < max_dashes);
@@ -133,7 +127,8 @@ void draw_reference_marks(screen_plot& plot, int gear) {
     if (lines.root_circle) dashed_circle(plot, 0, 0, static_cast<float>(r.root_diameter / 2));
     if (lines.base_circle)
         dashed_circle(plot, 0, 0,
-                   static_cast<float>(r.pitch_diameter * std::cos(r.pressure_angle * pi / 180) / 2));
+                      static_cast<float>(r.pitch_diameter * std::cos(r.pressure_angle * pi / 180) /
+                                         2));
 }
 
 }  // namespace pinaxel

@@ -19,8 +19,10 @@ void report_plot_error(screen_plot& plot, int error_number, std::string_view pro
 }
 
 framed_gear framed_of(const gear_record& r) {
-    return {.tooth_count = r.tooth_count, .outside_diameter = r.outside_diameter,
-            .root_diameter = r.root_diameter, .tip_half_angle = r.tip_half_angle,
+    return {.tooth_count = r.tooth_count,
+            .outside_diameter = r.outside_diameter,
+            .root_diameter = r.root_diameter,
+            .tip_half_angle = r.tip_half_angle,
             .wire_top = std::nullopt};
 }
 
@@ -39,7 +41,8 @@ int gear_mask(const plot_choices& choices) {
 
 void set_plot_window(screen_plot& plot) {
     try {
-        if (!plot.display.enter_mode(plot.vidmode)) throw run_time_error(error::illegal_function_call);
+        if (!plot.display.enter_mode(plot.vidmode))
+            throw run_time_error(error::illegal_function_call);
         const auto viewport = plot_viewport(plot.vidmode);
         if (!viewport) throw run_time_error(error::illegal_function_call);
         graphics::framebuffer& screen = plot.screen();

@@ -25,16 +25,16 @@ struct reference_lines {
     bool tooth_centre_line = false;  // "Tooth center line"
     bool space_centre_line = false;  // "Space center line"
     bool pitch_circle = false;
-    bool outside_circle = false;     // "Outside diameter"
-    bool root_circle = false;        // "Root diameter"
+    bool outside_circle = false;  // "Outside diameter"
+    bool root_circle = false;     // "Root diameter"
     bool base_circle = false;
 };
 
 struct plot_choices {
     plot_type type = plot_type::tooth;
-    std::array<bool, gear_count> gear{};         // the gear is ticked for the plot
-    std::array<bool, gear_count> wire_ticked{};  // its "with wire" box is ticked
-    std::array<bool, gear_count> wire_enabled{}; // and enabled
+    std::array<bool, gear_count> gear{};          // the gear is ticked for the plot
+    std::array<bool, gear_count> wire_ticked{};   // its "with wire" box is ticked
+    std::array<bool, gear_count> wire_enabled{};  // and enabled
     // The selected line of the gear's wire list (size, two blanks, distance); empty when
     // no line is selected.
     std::array<std::string, gear_count> wire_line{};
@@ -44,8 +44,12 @@ struct plot_choices {
 
 // The flags the renderers work with: the space on +y (types 1 and 3), the whole gear
 // (types 2 and 3), the measuring wire (type 1 only).
-inline bool space_on_axis(plot_type t) { return t == plot_type::space || t == plot_type::whole_space; }
-inline bool whole_gear(plot_type t) { return t == plot_type::whole_tooth || t == plot_type::whole_space; }
+inline bool space_on_axis(plot_type t) {
+    return t == plot_type::space || t == plot_type::whole_space;
+}
+inline bool whole_gear(plot_type t) {
+    return t == plot_type::whole_tooth || t == plot_type::whole_space;
+}
 inline bool shows_wire(plot_type t) { return t == plot_type::space; }
 
 }  // namespace pinaxel

@@ -2,12 +2,18 @@
 
 namespace pinaxel {
 
-screen_plot_options_form::screen_plot_options_form(toolkit::application& app, std::function<bool(int)> wire_list_shown)
-    : form(app, {.name = "screne", .caption = "Screen Plot Options", .at = {3, 1, 20, 78},
-                 .foreground = 0, .background = 7}),
+screen_plot_options_form::screen_plot_options_form(toolkit::application& app,
+                                                   std::function<bool(int)> wire_list_shown)
+    : form(app, {.name = "screne",
+                 .caption = "Screen Plot Options",
+                 .at = {3, 1, 20, 78},
+                 .foreground = 0,
+                 .background = 7}),
       wire_list_shown_(std::move(wire_list_shown)) {
-    on(plot_type_buttons, &toolkit::option_button::click, &screen_plot_options_form::plot_type_click);
-    on(plot_type_buttons, &toolkit::option_button::dbl_click, &screen_plot_options_form::plot_type_dbl_click);
+    on(plot_type_buttons, &toolkit::option_button::click,
+       &screen_plot_options_form::plot_type_click);
+    on(plot_type_buttons, &toolkit::option_button::dbl_click,
+       &screen_plot_options_form::plot_type_dbl_click);
     on(plot_button.click, &screen_plot_options_form::plot_click);
     on(cancel_button.click, &screen_plot_options_form::cancel_click);
 }
@@ -45,7 +51,8 @@ void screen_plot_options_form::plot_type_dbl_click(int) {
 // (a gear or wire box pressed by Enter); a control outside the arrays gives 0.
 void screen_plot_options_form::plot_click() {
     const toolkit::control* active = active_control();
-    gear_column_ = active && active->index() >= 0 && active->index() < gear_count ? active->index() : 0;
+    gear_column_ =
+        active && active->index() >= 0 && active->index() < gear_count ? active->index() : 0;
     hide();
     plot_if_ticked();
 }

@@ -45,27 +45,56 @@ public:
     template <class T>
     using array = toolkit::control_array<T>;
 
-    toolkit::label plot_type_label{*this, {.name = "Label2", .at = {3, 5, 1, 34},
-                                  .caption = "Type of screen plot"}};
-    array<toolkit::option_button> plot_type_buttons{*this, "Option1", {
-        {.at = {5, 6, 1, 33}, .caption = "1 Tooth centered on Y+ axis", .tab = 0},
-        {.at = {7, 6, 1, 33}, .caption = "1 Space centered on Y+ axis", .tab = 1},
-        {.at = {9, 6, 1, 33}, .caption = "Whole gear, tooth on Y+ axis", .tab = 2},
-        {.at = {11, 6, 1, 33}, .caption = "Whole gear, space on Y+ axis", .tab = 3}}};
-    toolkit::label gears_label{*this, {.name = "Label1", .at = {3, 42, 1, 22},
-                                  .caption = "Gear(s) to plot"}};
-    array<toolkit::check_box> gear_boxes{*this, "chkgear", {
-        {.at = {5, 44, 1, 10}, .caption = "Gear 1", .tab = 4, .visible = false, .enabled = false},
-        {.at = {7, 44, 1, 10}, .caption = "Gear 2", .tab = 6, .visible = false, .enabled = false},
-        {.at = {9, 44, 1, 10}, .caption = "Gear 3", .tab = 8, .visible = false, .enabled = false}}};
-    array<toolkit::check_box> wire_boxes{*this, "chkwire", {
-        {.at = {5, 57, 1, 13}, .caption = "with wire", .tab = 5, .visible = false, .enabled = false},
-        {.at = {7, 57, 1, 13}, .caption = "with wire", .tab = 7, .visible = false, .enabled = false},
-        {.at = {9, 57, 1, 13}, .caption = "with wire", .tab = 9, .visible = false, .enabled = false}}};
-    toolkit::command_button plot_button{*this, {.name = "Command1", .at = {14, 23, 3, 16},
-                                             .caption = "&Plot", .tab = 10, .default_button = true}};
-    toolkit::command_button cancel_button{*this, {.name = "cmdcancel", .at = {14, 41, 3, 16},
-                                              .caption = "&Cancel", .tab = 11, .cancel_button = true}};
+    toolkit::label plot_type_label{
+        *this, {.name = "Label2", .at = {3, 5, 1, 34}, .caption = "Type of screen plot"}};
+    array<toolkit::option_button> plot_type_buttons{
+        *this,
+        "Option1",
+        {{.at = {5, 6, 1, 33}, .caption = "1 Tooth centered on Y+ axis", .tab = 0},
+         {.at = {7, 6, 1, 33}, .caption = "1 Space centered on Y+ axis", .tab = 1},
+         {.at = {9, 6, 1, 33}, .caption = "Whole gear, tooth on Y+ axis", .tab = 2},
+         {.at = {11, 6, 1, 33}, .caption = "Whole gear, space on Y+ axis", .tab = 3}}};
+    toolkit::label gears_label{
+        *this, {.name = "Label1", .at = {3, 42, 1, 22}, .caption = "Gear(s) to plot"}};
+    array<toolkit::check_box> gear_boxes{
+        *this,
+        "chkgear",
+        {{.at = {5, 44, 1, 10}, .caption = "Gear 1", .tab = 4, .visible = false, .enabled = false},
+         {.at = {7, 44, 1, 10}, .caption = "Gear 2", .tab = 6, .visible = false, .enabled = false},
+         {.at = {9, 44, 1, 10},
+          .caption = "Gear 3",
+          .tab = 8,
+          .visible = false,
+          .enabled = false}}};
+    array<toolkit::check_box> wire_boxes{*this,
+                                         "chkwire",
+                                         {{.at = {5, 57, 1, 13},
+                                           .caption = "with wire",
+                                           .tab = 5,
+                                           .visible = false,
+                                           .enabled = false},
+                                          {.at = {7, 57, 1, 13},
+                                           .caption = "with wire",
+                                           .tab = 7,
+                                           .visible = false,
+                                           .enabled = false},
+                                          {.at = {9, 57, 1, 13},
+                                           .caption = "with wire",
+                                           .tab = 9,
+                                           .visible = false,
+                                           .enabled = false}}};
+    toolkit::command_button plot_button{*this,
+                                        {.name = "Command1",
+                                         .at = {14, 23, 3, 16},
+                                         .caption = "&Plot",
+                                         .tab = 10,
+                                         .default_button = true}};
+    toolkit::command_button cancel_button{*this,
+                                          {.name = "cmdcancel",
+                                           .at = {14, 41, 3, 16},
+                                           .caption = "&Cancel",
+                                           .tab = 11,
+                                           .cancel_button = true}};
 
 protected:
     void on_load() override;

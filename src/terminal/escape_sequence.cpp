@@ -13,8 +13,9 @@ terminal_mouse mouse_from_button_code(int code, int row, int column, bool sgr_re
     m.row = row;
     m.column = column;
     const int low = code & 3;
-    m.button = low == 1 ? mouse_button::middle : low == 2 ? mouse_button::right
-                                                           : mouse_button::left;
+    m.button = low == 1   ? mouse_button::middle
+               : low == 2 ? mouse_button::right
+                          : mouse_button::left;
     if (code & 64) {
         m.action = terminal_mouse::kind::wheel;
         if (low == 3) m.button = mouse_button::right;  // both sideways turns read as right
@@ -74,10 +75,8 @@ bool escape_sequence::feed(char32_t c) {
         }
         if (auto byte = unicode_to_cp437(c)) return finish(toolkit::key_event::alt_char(*byte));
         return finish(ignored_sequence{});
-    case phase::ss3:
-        return finish(decode_csi());  // ESC O and one key letter
-    case phase::osc:
-        return false;  // text up to BEL or ESC
+    case phase::ss3: return finish(decode_csi());  // ESC O and one key letter
+    case phase::osc: return false;                 // text up to BEL or ESC
     case phase::csi:
         if (body_.size() == 2 && c == U'M') {
             phase_ = phase::x10;
@@ -102,8 +101,7 @@ bool escape_sequence::feed(char32_t c) {
             return false;
         }
         return finish(ignored_sequence{});
-    case phase::done:
-        break;
+    case phase::done: break;
     }
     return true;
 }
@@ -125,8 +123,7 @@ decoded_input escape_sequence::decode_sgr() const {
         p = next + 1;
     }
     if (field != 3) return ignored_sequence{};
-    return mouse_from_button_code(numbers[0], numbers[2] - 1, numbers[1] - 1,
-                                  body_.back() == U'm');
+    return mouse_from_button_code(numbers[0], numbers[2] - 1, numbers[1] - 1, body_.back() == U'm');
 }
 
 namespace {
@@ -148,10 +145,12 @@ std::optional<toolkit::key> key_of_final(char32_t final) {
 std::optional<toolkit::key> key_of_number(int number) {
     using toolkit::key;
     switch (number) {
-    case 1: case 7: return key::home;
+    case 1:
+    case 7: return key::home;
     case 2: return key::insert;
     case 3: return key::delete_key;
-    case 4: case 8: return key::end;
+    case 4:
+    case 8: return key::end;
     case 5: return key::page_up;
     case 6: return key::page_down;
     default: return std::nullopt;
@@ -194,23 +193,19 @@ decoded_input escape_sequence::decode_csi() const {
 
 decoded_input escape_sequence::result() const {
     switch (phase_) {
-    case phase::done:
-        return result_;
-    case phase::start:
-        return toolkit::key_event::of(toolkit::key::escape);
+    case phase::done: return result_;
+    case phase::start: return toolkit::key_event::of(toolkit::key::escape);
     case phase::csi:
         // ESC [ and nothing more in time: Alt+[.
         if (body_.size() == 1) return toolkit::key_event::alt_char('[');
         return ignored_sequence{};
-    case phase::ss3:
-        return toolkit::key_event::alt_char('O');
+    case phase::ss3: return toolkit::key_event::alt_char('O');
     case phase::osc:
         // ESC ] and nothing more in time: Alt+].
         if (body_.size() == 1) return toolkit::key_event::alt_char(']');
         return ignored_sequence{};
     case phase::x10:
-    case phase::sgr:
-        return ignored_sequence{};
+    case phase::sgr: return ignored_sequence{};
     }
     return ignored_sequence{};
 }

@@ -61,7 +61,7 @@ private:
     static constexpr std::size_t runaway_sequence = 256;
 
     phase phase_ = phase::start;
-    std::u32string body_;  // characters after ESC, at most longest_sequence of them
+    std::u32string body_;     // characters after ESC, at most longest_sequence of them
     std::size_t length_ = 0;  // characters after ESC fed so far
     decoded_input result_ = toolkit::key_event::of(toolkit::key::escape);
     bool gives_back_ = false;

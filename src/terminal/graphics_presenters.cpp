@@ -73,8 +73,9 @@ std::string sixel_presentation(const graphics::framebuffer& fb, const terminal_e
 std::string braille_presentation(const graphics::framebuffer& fb, const terminal_extent& extent,
                                  graphics::cell_pixels cell_size) {
     const graphics::dot_area area = graphics::picture_dots(extent.rows, extent.columns, cell_size);
-    const graphics::braille_picture picture = graphics::render_braille(
-        fb, extent.rows, extent.columns, area, graphics::text_pixels::left_out);
+    const graphics::braille_picture picture =
+        graphics::render_braille(fb, extent.rows, extent.columns, area,
+                                 graphics::text_pixels::left_out);
     const auto foreground = palette_sgr(fb, "38");
     // Colour 0 behind every cell, whatever the terminal's own background is.
     const std::string background = colour_sgr(fb, "48", 0);

@@ -10,8 +10,7 @@ namespace {
 constexpr int vga_colours = 256;
 
 bool says_256_colours(const terminal_environment& e) {
-    return e.xterm_version || e.vte_version || e.colorterm == "truecolor" ||
-           e.colorterm == "24bit";
+    return e.xterm_version || e.vte_version || e.colorterm == "truecolor" || e.colorterm == "24bit";
 }
 
 bool usable(const terminal_description& d) { return d.positions_cursor && d.clears_screen; }

@@ -23,10 +23,10 @@ struct terminal_description {
 
 // The environment variables that tell what the terminal is.
 struct terminal_environment {
-    std::string term;             // TERM; empty when unset
-    bool xterm_version = false;   // XTERM_VERSION is set: xterm, 256 colours
-    bool vte_version = false;     // VTE_VERSION is set: a VTE terminal, 256 colours
-    std::string colorterm;        // COLORTERM
+    std::string term;            // TERM; empty when unset
+    bool xterm_version = false;  // XTERM_VERSION is set: xterm, 256 colours
+    bool vte_version = false;    // VTE_VERSION is set: a VTE terminal, 256 colours
+    std::string colorterm;       // COLORTERM
 };
 
 // The description of a terminfo entry; nothing for a name the database does not know.
@@ -41,8 +41,7 @@ using terminfo_lookup = std::function<std::optional<terminal_description>(const 
 //   choose_terminal({"xterm", true, false, ""}, lookup) == "xterm-256color"
 //   choose_terminal({"dumb"}, lookup) throws "TERM=dumb: the terminal cannot position the
 //   cursor or clear the screen"
-std::string choose_terminal(const terminal_environment& environment,
-                            const terminfo_lookup& lookup);
+std::string choose_terminal(const terminal_environment& environment, const terminfo_lookup& lookup);
 
 // TERM, XTERM_VERSION, VTE_VERSION and COLORTERM of this process.
 terminal_environment read_terminal_environment();

@@ -75,12 +75,9 @@ void terminal_graphics_display::show() {
         showing_ = true;
     }
     const terminal_extent extent = port_.extent();
-    if (!screen_.graphics())
-        shown_ = text_page_presentation(screen_, colours_);
-    else if (uses_sixel())
-        shown_ = sixel_presentation(screen_, extent, sixel_->largest);
-    else
-        shown_ = braille_presentation(screen_, extent, cell_size(extent));
+    if (!screen_.graphics()) shown_ = text_page_presentation(screen_, colours_);
+    else if (uses_sixel()) shown_ = sixel_presentation(screen_, extent, sixel_->largest);
+    else shown_ = braille_presentation(screen_, extent, cell_size(extent));
     port_.write(shown_);
 }
 

@@ -52,10 +52,14 @@ std::optional<key_event> function_key(int code) {
     case KEY_DOWN: return key_event::of(key::down);
     case KEY_LEFT: return key_event::of(key::left);
     case KEY_RIGHT: return key_event::of(key::right);
-    case KEY_HOME: case KEY_A1: return key_event::of(key::home);
-    case KEY_END: case KEY_C1: return key_event::of(key::end);
-    case KEY_PPAGE: case KEY_A3: return key_event::of(key::page_up);
-    case KEY_NPAGE: case KEY_C3: return key_event::of(key::page_down);
+    case KEY_HOME:
+    case KEY_A1: return key_event::of(key::home);
+    case KEY_END:
+    case KEY_C1: return key_event::of(key::end);
+    case KEY_PPAGE:
+    case KEY_A3: return key_event::of(key::page_up);
+    case KEY_NPAGE:
+    case KEY_C3: return key_event::of(key::page_down);
     case KEY_IC: return key_event::of(key::insert);
     case KEY_DC: return key_event::of(key::delete_key);
     case KEY_BACKSPACE: return key_event::of(key::backspace);
@@ -86,9 +90,9 @@ std::optional<key_event> function_key(int code) {
     // the digit is 1 + shift + 2 alt + 4 ctrl.
     if (const char* name = keyname(code)) {
         static constexpr std::pair<std::string_view, key> named[] = {
-            {"kUP", key::up},     {"kDN", key::down},      {"kLFT", key::left},
-            {"kRIT", key::right}, {"kHOM", key::home},     {"kEND", key::end},
-            {"kPRV", key::page_up}, {"kNXT", key::page_down}, {"kIC", key::insert},
+            {"kUP", key::up},         {"kDN", key::down},       {"kLFT", key::left},
+            {"kRIT", key::right},     {"kHOM", key::home},      {"kEND", key::end},
+            {"kPRV", key::page_up},   {"kNXT", key::page_down}, {"kIC", key::insert},
             {"kDC", key::delete_key},
         };
         std::string_view text(name);
@@ -219,9 +223,7 @@ std::optional<toolkit::input_event> terminal_screen::screen_mouse(const terminal
         return std::nullopt;
     toolkit::mouse_event e{row, column, m.button, toolkit::mouse_action::press};
     switch (m.action) {
-    case terminal_mouse::kind::press:
-        e.action = clicks_.press(m.button, row, column, now());
-        break;
+    case terminal_mouse::kind::press: e.action = clicks_.press(m.button, row, column, now()); break;
     case terminal_mouse::kind::release: e.action = toolkit::mouse_action::release; break;
     case terminal_mouse::kind::move: e.action = toolkit::mouse_action::move; break;
     case terminal_mouse::kind::wheel:
@@ -316,8 +318,10 @@ std::optional<toolkit::input_event> terminal_screen::decode_character(char32_t c
     switch (c) {
     case 27: return read_escape_sequence();
     case 9: return key_event::of(key::tab);
-    case 10: case 13: return key_event::of(key::enter);
-    case 8: case 127: return key_event::of(key::backspace);
+    case 10:
+    case 13: return key_event::of(key::enter);
+    case 8:
+    case 127: return key_event::of(key::backspace);
     default: break;
     }
     // Other control characters (Ctrl+letter) have no meaning on the forms.
@@ -334,8 +338,8 @@ std::optional<toolkit::input_event> terminal_screen::read_available() {
         const int got = wget_wch(stdscr, &c);
         if (got == ERR) return std::nullopt;
         empty_reads_ = 0;
-        auto event = got == KEY_CODE_YES ? decode_key_code(int(c), false)
-                                         : decode_character(char32_t(c));
+        auto event =
+            got == KEY_CODE_YES ? decode_key_code(int(c), false) : decode_character(char32_t(c));
         if (event) return event;
     }
 }
@@ -365,10 +369,8 @@ void terminal_screen::resume() {
     reset_prog_mode();
     clearok(curscr, TRUE);
     on_terminal_.reset();
-    if (latest_)
-        show_latest();
-    else
-        refresh();
+    if (latest_) show_latest();
+    else refresh();
 }
 
 }  // namespace pinaxel::terminal

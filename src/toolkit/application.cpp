@@ -77,7 +77,8 @@ void application::run_modal(form& f) {
         ~leave_modal() {
             auto& stack = app.modal_stack_;
             stack.erase(std::remove(stack.begin(), stack.end(), &f), stack.end());
-            if (app.active_ == &f || (app.active_ && !app.active_->visible())) app.active_ = nullptr;
+            if (app.active_ == &f || (app.active_ && !app.active_->visible()))
+                app.active_ = nullptr;
             app.changed();
         }
     } leave{*this, f};
@@ -90,8 +91,7 @@ bool application::fire_due_timers() {
     const std::vector<timer*> due = timers_;  // a handler may enable, disable or add timers
     for (timer* t : due) {
         if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
-        if (!t->enabled() || t->interval() <= 0 || !t->owner().loaded() || t->due() > now)
-            continue;
+        if (!t->enabled() || t->interval() <= 0 || !t->owner().loaded() || t->due() > now) continue;
         t->fire(now);
         fired = true;
         if (quitting_) break;

@@ -3,7 +3,8 @@
 namespace pinaxel::toolkit {
 
 check_box::check_box(container& parent, check_box_declaration declared)
-    : control(parent, design_of(declared)), caption_(declared.caption),
+    : control(parent, design_of(declared)),
+      caption_(declared.caption),
       value_(declared.value ? 1 : 0),
       design_value_(value_) {}
 

@@ -64,8 +64,9 @@ void combo_box::draw(painter& p) const {
     const std::string& text = editor_.text();
     const int shown = std::min(int(text.size()) - editor_.scroll(), width());
     if (shown > 0)
-        p.text(0, 0, std::string_view(text).substr(std::size_t(editor_.scroll()), std::size_t(shown)),
-               fg, bg);
+        p.text(0, 0,
+               std::string_view(text).substr(std::size_t(editor_.scroll()), std::size_t(shown)), fg,
+               bg);
     draw_selection(p, editor_, 0, 0, width(), has_focus());
     items_.draw(p, 1, 0, list_rows(), scrolls() ? width() - 1 : width(), fg, bg, has_focus());
     if (scrolls()) column_.draw(p, 1, width() - 1, list_rows(), items_, fg, bg);

@@ -22,9 +22,7 @@ void command_button::press() {
     click.fire();
 }
 
-int command_button::default_foreground() const {
-    return app().appearance().button_caption_colour;
-}
+int command_button::default_foreground() const { return app().appearance().button_caption_colour; }
 
 // "< Caption >" centred on the middle row; the focused button shows pointers instead of
 // the angle brackets, so the focus can be seen without colour.

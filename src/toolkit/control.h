@@ -111,7 +111,7 @@ public:
     event<> lost_focus;
     event<const key_event&> key_down;
     event<const key_event&> key_up;
-    event<std::uint8_t&> key_press;  // a handler may set the character to 0 to swallow it
+    event<std::uint8_t&> key_press;      // a handler may set the character to 0 to swallow it
     event<const mouse_event&> mouse_up;  // row and column relative to the control
 
     // ---- what the toolkit calls ----
@@ -123,7 +123,10 @@ public:
     virtual bool handle_mouse(const mouse_event&) { return false; }
     // The wheel turned over the control by `rows` (negative towards the top); true when it
     // scrolled. A control that does not scroll leaves it to its form's vertical scroll bar.
-    virtual bool wheel(int rows) { (void)rows; return false; }
+    virtual bool wheel(int rows) {
+        (void)rows;
+        return false;
+    }
     // Whether the control can hold the focus at all (labels, frames, timers cannot).
     virtual bool focusable() const { return false; }
     // Whether it takes Tab and Shift+Tab itself instead of moving the focus.

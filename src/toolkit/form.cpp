@@ -59,12 +59,12 @@ control* control_at(const container& c, int row, int column) {
 std::uint8_t press_character(const key_event& e) {
     if (e.alt || e.ctrl) return 0;
     switch (e.code) {
-        case key::character: return e.character;
-        case key::enter: return 13;
-        case key::escape: return 27;
-        case key::backspace: return 8;
-        case key::tab: return 9;
-        default: return 0;
+    case key::character: return e.character;
+    case key::enter: return 13;
+    case key::escape: return 27;
+    case key::backspace: return 8;
+    case key::tab: return 9;
+    default: return 0;
     }
 }
 
@@ -208,14 +208,15 @@ int form::client_width() const { return std::max(bordered() ? at_.width - 2 : at
 
 bool form::contains(int screen_row, int screen_column) const {
     const cell_position at = screen_origin();
-    return screen_row >= at.row && screen_row < at.row + at_.height &&
-           screen_column >= at.column && screen_column < at.column + at_.width;
+    return screen_row >= at.row && screen_row < at.row + at_.height && screen_column >= at.column &&
+           screen_column < at.column + at_.width;
 }
 
 void form::draw_controls(const container& c, painter& client) {
     for (control* child : c.children()) {
         if (!child->visible() || on_form_border(*child)) continue;
-        painter area = client.inside(child->row(), child->column(), child->height(), child->width());
+        painter area =
+            client.inside(child->row(), child->column(), child->height(), child->width());
         child->draw(area);
         if (auto* inner = dynamic_cast<frame*>(child)) {
             painter contents = client.inside(child->row() + 1, child->column() + 1,
@@ -262,8 +263,7 @@ bool can_focus(const control& c, const visible_cells& cells) {
 std::vector<control*> tab_order(const std::vector<control*>& all, const visible_cells& cells) {
     std::vector<control*> order;
     for (control* c : all)
-        if (can_focus(*c, cells) && c->tab_stop() && !passed_over_option(*c))
-            order.push_back(c);
+        if (can_focus(*c, cells) && c->tab_stop() && !passed_over_option(*c)) order.push_back(c);
     std::stable_sort(order.begin(), order.end(),
                      [](control* a, control* b) { return tab_key(a) < tab_key(b); });
     return order;

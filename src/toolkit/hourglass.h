@@ -13,7 +13,9 @@ namespace pinaxel::toolkit {
 
 class hourglass {
 public:
-    explicit hourglass(application& app) : app_(app) { app_.set_mouse_pointer(mouse_pointer::hourglass); }
+    explicit hourglass(application& app) : app_(app) {
+        app_.set_mouse_pointer(mouse_pointer::hourglass);
+    }
     ~hourglass() { app_.set_mouse_pointer(mouse_pointer::default_pointer); }
     hourglass(const hourglass&) = delete;
     hourglass& operator=(const hourglass&) = delete;

@@ -8,9 +8,33 @@ namespace pinaxel::toolkit {
 
 enum class key {
     character,  // a printable CP437 character, in key_event::character
-    enter, escape, tab, back_tab, backspace, delete_key, insert,
-    home, end, left, right, up, down, page_up, page_down,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    enter,
+    escape,
+    tab,
+    back_tab,
+    backspace,
+    delete_key,
+    insert,
+    home,
+    end,
+    left,
+    right,
+    up,
+    down,
+    page_up,
+    page_down,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12,
 };
 
 struct key_event {

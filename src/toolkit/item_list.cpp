@@ -53,21 +53,25 @@ void item_list::keep_in_view(int rows) {
 int item_list::target_of(key k, int rows) const {
     if (count() == 0) {
         switch (k) {
-            case key::up: case key::down: case key::page_up: case key::page_down:
-            case key::home: case key::end: return -1;
-            default: return -2;
+        case key::up:
+        case key::down:
+        case key::page_up:
+        case key::page_down:
+        case key::home:
+        case key::end: return -1;
+        default: return -2;
         }
     }
     const int last = count() - 1, page = std::max(rows - 1, 1);
     const int from = selected_;
     switch (k) {
-        case key::up: return from < 0 ? 0 : std::max(from - 1, 0);
-        case key::down: return from < 0 ? 0 : std::min(from + 1, last);
-        case key::page_up: return std::max(from - page, 0);
-        case key::page_down: return std::min(std::max(from, 0) + page, last);
-        case key::home: return 0;
-        case key::end: return last;
-        default: return -2;
+    case key::up: return from < 0 ? 0 : std::max(from - 1, 0);
+    case key::down: return from < 0 ? 0 : std::min(from + 1, last);
+    case key::page_up: return std::max(from - page, 0);
+    case key::page_down: return std::min(std::max(from, 0) + page, last);
+    case key::home: return 0;
+    case key::end: return last;
+    default: return -2;
     }
 }
 
@@ -85,9 +89,9 @@ void item_list::draw(painter& p, int row, int column, int rows, int width, int f
         const int fg = selected ? 15 : foreground;
         const int bg = selected ? (focused ? 1 : foreground) : background;
         p.fill(row + r, column, 1, width, ' ', fg, bg);
-        if (index < count()) p.text(row + r, column, items_[std::size_t(index)].substr(
-                                                       0, std::size_t(std::max(width, 0))),
-                                    fg, bg);
+        if (index < count())
+            p.text(row + r, column,
+                   items_[std::size_t(index)].substr(0, std::size_t(std::max(width, 0))), fg, bg);
     }
 }
 

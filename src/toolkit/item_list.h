@@ -39,8 +39,8 @@ public:
 
     // Draws `rows` rows of `width` cells; the selection inverted, and white on blue while
     // the list has the focus.
-    void draw(painter& p, int row, int column, int rows, int width, int foreground,
-              int background, bool focused) const;
+    void draw(painter& p, int row, int column, int rows, int width, int foreground, int background,
+              bool focused) const;
 
 private:
     void keep_in_view(int rows);

@@ -47,39 +47,39 @@ bool line_editor::handle(const key_event& e, int width, bool& text_changed) {
     // Without Shift an arrow first collapses a selection onto its end in that direction.
     const bool collapse = has_selection() && !e.shift;
     switch (e.code) {
-        case key::character:
-            if (e.character < 32) return false;  // control characters are no text
-            erase_selection();
-            text_.insert(text_.begin() + cursor_, char(e.character));
-            anchor_ = ++cursor_;
+    case key::character:
+        if (e.character < 32) return false;  // control characters are no text
+        erase_selection();
+        text_.insert(text_.begin() + cursor_, char(e.character));
+        anchor_ = ++cursor_;
+        text_changed = true;
+        break;
+    case key::backspace:
+        if (erase_selection()) {
             text_changed = true;
-            break;
-        case key::backspace:
-            if (erase_selection()) {
-                text_changed = true;
-            } else if (cursor_ > 0) {
-                text_.erase(std::size_t(cursor_ - 1), 1);
-                anchor_ = --cursor_;
-                text_changed = true;
-            }
-            break;
-        case key::delete_key:
-            if (erase_selection()) {
-                text_changed = true;
-            } else if (cursor_ < length) {
-                text_.erase(std::size_t(cursor_), 1);
-                text_changed = true;
-            }
-            break;
-        case key::left:
-            move_to(collapse ? selection_start() : std::max(cursor_ - 1, 0), e.shift);
-            break;
-        case key::right:
-            move_to(collapse ? selection_end() : std::min(cursor_ + 1, length), e.shift);
-            break;
-        case key::home: move_to(0, e.shift); break;
-        case key::end: move_to(length, e.shift); break;
-        default: return false;
+        } else if (cursor_ > 0) {
+            text_.erase(std::size_t(cursor_ - 1), 1);
+            anchor_ = --cursor_;
+            text_changed = true;
+        }
+        break;
+    case key::delete_key:
+        if (erase_selection()) {
+            text_changed = true;
+        } else if (cursor_ < length) {
+            text_.erase(std::size_t(cursor_), 1);
+            text_changed = true;
+        }
+        break;
+    case key::left:
+        move_to(collapse ? selection_start() : std::max(cursor_ - 1, 0), e.shift);
+        break;
+    case key::right:
+        move_to(collapse ? selection_end() : std::min(cursor_ + 1, length), e.shift);
+        break;
+    case key::home: move_to(0, e.shift); break;
+    case key::end: move_to(length, e.shift); break;
+    default: return false;
     }
     keep_in_view(width);
     return true;

@@ -41,8 +41,7 @@ memory_back_end& memory_back_end::then(std::function<void()> check) {
     return *this;
 }
 
-std::vector<std::string> memory_back_end::rows(int first, int count, int column,
-                                               int width) const {
+std::vector<std::string> memory_back_end::rows(int first, int count, int column, int width) const {
     std::vector<std::string> out;
     for (int r = first; r < first + count; ++r) {
         const std::string text = grid_.row_text(r);

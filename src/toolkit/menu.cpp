@@ -223,70 +223,70 @@ bool menu_bar::handle_open_key(const key_event& e) {
         if (next >= 0) open(next);
     };
     switch (e.code) {
-        case key::escape:
-            if (depth > 1) {
-                path_.pop_back();
-                changed();
-            } else {
-                close();
-            }
-            return true;
-        case key::f10: close(); return true;
-        case key::left:
-            if (depth > 1) {
-                path_.pop_back();
-                changed();
-            } else {
-                move_title(-1);
-            }
-            return true;
-        case key::right: {
-            if (depth >= 1 && path_[depth] >= 0) {
-                menu_item& item = *level(depth)[std::size_t(path_[depth])];
-                if (item.has_items()) {
-                    choose(item, depth);
-                    return true;
-                }
-            }
-            move_title(1);
-            return true;
+    case key::escape:
+        if (depth > 1) {
+            path_.pop_back();
+            changed();
+        } else {
+            close();
         }
-        case key::up:
-        case key::down:
-            if (depth >= 1) {
-                const int next = next_usable(level(depth), path_[depth], e.code == key::up ? -1 : 1);
-                if (next >= 0) path_[depth] = next;
-                changed();
-            } else if (title.has_items()) {
-                open(path_[0]);
-            }
-            return true;
-        case key::enter:
-            if (depth == 0) {
-                menu_item& chosen = *titles_[std::size_t(path_[0])];
-                close();
-                chosen.click.fire();
+        return true;
+    case key::f10: close(); return true;
+    case key::left:
+        if (depth > 1) {
+            path_.pop_back();
+            changed();
+        } else {
+            move_title(-1);
+        }
+        return true;
+    case key::right: {
+        if (depth >= 1 && path_[depth] >= 0) {
+            menu_item& item = *level(depth)[std::size_t(path_[depth])];
+            if (item.has_items()) {
+                choose(item, depth);
                 return true;
             }
-            if (path_[depth] >= 0) choose(*level(depth)[std::size_t(path_[depth])], depth);
-            return true;
-        case key::character: {
-            // Alt+letter moves to another title; a plain letter chooses an item of the
-            // deepest drop-down.
-            if (e.alt) {
-                const int t = with_access_letter(titles_, e.character);
-                if (t >= 0) open(t);
-                return true;
-            }
-            if (depth == 0) return true;
-            const int i = with_access_letter(level(depth), e.character);
-            if (i >= 0) {
-                path_[depth] = i;
-                choose(*level(depth)[std::size_t(i)], depth);
-            }
+        }
+        move_title(1);
+        return true;
+    }
+    case key::up:
+    case key::down:
+        if (depth >= 1) {
+            const int next = next_usable(level(depth), path_[depth], e.code == key::up ? -1 : 1);
+            if (next >= 0) path_[depth] = next;
+            changed();
+        } else if (title.has_items()) {
+            open(path_[0]);
+        }
+        return true;
+    case key::enter:
+        if (depth == 0) {
+            menu_item& chosen = *titles_[std::size_t(path_[0])];
+            close();
+            chosen.click.fire();
             return true;
         }
-        default: return true;
+        if (path_[depth] >= 0) choose(*level(depth)[std::size_t(path_[depth])], depth);
+        return true;
+    case key::character: {
+        // Alt+letter moves to another title; a plain letter chooses an item of the
+        // deepest drop-down.
+        if (e.alt) {
+            const int t = with_access_letter(titles_, e.character);
+            if (t >= 0) open(t);
+            return true;
+        }
+        if (depth == 0) return true;
+        const int i = with_access_letter(level(depth), e.character);
+        if (i >= 0) {
+            path_[depth] = i;
+            choose(*level(depth)[std::size_t(i)], depth);
+        }
+        return true;
+    }
+    default: return true;
     }
 }
 
@@ -350,8 +350,8 @@ void menu_bar::draw_bar(painter& p, int foreground, int background) const {
         const int column = title_column(t);
         const std::string_view caption = without_leading_blanks(item.caption());
         p.put(0, column, ' ', fg, bg);
-        const int written = p.caption(0, column + 1, caption, fg, bg,
-                                      item.enabled() ? access_colour : dim);
+        const int written =
+            p.caption(0, column + 1, caption, fg, bg, item.enabled() ? access_colour : dim);
         p.put(0, column + 1 + written, ' ', fg, bg);
     }
 }

@@ -64,21 +64,30 @@ layout layout_of(std::string_view text, message_buttons buttons, std::string_vie
 // Blank row, the text, blank row, the buttons, all inside a single-line border.
 class message_form : public form {
 public:
-    message_form(application& app, const layout& l, message_buttons buttons,
-                 std::string_view title)
+    message_form(application& app, const layout& l, message_buttons buttons, std::string_view title)
         : form(app, {.name = "message", .caption = std::string(title), .at = l.at}),
-          text_(*this, {.name = "text", .at = {1, 1, int(l.lines.size()), l.at.width - 4},
+          text_(*this, {.name = "text",
+                        .at = {1, 1, int(l.lines.size()), l.at.width - 4},
                         .tab_stop = false}),
-          ok_(*this, {.name = "ok", .at = {button_row(l), centre(l, button_width), 1, button_width},
-                      .caption = "OK", .tab = 0, .default_button = true, .cancel_button = true,
+          ok_(*this, {.name = "ok",
+                      .at = {button_row(l), centre(l, button_width), 1, button_width},
+                      .caption = "OK",
+                      .tab = 0,
+                      .default_button = true,
+                      .cancel_button = true,
                       .visible = buttons == message_buttons::ok}),
           yes_(*this, {.name = "yes",
                        .at = {button_row(l), centre(l, 2 * button_width + 3), 1, button_width},
-                       .caption = "&Yes", .tab = 1, .visible = buttons == message_buttons::yes_no}),
+                       .caption = "&Yes",
+                       .tab = 1,
+                       .visible = buttons == message_buttons::yes_no}),
           no_(*this, {.name = "no",
                       .at = {button_row(l), centre(l, 2 * button_width + 3) + button_width + 3, 1,
                              button_width},
-                      .caption = "&No", .tab = 2, .default_button = true, .cancel_button = true,
+                      .caption = "&No",
+                      .tab = 2,
+                      .default_button = true,
+                      .cancel_button = true,
                       .visible = buttons == message_buttons::yes_no}),
           answer_(buttons == message_buttons::ok ? answer::ok : answer::no) {
         for (const std::string& line : l.lines) text_.print(line);

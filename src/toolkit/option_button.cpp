@@ -17,7 +17,8 @@ std::vector<option_button*> group_of(const option_button& o) {
 }  // namespace
 
 option_button::option_button(container& parent, option_declaration declared)
-    : control(parent, design_of(declared)), caption_(declared.caption),
+    : control(parent, design_of(declared)),
+      caption_(declared.caption),
       value_(declared.value),
       design_value_(declared.value) {}
 

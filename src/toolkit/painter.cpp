@@ -4,8 +4,8 @@
 
 namespace pinaxel::toolkit {
 
-painter::painter(cell_grid& grid, int origin_row, int origin_column, int clip_top,
-                 int clip_left, int clip_bottom, int clip_right)
+painter::painter(cell_grid& grid, int origin_row, int origin_column, int clip_top, int clip_left,
+                 int clip_bottom, int clip_right)
     : grid_(&grid),
       origin_row_(origin_row),
       origin_column_(origin_column),
@@ -22,15 +22,13 @@ painter painter::inside(int row, int column, int height, int width) const {
                    std::min(top + height, clip_bottom_), std::min(left + width, clip_right_));
 }
 
-void painter::put(int row, int column, std::uint8_t character, int foreground,
-                  int background) {
+void painter::put(int row, int column, std::uint8_t character, int foreground, int background) {
     const int r = origin_row_ + row, c = origin_column_ + column;
     if (r < clip_top_ || r >= clip_bottom_ || c < clip_left_ || c >= clip_right_) return;
     grid_->at(r, c) = cell{character, std::uint8_t(foreground & 15), std::uint8_t(background & 15)};
 }
 
-void painter::text(int row, int column, std::string_view text, int foreground,
-                   int background) {
+void painter::text(int row, int column, std::string_view text, int foreground, int background) {
     for (std::size_t i = 0; i < text.size(); ++i)
         put(row, column + int(i), std::uint8_t(text[i]), foreground, background);
 }
@@ -41,8 +39,7 @@ void painter::fill(int row, int column, int height, int width, std::uint8_t char
         for (int c = column; c < column + width; ++c) put(r, c, character, foreground, background);
 }
 
-void painter::box(int row, int column, int height, int width, int foreground,
-                  int background) {
+void painter::box(int row, int column, int height, int width, int foreground, int background) {
     if (height < 2 || width < 2) return;
     const int bottom = row + height - 1, right = column + width - 1;
     for (int c = column + 1; c < right; ++c) {
@@ -59,8 +56,8 @@ void painter::box(int row, int column, int height, int width, int foreground,
     put(bottom, right, cp437::bottom_right, foreground, background);
 }
 
-int painter::caption(int row, int column, std::string_view caption, int foreground,
-                     int background, int access_foreground) {
+int painter::caption(int row, int column, std::string_view caption, int foreground, int background,
+                     int access_foreground) {
     int written = 0;
     bool access_done = false;
     for (std::size_t i = 0; i < caption.size(); ++i) {

@@ -37,14 +37,14 @@ public:
     // Writes CP437 text from (row, column); cells past the clip are dropped.
     void text(int row, int column, std::string_view text, int foreground, int background);
     // Fills height x width cells from (row, column).
-    void fill(int row, int column, int height, int width, std::uint8_t character,
-              int foreground, int background);
+    void fill(int row, int column, int height, int width, std::uint8_t character, int foreground,
+              int background);
     // A single-line box around height x width cells from (row, column).
     void box(int row, int column, int height, int width, int foreground, int background);
     // Writes a caption with an access letter ("&File"): the letter after '&' in
     // `access_foreground`, "&&" as one '&'. Returns the number of cells written.
-    int caption(int row, int column, std::string_view caption, int foreground,
-                int background, int access_foreground);
+    int caption(int row, int column, std::string_view caption, int foreground, int background,
+                int access_foreground);
 
     cell_grid& grid() const { return *grid_; }
     int origin_row() const { return origin_row_; }

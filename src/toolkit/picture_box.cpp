@@ -5,7 +5,9 @@
 namespace pinaxel::toolkit {
 
 picture_box::picture_box(container& parent, picture_declaration declared)
-    : control(parent, design_of(declared)), border_(declared.border), takes_tab_(declared.takes_tab) {
+    : control(parent, design_of(declared)),
+      border_(declared.border),
+      takes_tab_(declared.takes_tab) {
     resize_surface();
 }
 

@@ -60,13 +60,15 @@ bool scroll_bar::handle_key(const key_event& e) {
     if (e.alt || e.ctrl) return false;
     const int sign = max_ >= min_ ? 1 : -1;
     switch (e.code) {
-        case key::left: case key::up: set_value(value_ - sign * small_change_); return true;
-        case key::right: case key::down: set_value(value_ + sign * small_change_); return true;
-        case key::page_up: set_value(value_ - sign * large_change_); return true;
-        case key::page_down: set_value(value_ + sign * large_change_); return true;
-        case key::home: set_value(min_); return true;
-        case key::end: set_value(max_); return true;
-        default: return false;
+    case key::left:
+    case key::up: set_value(value_ - sign * small_change_); return true;
+    case key::right:
+    case key::down: set_value(value_ + sign * small_change_); return true;
+    case key::page_up: set_value(value_ - sign * large_change_); return true;
+    case key::page_down: set_value(value_ + sign * large_change_); return true;
+    case key::home: set_value(min_); return true;
+    case key::end: set_value(max_); return true;
+    default: return false;
     }
 }
 

@@ -42,9 +42,9 @@ void text_box::draw(painter& p) const {
     const std::string& text = editor_.text();
     const int shown = std::min(int(text.size()) - editor_.scroll(), field_width());
     if (shown > 0)
-        p.text(row, column, std::string_view(text).substr(std::size_t(editor_.scroll()),
-                                                          std::size_t(shown)),
-               fg, bg);
+        p.text(row, column,
+               std::string_view(text).substr(std::size_t(editor_.scroll()), std::size_t(shown)), fg,
+               bg);
     draw_selection(p, editor_, row, column, field_width(), has_focus());
 }
 

@@ -47,16 +47,16 @@ visible_cells::area visible_cells::clip_of_contents(const container& parent) con
     return inside;
 }
 
-void visible_cells::add_drawn(const container& parent, std::size_t first, bool border,
-                              area own, std::vector<area>& over) const {
+void visible_cells::add_drawn(const container& parent, std::size_t first, bool border, area own,
+                              std::vector<area>& over) const {
     const auto& children = parent.children();
     const cell_position origin = parent.client_origin();
     for (std::size_t i = first; i < children.size(); ++i) {
         const control& k = *children[i];
         if (!k.visible() || on_form_border(k) != border) continue;
-        const cell_position at = border ? screen_origin_of(k)
-                                        : cell_position{origin.row + k.row(),
-                                                        origin.column + k.column()};
+        const cell_position at =
+            border ? screen_origin_of(k)
+                   : cell_position{origin.row + k.row(), origin.column + k.column()};
         // A frame's contents are clipped to it: a frame clear of `own` leaves it clear.
         const area drawn{at.row, at.column, at.row + k.height(), at.column + k.width()};
         if ((drawn & own).empty() || !k.shown()) continue;

@@ -2,8 +2,7 @@
 
 namespace pinaxel::wirelist {
 
-column_covers::column_covers(std::array<cover_controls, gear_count> columns)
-    : columns_(columns) {}
+column_covers::column_covers(std::array<cover_controls, gear_count> columns) : columns_(columns) {}
 
 bool column_covers::is_cover(const toolkit::control* c) const {
     for (const cover_controls& column : columns_)

@@ -21,7 +21,7 @@ namespace pinaxel::wirelist {
 
 struct cover_controls {
     toolkit::command_button& covering_button;  // hidden, in the place of the calculate button
-    toolkit::timer& cover_timer;             // uncovers the column when it fires
+    toolkit::timer& cover_timer;               // uncovers the column when it fires
 };
 
 class column_covers {

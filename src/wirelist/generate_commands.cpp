@@ -26,7 +26,8 @@ at_end(F) -> at_end<F>;
 // Questions keep their own words.
 class gear_named_interaction final : public interaction {
 public:
-    gear_named_interaction(interaction& io, int k) : io_(io), prefix_(meter_caption("Gear ", k) + ": ") {}
+    gear_named_interaction(interaction& io, int k)
+        : io_(io), prefix_(meter_caption("Gear ", k) + ": ") {}
     void message(std::string_view text) override { io_.message(prefix_ + std::string(text)); }
     bool ask_yes_no(std::string_view text) override { return io_.ask_yes_no(text); }
     void progress(std::string_view bar) override { io_.progress(bar); }
@@ -94,7 +95,8 @@ void generate_commands::generate(int k, interaction& io) {
     // A pointed tooth cut down to the crossing of its flanks: the new outside diameter
     // goes into its box, which stores it (and voids the gear until it is generated below).
     if (result.truncated)
-        columns_.at(std::size_t(k)).outside_diameter_text.set_text(format_display(result.truncated_outside_diameter));
+        columns_.at(std::size_t(k))
+            .outside_diameter_text.set_text(format_display(result.truncated_outside_diameter));
     if (result.completed) {
         store_.set_generated(k);
     } else {

@@ -24,7 +24,8 @@ void meter_form::hide_now() {
     if (!visible()) return;
     hide();
     // Showing activated the meter; the keys go back where they were.
-    if (keys_before_ && keys_before_ != this && keys_before_->visible()) app().activate(*keys_before_);
+    if (keys_before_ && keys_before_ != this && keys_before_->visible())
+        app().activate(*keys_before_);
     keys_before_ = nullptr;
     app().present();
 }

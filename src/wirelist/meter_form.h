@@ -19,8 +19,8 @@ class meter_form : public toolkit::form {
 public:
     explicit meter_form(toolkit::application& app);
 
-    toolkit::label caption_label{*this, {.name = "Label1", .at = {0, 0, 1, 34},
-                                  .caption = "       Generating Gear Form"}};
+    toolkit::label caption_label{
+        *this, {.name = "Label1", .at = {0, 0, 1, 34}, .caption = "       Generating Gear Form"}};
     // The bar: 30 cells of the full block (done) and the light shade (to do).
     toolkit::label meter_bar{*this, {.name = "lbltest", .at = {1, 2, 1, bar_cells}}};
 

@@ -17,7 +17,8 @@ std::string format_wire(double v) {
     if (v < 0) *end++ = '-';
     // Exactly four decimals, no 0 before the point: 1.23456 -> "1.2346", 0 -> ".0000",
     // 0.03125 -> ".0312" (an exact tie goes to the even digit).
-    end = write_fixed(end, d, {.zero_before_point = false, .point_always = true, .min_decimals = wire_decimals});
+    end = write_fixed(
+        end, d, {.zero_before_point = false, .point_always = true, .min_decimals = wire_decimals});
     return std::string(text, end);
 }
 

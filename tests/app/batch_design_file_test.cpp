@@ -35,7 +35,9 @@ protected:
 };
 
 // A double of the document after a trip through the file's 15-digit text.
-double stored(const nlohmann::ordered_json& v) { return text_to_number(double_text(v.get<double>())); }
+double stored(const nlohmann::ordered_json& v) {
+    return text_to_number(double_text(v.get<double>()));
+}
 
 TEST_F(BatchDesignFile, ALoadedDesignPrintsTheDocumentItWasMadeWith) {
     batch_request q = standard_request();
@@ -103,13 +105,15 @@ TEST_F(BatchDesignFile, MoldedGearsKeepTheTextsMoldWrote) {
     EXPECT_EQ(d.generated, (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(d.settings.electrode_overburn, .002);
     double gear_record::*const values[] = {
-        &gear_record::pressure_angle, &gear_record::diametral_pitch, &gear_record::tooth_count,
-        &gear_record::pitch_diameter, &gear_record::outside_diameter, &gear_record::root_diameter,
-        &gear_record::fillet_radius, &gear_record::nctt};
+        &gear_record::pressure_angle,   &gear_record::diametral_pitch,
+        &gear_record::tooth_count,      &gear_record::pitch_diameter,
+        &gear_record::outside_diameter, &gear_record::root_diameter,
+        &gear_record::fillet_radius,    &gear_record::nctt};
     for (int k : {1, 2}) {
         EXPECT_EQ(d.field_texts[field::pressure_angle][k], "20");
         for (int f = 0; f < field_text_count; ++f)
-            EXPECT_EQ(text_to_number(d.field_texts[f][k]), d.records[k].*values[f]) << k << " " << f;
+            EXPECT_EQ(text_to_number(d.field_texts[f][k]), d.records[k].*values[f])
+                << k << " " << f;
     }
 
     batch_request l;
@@ -251,13 +255,22 @@ TEST_F(BatchDesignFile, AHandEditedDesignIsRefusedBoundedOrCorrectedWithItsMessa
         std::string message;
     };
     const case_ cases[] = {
-        {63, ".5", false, at("edited.dat") + " line 63: Gear 1 tooth count .5 is out of range for a generated gear\n"},
-        {69, "1D+300", false, at("edited.dat") + " line 69: Gear 1 tip half-angle 1D+300 is out of range for a generated gear\n"},
+        {63, ".5", false,
+         at("edited.dat") +
+             " line 63: Gear 1 tooth count .5 is out of range for a generated gear\n"},
+        {69, "1D+300", false,
+         at("edited.dat") +
+             " line 69: Gear 1 tip half-angle 1D+300 is out of range for a generated gear\n"},
         // Without these the plots framed on them stop with one message after another.
-        {72, "0", false, at("edited.dat") + " line 72: Gear 1 outside diameter 0 is out of range for a generated gear\n"},
-        {75, "2.5", false, at("edited.dat") + " line 75: Gear 1 root diameter 2.5 is not below the outside diameter 2.2\n"},
+        {72, "0", false,
+         at("edited.dat") +
+             " line 72: Gear 1 outside diameter 0 is out of range for a generated gear\n"},
+        {75, "2.5", false,
+         at("edited.dat") +
+             " line 75: Gear 1 root diameter 2.5 is not below the outside diameter 2.2\n"},
         {63, "2D+09", false, " 6 Overflow\n 6 Overflow\n"},  // the whole-gear DXF and SVG
-        {3, "7", true, at("edited.dat") + " line 3: video mode 7 is not a screen mode; 12 is used\n"},
+        {3, "7", true,
+         at("edited.dat") + " line 3: video mode 7 is not a screen mode; 12 is used\n"},
     };
     for (const case_& c : cases) {
         edited(c.line, c.text);

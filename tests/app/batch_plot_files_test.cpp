@@ -28,10 +28,11 @@ TEST(BatchPlotOptions, WordsChooseThePlots) {
     EXPECT_EQ(defaults.resolution, ".00005");
     EXPECT_FALSE(defaults.arcs);
 
-    const plot_file_request q = parsed({"--dxf", "a.dxf", "--svg", "a.svg", "--tool-path", "a.nc",
-                                        "--dxf-plot", "whole-space", "--path-plot", "whole-rd",
-                                        "--axis", "y-", "--direction", "ccw", "--format",
-                                        "g01-model", "--arcs", "linear", "--resolution", ".001"});
+    const plot_file_request q =
+        parsed({"--dxf",     "a.dxf",      "--svg",       "a.svg",        "--tool-path",
+                "a.nc",      "--dxf-plot", "whole-space", "--path-plot",  "whole-rd",
+                "--axis",    "y-",         "--direction", "ccw",          "--format",
+                "g01-model", "--arcs",     "linear",      "--resolution", ".001"});
     EXPECT_EQ(*q.dxf, "a.dxf");
     EXPECT_EQ(*q.svg, "a.svg");
     EXPECT_EQ(*q.tool_path, "a.nc");

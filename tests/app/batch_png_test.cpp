@@ -60,11 +60,17 @@ picture read_png(const std::string& name) {
 class BatchPng : public testing::scratch_directory {};
 
 TEST_F(BatchPng, WritesTheScreenPlotInTheChosenMode) {
-    struct row { plot_type type; std::int16_t mode; bool native; png_uint_32 height; };
-    const row table[] = {{plot_type::tooth, 12, false, 480}, {plot_type::whole_space, 9, true, 350},
-                         {plot_type::whole_tooth, 2, true, 200}, {plot_type::space, 11, false, 480},
-                         {plot_type::whole_space, 9, false, 480}, {plot_type::tooth, 2, false, 480},
-                         {plot_type::tooth, 12, true, 480}};
+    struct row {
+        plot_type type;
+        std::int16_t mode;
+        bool native;
+        png_uint_32 height;
+    };
+    const row table[] = {
+        {plot_type::tooth, 12, false, 480},      {plot_type::whole_space, 9, true, 350},
+        {plot_type::whole_tooth, 2, true, 200},  {plot_type::space, 11, false, 480},
+        {plot_type::whole_space, 9, false, 480}, {plot_type::tooth, 2, false, 480},
+        {plot_type::tooth, 12, true, 480}};
     for (const row& r : table) {
         batch_request q = standard_request(at("batch-plot.png"));
         q.png.type = r.type;
@@ -115,7 +121,8 @@ TEST_F(BatchPng, DrawsTheReferenceLinesAskedFor) {
         each += with - plain;
     }
     const int all = pixels_with({"all"});
-    EXPECT_EQ(pixels_with({"tooth-center", "space-center", "pitch", "base", "outside", "root"}), all);
+    EXPECT_EQ(pixels_with({"tooth-center", "space-center", "pitch", "base", "outside", "root"}),
+              all);
     // Where two lines cross they share pixels, so all of them add a little less than each alone.
     EXPECT_GT(all - plain, each * 9 / 10);
     EXPECT_LE(all - plain, each);

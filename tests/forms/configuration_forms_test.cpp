@@ -63,18 +63,20 @@ TEST(ConfiguredProgram, AVideoModeOutOfRangeIsReplacedByTheBestAndNamed) {
         pinaxel::testing::scripted_interaction io;
         pinaxel::testing::memory_files files;
         program p{app, display, io};
-        files.files["px112.cfg"] = std::string("-1\r\n") + mode + "\r\n99\r\n";  // cut after a colour
+        files.files["px112.cfg"] =
+            std::string("-1\r\n") + mode + "\r\n99\r\n";  // cut after a colour
         bind_design_files(p, files);
         p.start_up();
         app.run_until_idle();
         EXPECT_EQ(p.state.vidmode, mode_vga) << mode;
         EXPECT_TRUE(p.main_form.mnuvga.checked()) << mode;
         EXPECT_EQ(p.state.gears.records[0].plot_colour, 12) << mode;
-        EXPECT_EQ(io.messages,
-                  (std::vector<std::string>{
-                      std::string("px112.cfg line 2: video mode ") + mode +
-                      " is not a screen mode; 12 is used\r\n"
-                      "px112.cfg line 3: Gear 1 plot colour 99 is not a colour 0 to 15; 12 is used"}))
+        EXPECT_EQ(
+            io.messages,
+            (std::vector<std::string>{
+                std::string("px112.cfg line 2: video mode ") + mode +
+                " is not a screen mode; 12 is used\r\n"
+                "px112.cfg line 3: Gear 1 plot colour 99 is not a colour 0 to 15; 12 is used"}))
             << mode;
     }
 }

@@ -55,7 +55,9 @@ TEST_F(dialogs, LineOptionsKeepTheirTicksPerGear) {
     app.run_until_idle();
     EXPECT_FALSE(p.line_options.visible());
     for (int k = 0; k < gear_count; ++k) EXPECT_EQ(p.line_options.Chkpcir(k).value(), k == 1) << k;
-    screen.alt('O').type("L").then([&] { EXPECT_EQ(p.line_options.Chkpcir(1).value(), 1); })
+    screen.alt('O')
+        .type("L")
+        .then([&] { EXPECT_EQ(p.line_options.Chkpcir(1).value(), 1); })
         .key(key::escape);
     app.run_until_idle();
 }

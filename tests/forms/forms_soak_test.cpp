@@ -35,10 +35,15 @@ public:
         on(Txtnote.change, &confirm_form::txtnote_change);
     }
     text_box Txtnote{*this, {.name = "Txtnote", .at = {1, 2, 1, 20}, .tab = 0}};
-    command_button cmdyes{*this, {.name = "cmdyes", .at = {3, 4, 1, 10}, .caption = "&Yes",
-                                  .tab = 1, .default_button = true}};
-    command_button cmdno{*this, {.name = "cmdno", .at = {3, 20, 1, 10}, .caption = "&No",
-                                 .tab = 2, .cancel_button = true}};
+    command_button cmdyes{*this,
+                          {.name = "cmdyes",
+                           .at = {3, 4, 1, 10},
+                           .caption = "&Yes",
+                           .tab = 1,
+                           .default_button = true}};
+    command_button cmdno{
+        *this,
+        {.name = "cmdno", .at = {3, 20, 1, 10}, .caption = "&No", .tab = 2, .cancel_button = true}};
 
 private:
     void close() { hide(); }
@@ -75,54 +80,79 @@ public:
 
     label lblname{*this, {.name = "lblname", .at = {0, 1, 1, 10}, .caption = "&Name:"}};
     text_box Txtname{*this, {.name = "Txtname", .at = {0, 12, 1, 20}, .tab = 0}};
-    control_array<text_box> Text1{*this, "Text1", {
-        {.at = {2, 1, 1, 10}, .tab = 1},
-        {.at = {2, 14, 1, 10}, .tab = 2, .tab_stop = false},
-        {.at = {2, 27, 3, 12}, .tab = 3, .border = true}}};
+    control_array<text_box> Text1{*this,
+                                  "Text1",
+                                  {{.at = {2, 1, 1, 10}, .tab = 1},
+                                   {.at = {2, 14, 1, 10}, .tab = 2, .tab_stop = false},
+                                   {.at = {2, 27, 3, 12}, .tab = 3, .border = true}}};
     combo_box cboincr{*this, {.name = "cboincr", .at = {5, 1, 5, 12}, .text = ".0001", .tab = 4}};
     list_box lstnames{*this, {.name = "lstnames", .at = {5, 15, 4, 14}, .tab = 5, .sorted = true}};
-    control_array<check_box> chkgear{*this, "chkgear", {
-        {.at = {5, 31, 1, 16}, .caption = "&Disable list", .tab = 6},
-        {.at = {6, 31, 1, 16}, .caption = "&Hide text", .tab = 7},
-        {.at = {7, 31, 1, 16}, .caption = "&Refuse unload", .tab = 8}}};
+    control_array<check_box> chkgear{
+        *this,
+        "chkgear",
+        {{.at = {5, 31, 1, 16}, .caption = "&Disable list", .tab = 6},
+         {.at = {6, 31, 1, 16}, .caption = "&Hide text", .tab = 7},
+         {.at = {7, 31, 1, 16}, .caption = "&Refuse unload", .tab = 8}}};
     frame Frmplot{*this, {.name = "Frmplot", .at = {10, 1, 5, 26}, .caption = "Plot &type"}};
-    control_array<option_button> Optplot{Frmplot, "Optplot", {
-        {.at = {0, 1, 1, 22}, .caption = "1 &Tooth", .tab = 9, .value = true},
-        {.at = {1, 1, 1, 22}, .caption = "1 &Space", .tab = 10},
-        {.at = {2, 1, 1, 22}, .caption = "&Whole gear", .tab = 11, .enabled = false}}};
-    picture_box pctout{*this, {.name = "pctout", .at = {10, 30, 4, 24}, .tab = 12,
-                               .border = true, .takes_tab = true}};
-    scroll_bar hscpan{*this, {.name = "hscpan", .at = {15, 30, 1, 24}, .tab = 13,
-                              .direction = orientation::horizontal, .min = 1, .max = 10,
-                              .value = 1, .large_change = 5}};
-    scroll_bar vsczoom{*this, {.name = "vsczoom", .at = {5, 56, 8, 1}, .tab = 14,
-                               .min = 10, .max = 0, .value = 5, .large_change = 3}};
-    command_button cmdok{*this, {.name = "cmdok", .at = {17, 1, 1, 10}, .caption = "&Ok",
-                                 .tab = 15, .default_button = true}};
-    command_button cmdcancel{*this, {.name = "cmdcancel", .at = {17, 12, 1, 10},
-                                     .caption = "&Cancel", .tab = 16, .cancel_button = true}};
-    command_button cmdask{*this, {.name = "cmdask", .at = {17, 23, 1, 10}, .caption = "&Ask",
-                                  .tab = 17}};
-    command_button cmdmodal{*this, {.name = "cmdmodal", .at = {17, 34, 1, 10},
-                                    .caption = "&More", .tab = 18}};
-    command_button cmdunload{*this, {.name = "cmdunload", .at = {17, 45, 1, 10},
-                                     .caption = "&Unload", .tab = 19}};
-    command_button cmdlist{*this, {.name = "cmdlist", .at = {17, 56, 1, 10},
-                                   .caption = "&Fill", .tab = 20}};
+    control_array<option_button> Optplot{
+        Frmplot,
+        "Optplot",
+        {{.at = {0, 1, 1, 22}, .caption = "1 &Tooth", .tab = 9, .value = true},
+         {.at = {1, 1, 1, 22}, .caption = "1 &Space", .tab = 10},
+         {.at = {2, 1, 1, 22}, .caption = "&Whole gear", .tab = 11, .enabled = false}}};
+    picture_box pctout{
+        *this,
+        {.name = "pctout", .at = {10, 30, 4, 24}, .tab = 12, .border = true, .takes_tab = true}};
+    scroll_bar hscpan{*this,
+                      {.name = "hscpan",
+                       .at = {15, 30, 1, 24},
+                       .tab = 13,
+                       .direction = orientation::horizontal,
+                       .min = 1,
+                       .max = 10,
+                       .value = 1,
+                       .large_change = 5}};
+    scroll_bar vsczoom{*this,
+                       {.name = "vsczoom",
+                        .at = {5, 56, 8, 1},
+                        .tab = 14,
+                        .min = 10,
+                        .max = 0,
+                        .value = 5,
+                        .large_change = 3}};
+    command_button cmdok{*this,
+                         {.name = "cmdok",
+                          .at = {17, 1, 1, 10},
+                          .caption = "&Ok",
+                          .tab = 15,
+                          .default_button = true}};
+    command_button cmdcancel{*this,
+                             {.name = "cmdcancel",
+                              .at = {17, 12, 1, 10},
+                              .caption = "&Cancel",
+                              .tab = 16,
+                              .cancel_button = true}};
+    command_button cmdask{*this,
+                          {.name = "cmdask", .at = {17, 23, 1, 10}, .caption = "&Ask", .tab = 17}};
+    command_button cmdmodal{
+        *this, {.name = "cmdmodal", .at = {17, 34, 1, 10}, .caption = "&More", .tab = 18}};
+    command_button cmdunload{
+        *this, {.name = "cmdunload", .at = {17, 45, 1, 10}, .caption = "&Unload", .tab = 19}};
+    command_button cmdlist{
+        *this, {.name = "cmdlist", .at = {17, 56, 1, 10}, .caption = "&Fill", .tab = 20}};
     timer tmrtick{*this, {.name = "tmrtick", .interval = 100, .enabled = true}};
     timer tmrslow{*this, {.name = "tmrslow", .interval = 250}};
     // Comes and goes over the bordered Text1(2), whether or not it has the focus; declared
     // last, it lies on top.
     timer tmrcover{*this, {.name = "tmrcover", .interval = 300, .enabled = true}};
-    picture_box pctcover{*this, {.name = "pctcover", .at = {2, 27, 3, 12}, .visible = false,
-                                 .tab_stop = false}};
+    picture_box pctcover{
+        *this, {.name = "pctcover", .at = {2, 27, 3, 12}, .visible = false, .tab_stop = false}};
 
     const confirm_form& confirm() const { return confirm_; }
     // The controls that only the user changes (no handler writes them): while covered,
     // nothing may change them.
     std::vector<const control*> user_only() const {
-        return {&Text1(0), &Text1(1), &Text1(2), &cboincr, &chkgear(0), &chkgear(1),
-                &chkgear(2)};
+        return {&Text1(0), &Text1(1), &Text1(2), &cboincr, &chkgear(0), &chkgear(1), &chkgear(2)};
     }
 
 private:
@@ -137,7 +167,9 @@ private:
             lstnames.add_item(name);
     }
 
-    void txtname_change() { lblname.set_caption("&Name: " + std::to_string(Txtname.text().size())); }
+    void txtname_change() {
+        lblname.set_caption("&Name: " + std::to_string(Txtname.text().size()));
+    }
     void text1_change(int k) {
         if (Text1(k).text().size() > 12) Text1(k).set_text(Text1(k).text().substr(1));
     }
@@ -213,7 +245,8 @@ struct world {
     // Kept small, every generation the random clicks start takes milliseconds.
     void keep_gears_small() {
         p.increment_options.load();
-        if (p.increment_options.Cboincre.text() != ".030") p.increment_options.Cboincre.set_text(".030");
+        if (p.increment_options.Cboincre.text() != ".030")
+            p.increment_options.Cboincre.set_text(".030");
         gear_data_form& g = p.gear_data;
         for (int k = 0; k < gear_count; ++k) {
             const gear_record& r = p.state.gears.records[std::size_t(k)];
@@ -247,7 +280,8 @@ public:
         const int kind = pick(100);
         if (kind < 30) screen.input(key_event::of_char(printable()));
         else if (kind < 55) screen.input(special_key());
-        else if (kind < 65) screen.input(key_event::alt_char(std::uint8_t("FRPOAHxyzVEtsn"[pick(14)])));
+        else if (kind < 65)
+            screen.input(key_event::alt_char(std::uint8_t("FRPOAHxyzVEtsn"[pick(14)])));
         else if (kind < 90) screen.input(mouse());
         else if (kind < 93) screen.input(resize_event{});
         else screen.advance(std::chrono::milliseconds(pick(400)));
@@ -263,27 +297,28 @@ private:
 
     key_event special_key() {
         static constexpr key keys[] = {
-            key::enter, key::escape, key::tab, key::back_tab, key::backspace, key::delete_key,
-            key::insert, key::home, key::end, key::left, key::right, key::up, key::down,
-            key::page_up, key::page_down, key::f1, key::f2, key::f5, key::f10, key::f12,
-            key::tab, key::enter, key::escape, key::down, key::right};
+            key::enter,      key::escape, key::tab,    key::back_tab, key::backspace,
+            key::delete_key, key::insert, key::home,   key::end,      key::left,
+            key::right,      key::up,     key::down,   key::page_up,  key::page_down,
+            key::f1,         key::f2,     key::f5,     key::f10,      key::f12,
+            key::tab,        key::enter,  key::escape, key::down,     key::right};
         key_event e = key_event::of(keys[pick(int(std::size(keys)))]);
         switch (pick(8)) {
-            case 0: e.shift = true; break;
-            case 1: e.alt = true; break;
-            case 2:  // Ctrl with a letter, or a control byte the terminal let through
-                e = key_event::of_char(pick(2) ? std::uint8_t('a' + pick(26)) : std::uint8_t(pick(32)));
-                e.ctrl = pick(2) == 0;
-                break;
-            default: break;
+        case 0: e.shift = true; break;
+        case 1: e.alt = true; break;
+        case 2:  // Ctrl with a letter, or a control byte the terminal let through
+            e = key_event::of_char(pick(2) ? std::uint8_t('a' + pick(26)) : std::uint8_t(pick(32)));
+            e.ctrl = pick(2) == 0;
+            break;
+        default: break;
         }
         return e;
     }
 
     mouse_event mouse() {
-        static constexpr mouse_action actions[] = {mouse_action::press, mouse_action::release,
-                                                   mouse_action::double_click, mouse_action::move,
-                                                   mouse_action::press, mouse_action::release};
+        static constexpr mouse_action actions[] = {
+            mouse_action::press, mouse_action::release, mouse_action::double_click,
+            mouse_action::move,  mouse_action::press,   mouse_action::release};
         static constexpr mouse_button buttons[] = {mouse_button::left, mouse_button::left,
                                                    mouse_button::left, mouse_button::right,
                                                    mouse_button::middle};
@@ -333,7 +368,8 @@ std::vector<std::string> faults_of(const world& w) {
 
     for (const form* f : w.app.forms()) {
         if (!f->visible()) continue;
-        if (const control* focus = f->active_control(); focus && !(focus->usable() && focus->focusable()))
+        if (const control* focus = f->active_control();
+            focus && !(focus->usable() && focus->focusable()))
             fault("focus on " + focus->name() + " of " + f->name() + ", which cannot take it");
     }
     // A text field with the focus on the form that takes the keys shows the caret in it,
@@ -386,8 +422,9 @@ std::vector<std::string> faults_of(const world& w) {
     for (const scroll_bar* s : {&d.hscpan, &d.vsczoom})
         if (s->value() < std::min(s->min(), s->max()) || s->value() > std::max(s->min(), s->max()))
             fault(s->name() + " Value " + std::to_string(s->value()));
-    for (const text_box* t : std::initializer_list<const text_box*>{&d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote,
-                                                                                 &w.p.file_plot.file_name_text, &w.p.file_plot.increment_text})
+    for (const text_box* t : std::initializer_list<const text_box*>{
+             &d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote,
+             &w.p.file_plot.file_name_text, &w.p.file_plot.increment_text})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
 
     // The help window's page and selection stay inside the topic on display.
@@ -396,8 +433,10 @@ std::vector<std::string> faults_of(const world& w) {
     if (h.top_line < 1 || h.top_line > std::max(lines, 1) || h.left_column < 1)
         fault("help page at line " + std::to_string(h.top_line) + " column " +
               std::to_string(h.left_column) + " of " + std::to_string(lines) + " lines");
-    if (h.link_line < 0 || h.link_line > lines) fault("help link on line " + std::to_string(h.link_line));
-    if (h.history_count < 0 || h.history_count > help::history_capacity) fault("help history count");
+    if (h.link_line < 0 || h.link_line > lines)
+        fault("help link on line " + std::to_string(h.link_line));
+    if (h.history_count < 0 || h.history_count > help::history_capacity)
+        fault("help history count");
 
     const menu_bar& bar = w.mdi.menu;
     if (bar.is_open()) {
@@ -420,7 +459,7 @@ std::vector<std::string> faults_of(const world& w) {
 
 struct soak_result {
     int events = 0;
-    int runs = 0;           // worlds used: each ends at File, Exit or an exhausted script
+    int runs = 0;  // worlds used: each ends at File, Exit or an exhausted script
     std::vector<std::string> faults;
 };
 
@@ -432,8 +471,9 @@ soak_result soak(unsigned seed, int events) {
         add_control_cells(layout.dialog, targets);
         add_control_cells(layout.dialog.confirm(), targets);
         const program& p = layout.p;
-        for (const form* f : std::initializer_list<const form*>{&p.gear_data, &p.increment_options, &p.line_options,
-                                                                &p.about, &p.file_names, &p.file_plot})
+        for (const form* f :
+             std::initializer_list<const form*>{&p.gear_data, &p.increment_options, &p.line_options,
+                                                &p.about, &p.file_names, &p.file_plot})
             add_control_cells(*f, targets);
     }
     input_source source(seed, std::move(targets));
@@ -458,8 +498,8 @@ soak_result soak(unsigned seed, int events) {
                 if (w->dialog.loaded())
                     for (const auto& [c, state] : covered)
                         if (state_of(*c) != state)
-                            result.faults.push_back("event " + std::to_string(at) +
-                                                    ": covered " + c->name() + " changed");
+                            result.faults.push_back("event " + std::to_string(at) + ": covered " +
+                                                    c->name() + " changed");
                 // Esc and Enter hide the dialog often; a person would open it again soon.
                 if (!w->dialog.visible() && !w->app.modal_open() && reopen() % 8 == 0)
                     w->dialog.show();

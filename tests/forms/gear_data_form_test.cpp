@@ -22,8 +22,8 @@ using testing::program_fixture;
 
 struct gear_form : ::testing::Test, program_fixture {
     std::vector<std::string> texts(int k) {
-        return {g.pitch_diameter_text(k).text(), g.outside_diameter_text(k).text(), g.root_diameter_text(k).text(), g.fillet_text(k).text(),
-                g.nctt_text(k).text()};
+        return {g.pitch_diameter_text(k).text(), g.outside_diameter_text(k).text(),
+                g.root_diameter_text(k).text(), g.fillet_text(k).text(), g.nctt_text(k).text()};
     }
 };
 
@@ -118,10 +118,24 @@ TEST_F(gear_form, TabRunsInTheOrderOfTheTable) {
     screen.key(toolkit::key::escape);
     app.run_until_idle();
     ASSERT_TRUE(g.generate_all_button.has_focus());
-    const std::vector<const toolkit::control*> order = {
-        &g.mold_button, &g.expansion_text, &g.overburn_text, &g.max_fillet_button, &g.pressure_angle_boxes(0), &g.pitch_text(0),
-        &g.teeth_text(0), &g.calculate_buttons(0), &g.pitch_diameter_text(0), &g.outside_diameter_text(0), &g.root_diameter_text(0), &g.fillet_text(0),
-        &g.nctt_text(0), &g.pressure_angle_boxes(1), &g.pitch_text(1), &g.teeth_text(1), &g.calculate_buttons(1), &g.pitch_diameter_text(1)};
+    const std::vector<const toolkit::control*> order = {&g.mold_button,
+                                                        &g.expansion_text,
+                                                        &g.overburn_text,
+                                                        &g.max_fillet_button,
+                                                        &g.pressure_angle_boxes(0),
+                                                        &g.pitch_text(0),
+                                                        &g.teeth_text(0),
+                                                        &g.calculate_buttons(0),
+                                                        &g.pitch_diameter_text(0),
+                                                        &g.outside_diameter_text(0),
+                                                        &g.root_diameter_text(0),
+                                                        &g.fillet_text(0),
+                                                        &g.nctt_text(0),
+                                                        &g.pressure_angle_boxes(1),
+                                                        &g.pitch_text(1),
+                                                        &g.teeth_text(1),
+                                                        &g.calculate_buttons(1),
+                                                        &g.pitch_diameter_text(1)};
     for (const toolkit::control* next : order) {
         screen.key(toolkit::key::tab);
         app.run_until_idle();
@@ -146,10 +160,16 @@ struct calc_case {
 TEST_F(gear_form, CalcValuesWritesTheFifteenDecimalTexts) {
     const calc_case cases[] = {
         {"20", "10", "20", {"2.", "2.2", "1.75", ".030000001192093", ".15707963267949"}, {}},
-        {"20 Stub", "10", "20", {"2.", "2.160000002384186", "1.8", ".030000001192093",
-                                 ".15707963267949"}, {}},
-        {"14.5", "10", "20", {"2.", "2.2", "1.768600010871887", ".020900000631809",
-                              ".15707963267949"}, {}},
+        {"20 Stub",
+         "10",
+         "20",
+         {"2.", "2.160000002384186", "1.8", ".030000001192093", ".15707963267949"},
+         {}},
+        {"14.5",
+         "10",
+         "20",
+         {"2.", "2.2", "1.768600010871887", ".020900000631809", ".15707963267949"},
+         {}},
         // Lower case is no preset: the proportions are 0, pitch and thickness computed.
         {"20 stub", "10", "20", {"2.", ".", ".", ".", ".15707963267949"}, {}},
         {"22.5", "10", "20", {"2.", ".", ".", ".", ".15707963267949"}, {}},
@@ -175,7 +195,10 @@ TEST_F(gear_form, RunMenuCalculatesTheChosenGear) {
     g.pressure_angle_boxes(2).set_text("20");
     g.pitch_text(2).set_text("10");
     g.teeth_text(2).set_text("20");
-    screen.alt('R').type("C").key(toolkit::key::down).key(toolkit::key::down)
+    screen.alt('R')
+        .type("C")
+        .key(toolkit::key::down)
+        .key(toolkit::key::down)
         .key(toolkit::key::enter);
     app.run_until_idle();
     EXPECT_EQ(texts(2)[1], "2.2");
@@ -220,8 +243,8 @@ TEST_F(gear_form, MoldDerivesCavityAndElectrodeReadBackFromTheirTexts) {
     g.mold_button.press();
     EXPECT_EQ(g.pressure_angle_boxes(1).text(), "20");
     EXPECT_EQ(g.pressure_angle_boxes(2).text(), "20");
-    EXPECT_EQ(texts(1), (std::vector<std::string>{"2.04", "2.244", "1.785", ".0306",
-                                                  g.nctt_text(1).text()}));
+    EXPECT_EQ(texts(1),
+              (std::vector<std::string>{"2.04", "2.244", "1.785", ".0306", g.nctt_text(1).text()}));
     EXPECT_EQ(g.pitch_text(1).text(), format_display(10 / 1.02));
     EXPECT_EQ(g.outside_diameter_text(2).text(), "2.234");
     EXPECT_EQ(g.root_diameter_text(2).text(), "1.775");
@@ -254,9 +277,12 @@ TEST_F(gear_form, EveryFieldVoidsItsOwnGearAndNoOther) {
         {"pressure angle picked", [&](int k) { g.pressure_angle_boxes(k).set_list_index(2); }},
         {"pressure angle typed", [&](int k) { g.pressure_angle_boxes(k).set_text("22"); }}};
     const std::pair<const char*, boxes> fields[] = {
-        {"Text1", &gear_data_form::pitch_text}, {"Text2", &gear_data_form::teeth_text},
-        {"Text3", &gear_data_form::pitch_diameter_text}, {"Text4", &gear_data_form::outside_diameter_text},
-        {"Text5", &gear_data_form::root_diameter_text}, {"Text6", &gear_data_form::fillet_text},
+        {"Text1", &gear_data_form::pitch_text},
+        {"Text2", &gear_data_form::teeth_text},
+        {"Text3", &gear_data_form::pitch_diameter_text},
+        {"Text4", &gear_data_form::outside_diameter_text},
+        {"Text5", &gear_data_form::root_diameter_text},
+        {"Text6", &gear_data_form::fillet_text},
         {"Text7", &gear_data_form::nctt_text}};
     for (const auto& [name, field] : fields)
         edits.emplace_back(name, [&, f = field](int k) { (g.*f)(k).set_text("7"); });

@@ -47,20 +47,24 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     app.run_until_idle();
     EXPECT_FALSE(p.screen_plot_options.gear_boxes(1).visible());
     generated_gear(1);
-    EXPECT_TRUE(p.screen_plot_options.gear_boxes(1).visible() && p.screen_plot_options.gear_boxes(1).enabled());
+    EXPECT_TRUE(p.screen_plot_options.gear_boxes(1).visible() &&
+                p.screen_plot_options.gear_boxes(1).enabled());
     p.line_options.load();
     p.line_options.Chkpcir(1).set_value(1);
     g.nctt_text(1).set_focus();
-    screen.then([&] {
-        EXPECT_TRUE(p.screen_plot_options.visible());
-        EXPECT_EQ(p.screen_plot_options.position().row, 3);
-        p.screen_plot_options.gear_boxes(1).set_value(1);
-        p.screen_plot_options.gear_boxes(1).set_focus();
-    }).key(key::enter).then([&] {
-        // Back from the plot: the main window again, Gear 2's column covered.
-        EXPECT_TRUE(p.main_form.visible());
-        EXPECT_TRUE(g.covering_buttons(1).visible());
-    });
+    screen
+        .then([&] {
+            EXPECT_TRUE(p.screen_plot_options.visible());
+            EXPECT_EQ(p.screen_plot_options.position().row, 3);
+            p.screen_plot_options.gear_boxes(1).set_value(1);
+            p.screen_plot_options.gear_boxes(1).set_focus();
+        })
+        .key(key::enter)
+        .then([&] {
+            // Back from the plot: the main window again, Gear 2's column covered.
+            EXPECT_TRUE(p.main_form.visible());
+            EXPECT_TRUE(g.covering_buttons(1).visible());
+        });
     p.main_form.mnuplotscrn.click.fire();
     ASSERT_EQ(display.shown().size(), 2u);
     const auto& picture = display.shown()[1];
@@ -86,11 +90,13 @@ TEST_F(plots, AWholeGearTooLargeToDrawEndsThePlotWithOneMessage) {
     generated_gear(0);
     p.state.gears.records[0].tooth_count = 2e9;
     const std::size_t pictures = display.shown().size();
-    screen.then([&] {
-        p.screen_plot_options.plot_type_buttons(2).set_value(true);
-        p.screen_plot_options.gear_boxes(0).set_value(1);
-        p.screen_plot_options.plot_button.set_focus();
-    }).key(key::enter);
+    screen
+        .then([&] {
+            p.screen_plot_options.plot_type_buttons(2).set_value(true);
+            p.screen_plot_options.gear_boxes(0).set_value(1);
+            p.screen_plot_options.plot_button.set_focus();
+        })
+        .key(key::enter);
     p.main_form.mnuplotscrn.click.fire();
     let_timers_run();
     EXPECT_EQ(io.messages, (std::vector<std::string>{" 6 Overflow in plotscreen2"}));
@@ -136,13 +142,15 @@ TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
     let_timers_run();
     ASSERT_TRUE(g.wire_lists(0).visible());
     const auto plot_with = [&](bool wire) {
-        screen.then([&] {
-            p.screen_plot_options.plot_type_buttons(1).set_value(true);
-            p.screen_plot_options.gear_boxes(0).set_value(1);
-            ASSERT_TRUE(p.screen_plot_options.wire_boxes(0).visible());
-            p.screen_plot_options.wire_boxes(0).set_value(wire ? 1 : 0);
-            p.screen_plot_options.plot_button.set_focus();
-        }).key(key::enter);
+        screen
+            .then([&] {
+                p.screen_plot_options.plot_type_buttons(1).set_value(true);
+                p.screen_plot_options.gear_boxes(0).set_value(1);
+                ASSERT_TRUE(p.screen_plot_options.wire_boxes(0).visible());
+                p.screen_plot_options.wire_boxes(0).set_value(wire ? 1 : 0);
+                p.screen_plot_options.plot_button.set_focus();
+            })
+            .key(key::enter);
         p.main_form.mnuplotscrn.click.fire();
         let_timers_run();
         return pixels_of(display.shown().back(), 12);
@@ -168,11 +176,14 @@ TEST_F(plots, CutPlotDrawsTheDotsAndReturnsToTheForms) {
 }
 
 TEST_F(plots, PlotColorsMarksGearOneAndTheArrowsChangeItsColour) {
-    screen.advance(100ms).then([&] {
-        EXPECT_EQ(p.plot_colours.position().column, 13);
-        EXPECT_EQ(p.plot_colours.selcolor(), 12);
-        p.plot_colours.Piccolor(12).set_focus();
-    }).key(key::right).key(key::enter);
+    screen.advance(100ms)
+        .then([&] {
+            EXPECT_EQ(p.plot_colours.position().column, 13);
+            EXPECT_EQ(p.plot_colours.selcolor(), 12);
+            p.plot_colours.Piccolor(12).set_focus();
+        })
+        .key(key::right)
+        .key(key::enter);
     p.main_form.mnuplotcolors.click.fire();
     EXPECT_FALSE(p.plot_colours.visible());
     EXPECT_EQ(record(0).plot_colour, 13);

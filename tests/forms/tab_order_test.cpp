@@ -23,10 +23,11 @@ using order = std::map<int, std::string>;
 // The gear data form: its buttons and allowances, then each gear column from its pressure
 // angle down to its wire list, then the picture and the Max. Fillet frame's buttons.
 order gear_data_order() {
-    order o{{0, "Cmdgenall"}, {1, "Cmdmold"}, {3, "Txtexp"}, {5, "Txtoburn"}, {6, "Cmdmaxfill"},
-            {55, "Picture1"}, {57, "Cmdmax(0)"}, {58, "Cmdmax(1)"}, {59, "Cmdmax(2)"}};
+    order o{{0, "Cmdgenall"},  {1, "Cmdmold"},    {3, "Txtexp"},
+            {5, "Txtoburn"},   {6, "Cmdmaxfill"}, {55, "Picture1"},
+            {57, "Cmdmax(0)"}, {58, "Cmdmax(1)"}, {59, "Cmdmax(2)"}};
     const char* column[] = {"cbo1arr", "Text1", "Text2", "cmddummy", "cmdcalcarr", "Text3",
-                            "Text4", "Text5", "Text6", "Text7", "lstwire"};
+                            "Text4",   "Text5", "Text6", "Text7",    "lstwire"};
     for (int k = 0; k < gear_count; ++k)
         for (int row = 0; row < 11; ++row)
             o[7 + 11 * k + row] = std::string(column[row]) + "(" + std::to_string(k) + ")";
@@ -54,23 +55,31 @@ TEST_F(tab_orders, EveryFormRunsInReadingOrder) {
     const std::vector<std::tuple<const char*, form_of, order>> forms = {
         {"gear data", [](program& q) -> const toolkit::form& { return q.gear_data; },
          gear_data_order()},
-        {"screen plot options", [](program& q) -> const toolkit::form& { return q.screen_plot_options; },
-         joined(elements(0, {{"Option1", 4}}),
-                {{4, "chkgear(0)"}, {5, "chkwire(0)"}, {6, "chkgear(1)"}, {7, "chkwire(1)"},
-                 {8, "chkgear(2)"}, {9, "chkwire(2)"}, {10, "Command1"}, {11, "cmdcancel"}})},
+        {"screen plot options",
+         [](program& q) -> const toolkit::form& { return q.screen_plot_options; },
+         joined(elements(0, {{"Option1", 4}}), {{4, "chkgear(0)"},
+                                                {5, "chkwire(0)"},
+                                                {6, "chkgear(1)"},
+                                                {7, "chkwire(1)"},
+                                                {8, "chkgear(2)"},
+                                                {9, "chkwire(2)"},
+                                                {10, "Command1"},
+                                                {11, "cmdcancel"}})},
         {"plot colours", [](program& q) -> const toolkit::form& { return q.plot_colours; },
          joined(elements(1, {{"Piccolor", 16}}), {{0, "List1"}, {17, "Cmdenter"}})},
-        {"file plot", [](program& q) -> const toolkit::form& { return q.file_plot; },
-         {{1, "Text1"}, {3, "Text2"}, {5, "Optgear(0)"}, {6, "Optgear(1)"}, {7, "Optgear(2)"},
-          {9, "Optplot(0)"}, {10, "Optplot(1)"}, {11, "Optplot(2)"}, {12, "Optplot(3)"},
-          {14, "Option1(0)"}, {15, "Option1(1)"}, {16, "Option1(2)"}, {17, "Option1(3)"},
-          {19, "Optdir(0)"}, {20, "Optdir(1)"}, {22, "Optstart(0)"}, {23, "Optstart(1)"},
-          {24, "Optstart(2)"}, {25, "Optstart(3)"}, {27, "Optrmat(0)"}, {28, "Optrmat(1)"},
-          {29, "Optrmat(2)"}, {30, "Optrmat(3)"}, {32, "Optcir(0)"}, {33, "Optcir(1)"},
-          {34, "Cmdplot"}, {35, "Cmdcancel"}, {36, "Chkarcs"}, {37, "Chkclosed"},
-          {38, "Chkprogram"}, {39, "Txttolerance"}}},
+        {"file plot",
+         [](program& q) -> const toolkit::form& { return q.file_plot; },
+         {{1, "Text1"},        {3, "Text2"},        {5, "Optgear(0)"},   {6, "Optgear(1)"},
+          {7, "Optgear(2)"},   {9, "Optplot(0)"},   {10, "Optplot(1)"},  {11, "Optplot(2)"},
+          {12, "Optplot(3)"},  {14, "Option1(0)"},  {15, "Option1(1)"},  {16, "Option1(2)"},
+          {17, "Option1(3)"},  {19, "Optdir(0)"},   {20, "Optdir(1)"},   {22, "Optstart(0)"},
+          {23, "Optstart(1)"}, {24, "Optstart(2)"}, {25, "Optstart(3)"}, {27, "Optrmat(0)"},
+          {28, "Optrmat(1)"},  {29, "Optrmat(2)"},  {30, "Optrmat(3)"},  {32, "Optcir(0)"},
+          {33, "Optcir(1)"},   {34, "Cmdplot"},     {35, "Cmdcancel"},   {36, "Chkarcs"},
+          {37, "Chkclosed"},   {38, "Chkprogram"},  {39, "Txttolerance"}}},
         // The line options: one column of six boxes per gear, then Ok.
-        {"line options", [](program& q) -> const toolkit::form& { return q.line_options; }, [] {
+        {"line options", [](program& q) -> const toolkit::form& { return q.line_options; },
+         [] {
              order o{{18, "Cmdenter"}};
              const char* box[] = {"Chktcl", "Chkscl", "Chkpcir", "Chkodcir", "Chkrdcir", "Chkbcir"};
              for (int k = 0; k < gear_count; ++k)
@@ -78,10 +87,12 @@ TEST_F(tab_orders, EveryFormRunsInReadingOrder) {
                      o[6 * k + b] = std::string(box[b]) + "(" + std::to_string(k) + ")";
              return o;
          }()},
-        {"increment", [](program& q) -> const toolkit::form& { return q.increment_options; },
+        {"increment",
+         [](program& q) -> const toolkit::form& { return q.increment_options; },
          {{0, "Cboincre"}, {1, "Cmdenter"}}},
         {"about", [](program& q) -> const toolkit::form& { return q.about; }, {{0, "Command1"}}},
-        {"file name", [](program& q) -> const toolkit::form& { return q.file_names; },
+        {"file name",
+         [](program& q) -> const toolkit::form& { return q.file_names; },
          {{0, "Text1"}, {1, "Command1"}, {2, "cmdcancel"}}},
         // The help window: the page, then the button bar, "esc=cancel" last.
         {"help window", [](program& q) -> const toolkit::form& { return q.help_system.window(); },

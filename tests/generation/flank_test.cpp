@@ -72,8 +72,8 @@ TEST(Flank, FilletAboveTheMaximumIsRefused) {
     flank_run run(gear, .0001);
     EXPECT_FALSE(run.ok);
     EXPECT_EQ(run.io.messages,
-              std::vector<std::string>{
-                  "fillet radius too large for root diameter,\r\n  pressure angle and N.C.T.T. specified"});
+              std::vector<std::string>{"fillet radius too large for root diameter,\r\n  pressure "
+                                       "angle and N.C.T.T. specified"});
 }
 
 TEST(Flank, MaximumFilletStartsTheEdgeArcOnTheSpaceCentreLine) {

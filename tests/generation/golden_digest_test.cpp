@@ -31,7 +31,7 @@ using testing::standard_gear;
 
 // FNV-1a over the bytes of the values fed to it, folded to 32 bits for the table.
 class digest {
-  public:
+public:
     void add_bits(std::uint64_t v) {
         for (int i = 0; i < 8; ++i) {
             hash_ = (hash_ ^ ((v >> (8 * i)) & 0xff)) * 0x100000001b3u;
@@ -48,7 +48,7 @@ class digest {
         return text;
     }
 
-  private:
+private:
     std::uint64_t hash_ = 0xcbf29ce484222325u;
 };
 
@@ -71,8 +71,7 @@ std::vector<digest_word> result_digest(gear_record record, const std::string& in
     tooth_form form;
     const ucut_result result = generate_gear(record, form, increment, ctx, io);
     wire_table wires;
-    if (result.completed)
-        generate_wire_list(record, ctx, wires, io);
+    if (result.completed) generate_wire_list(record, ctx, wires, io);
 
     std::vector<digest_word> words{{"row count", std::to_string(form.rows.size())},
                                    {"wire count", std::to_string(wires.diameter.size())}};
@@ -98,8 +97,8 @@ std::vector<digest_word> result_digest(gear_record record, const std::string& in
             const std::int64_t end = (b + 1) * rows / blocks;
             digest d;
             for (std::int64_t j = first; j < end; ++j) row(d, j);
-            words.push_back(
-                {name + " " + std::to_string(first) + ".." + std::to_string(end - 1), d.hex()});
+            words.push_back({name + " " + std::to_string(first) + ".." + std::to_string(end - 1),
+                             d.hex()});
         }
     };
     add_blocks("rows", static_cast<std::int64_t>(form.rows.size()), row_blocks,
@@ -267,8 +266,7 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
         for (const golden_case& c : cases) {
             const std::vector<digest_word> words = result_digest(c.gear(), c.increment, c.answers);
             const std::string actual = joined(words);
-            if (actual == c.expected)
-                continue;
+            if (actual == c.expected) continue;
             // Name the first word that differs: a count, the fields, or the first block of rows.
             std::istringstream expected_words(c.expected);
             std::string differs = "the number of digest words";

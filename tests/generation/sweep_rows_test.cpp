@@ -41,8 +41,7 @@ row_pass reference_scan(const reference_rack& r, std::vector<form_point>& rows,
     for (std::int64_t j = first; j <= last; ++j) {
         ++pass.visited;
         const auto [x, y] = rack_point(r, offsets, j);
-        if (!r.arc && !std::isfinite(x))
-            throw run_time_error(error::overflow);
+        if (!r.arc && !std::isfinite(x)) throw run_time_error(error::overflow);
         if (rows[j].x > x) {
             rows[j] = {x, y};
             pass.cut = true;
@@ -70,9 +69,7 @@ std::vector<double> grid_offsets(std::int64_t rows) {
 }
 
 // A double's bits, so that equal means the same double (NaN and the sign of zero included).
-std::uint64_t bits(double v) {
-    return std::bit_cast<std::uint64_t>(v);
-}
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 // Fixed-seed random choices.
 struct random_choices {
@@ -118,8 +115,7 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
                     // Rows below the flank's contact row it never reaches.
                     const bool below = !first_rack.arc && j <= first_rack.k_t;
                     double x = below ? 0.5 : rack_point(first_rack, offsets, j).x;
-                    if (!std::isfinite(x))
-                        x = -1e308;  // beyond the flank's overflow
+                    if (!std::isfinite(x)) x = -1e308;  // beyond the flank's overflow
                     // Differences in proportion to x, which is huge on the steepest flanks.
                     const double unit = 1 + std::fabs(x);
                     const double y = offsets[j] + base_height;
@@ -166,8 +162,7 @@ TEST(SweepRows, BlockedLoopsMatchTheRowByRowPass) {
                 // Settled now and then, so later positions meet estimates as well as
                 // exact rows; the form's rows are only up to date once settled.
                 const bool settled = position == 3 || !want || random.pick(2) == 0;
-                if (settled)
-                    swept.settle();
+                if (settled) swept.settle();
                 ASSERT_EQ(got.has_value(), want.has_value()) << "position " << position;
                 for (std::int64_t j = 0; j < row_count; ++j) {
                     ASSERT_EQ(bits(swept.exact_x(j)), bits(expected[j].x))

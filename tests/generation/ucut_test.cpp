@@ -50,7 +50,8 @@ double worst_involute_deviation(const generated& g) {
         const form_point p = g.form.rows[k];
         if (p.x == 0) continue;
         const double r = std::hypot(p.x, p.y);
-        worst = std::max(worst, r * std::abs(std::atan(p.x / p.y) - involute_half_angle(g.record, r)));
+        worst =
+            std::max(worst, r * std::abs(std::atan(p.x / p.y) - involute_half_angle(g.record, r)));
     }
     return worst;
 }
@@ -100,7 +101,8 @@ TEST(Ucut, PointedToothTruncatedOnYes) {
     gear.outside_diameter = 2.6;
     generated g(gear, ".0001", {true});
     EXPECT_EQ(g.io.questions,
-              std::vector<std::string>{"Tooth form is sharp.  O.D. will\r\n   be truncated.  Continue?"});
+              std::vector<std::string>{
+                  "Tooth form is sharp.  O.D. will\r\n   be truncated.  Continue?"});
     ASSERT_TRUE(g.result.completed);
     ASSERT_TRUE(g.result.truncated);
     const form_point tip = g.form.rows.back();

@@ -36,7 +36,9 @@ TEST(WireList, StandardGearEndPointsAndConsecutiveKeys) {
     EXPECT_NEAR(t.diameter.back(), 0.351867, 5e-7);
     EXPECT_NEAR(t.centre_distance.back(), 1.200878, 5e-7);
     for (std::size_t j = 1; j < t.centre_distance.size(); ++j) {
-        ASSERT_EQ(std::nearbyint(1e4 * t.centre_distance[j]) - std::nearbyint(1e4 * t.centre_distance[j - 1]), 1)
+        ASSERT_EQ(std::nearbyint(1e4 * t.centre_distance[j]) -
+                      std::nearbyint(1e4 * t.centre_distance[j - 1]),
+                  1)
             << "entry " << j;
     }
     // Every pair obeys the measurement-over-wires relation of the involute gear:
@@ -45,7 +47,8 @@ TEST(WireList, StandardGearEndPointsAndConsecutiveKeys) {
     const double rb = std::cos(alpha);
     for (std::size_t j = 0; j < t.diameter.size(); ++j) {
         const double phi = std::acos(rb / t.centre_distance[j]);
-        const double expected = run.record.nctt / 2 + involute(alpha) + t.diameter[j] / (2 * rb) - pi / 20;
+        const double expected =
+            run.record.nctt / 2 + involute(alpha) + t.diameter[j] / (2 * rb) - pi / 20;
         ASSERT_NEAR(t.centre_distance[j] * (involute(phi) - expected), 0, 1e-5) << "entry " << j;
     }
     EXPECT_EQ(run.io.bars.back().size(), 30u);

@@ -21,8 +21,8 @@ int dots_on(const braille_picture& p) {
 }
 
 TEST(PixelSampling, RunsCoverEveryPixelOnceOrRepeatOne) {
-    for (auto [source, display] : {std::pair{640, 160}, {480, 100}, {350, 100}, {200, 240},
-                                   {640, 1045}, {640, 7}}) {
+    for (auto [source, display] :
+         {std::pair{640, 160}, {480, 100}, {350, 100}, {200, 240}, {640, 1045}, {640, 7}}) {
         const auto runs = sample_runs(source, display);
         ASSERT_EQ(int(runs.size()), display);
         EXPECT_EQ(runs.front().first, 0);
@@ -44,9 +44,10 @@ TEST(Braille, ASinglePixelLightsExactlyOneDot) {
         int row, column;
         std::uint8_t dot;
     };
-    for (const case_& c : {case_{0, 0, 0, 0, 0x01}, case_{639, 479, 24, 79, 0x80},
-                           case_{5, 10, 0, 0, 0x20}, case_{0, 14, 0, 0, 0x40}, case_{4, 14, 0, 0, 0x80},
-                           case_{320, 240, 12, 40, 0x04}, case_{3, 19, 1, 0, 0x01}}) {
+    for (const case_& c :
+         {case_{0, 0, 0, 0, 0x01}, case_{639, 479, 24, 79, 0x80}, case_{5, 10, 0, 0, 0x20},
+          case_{0, 14, 0, 0, 0x40}, case_{4, 14, 0, 0, 0x80}, case_{320, 240, 12, 40, 0x04},
+          case_{3, 19, 1, 0, 0x01}}) {
         const braille_picture p = render_braille(picture(12, {{c.x, c.y, 12}}), 25, 80);
         EXPECT_EQ(dots_on(p), 1) << c.x << "," << c.y;
         EXPECT_EQ(p.at(c.row, c.column), (braille_cell{c.dot, 12})) << c.x << "," << c.y;
@@ -94,8 +95,9 @@ TEST(Braille, ThinLinesStayUnbrokenOnASmallTerminal) {
 
 TEST(Braille, ACellTakesTheColourOfMostOfItsSetPixels) {
     // The cell at the top left covers pixels 0..7 x 0..18 on 80 x 25 cells.
-    const braille_picture p = render_braille(
-        picture(12, {{0, 0, 14}, {1, 0, 4}, {2, 0, 4}, {7, 18, 4}, {6, 12, 9}}), 25, 80);
+    const braille_picture p =
+        render_braille(picture(12, {{0, 0, 14}, {1, 0, 4}, {2, 0, 4}, {7, 18, 4}, {6, 12, 9}}), 25,
+                       80);
     EXPECT_EQ(p.at(0, 0).colour, 4);
     const braille_picture tie = render_braille(picture(12, {{0, 0, 14}, {7, 18, 9}}), 25, 80);
     EXPECT_EQ(tie.at(0, 0).colour, 9);  // the lower colour on a tie
@@ -121,21 +123,23 @@ TEST(BrailleShape, APictureTakesTheDotsOfA43Block) {
         cell_pixels cell;
         dot_area area;
     };
-    for (const case_& c : {
-             case_{25, 80, {}, {13, 0, 133, 100}},          // cells unknown: counted 1 x 2
-             case_{25, 80, {9, 18}, {13, 0, 133, 100}},     // the same shape, told
-             case_{25, 80, {10, 16}, {26, 0, 107, 100}},    // dots 5 x 4: narrower
-             case_{25, 80, {8, 8}, {46, 0, 67, 100}},       // square cells
-             case_{50, 40, {}, {0, 70, 80, 60}},            // a tall terminal: rows left blank
-             case_{25, 80, {1, 100000}, {0, 49, 160, 1}},    // an absurd answer stays on the grid
-             case_{25, 80, {100000, 1}, {79, 0, 1, 100}}}) {
+    for (const case_& c :
+         {case_{25, 80, {}, {13, 0, 133, 100}},         // cells unknown: counted 1 x 2
+          case_{25, 80, {9, 18}, {13, 0, 133, 100}},    // the same shape, told
+          case_{25, 80, {10, 16}, {26, 0, 107, 100}},   // dots 5 x 4: narrower
+          case_{25, 80, {8, 8}, {46, 0, 67, 100}},      // square cells
+          case_{50, 40, {}, {0, 70, 80, 60}},           // a tall terminal: rows left blank
+          case_{25, 80, {1, 100000}, {0, 49, 160, 1}},  // an absurd answer stays on the grid
+          case_{25, 80, {100000, 1}, {79, 0, 1, 100}}}) {
         EXPECT_EQ(picture_dots(c.rows, c.columns, c.cell), c.area)
             << c.rows << "x" << c.columns << " cells of " << c.cell.width << "x" << c.cell.height;
     }
 }
 
 // The box of the dots that are on.
-struct dot_box { int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1; };
+struct dot_box {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+};
 
 dot_box box_of(const braille_picture& p) {
     dot_box b;
@@ -198,7 +202,9 @@ TEST(BrailleText, TextLandsOnTheCellsItCovers) {
     const std::string long_line(61, 'x');  // to column 80: from column 22 it would run off
     fb.print(long_line, 10);
     const std::vector<braille_text> got = braille_text_segments(fb, 25, 80, area);
-    const auto colours = [](std::size_t n, std::uint8_t c) { return std::vector<std::uint8_t>(n, c); };
+    const auto colours = [](std::size_t n, std::uint8_t c) {
+        return std::vector<std::uint8_t>(n, c);
+    };
     const std::vector<braille_text> wanted = {
         {0, 6, "press any key to continue", colours(25, 15)},
         {7, 15, "AB CD", colours(5, 14)},
@@ -216,7 +222,8 @@ TEST(BrailleText, TextBelowTheLastRowAndTextModeGiveNothing) {
         fb.print("x", 1);
     }
     // Mode 2's 25 text rows on 10 terminal rows: the first ten rows of text are shown.
-    const std::vector<braille_text> got = braille_text_segments(fb, 10, 80, picture_dots(10, 80, {}));
+    const std::vector<braille_text> got =
+        braille_text_segments(fb, 10, 80, picture_dots(10, 80, {}));
     ASSERT_EQ(got.size(), 10u);
     EXPECT_EQ(got.back().row, 9);
     framebuffer text;

@@ -23,10 +23,13 @@ TEST(ConsoleFont, GlyphsAreCodePage437InEveryCellHeight) {
         // Distinct letters and the box corner of the colour marker (DA: top and left edge).
         EXPECT_FALSE(std::equal(glyph(h, 'A').begin(), glyph(h, 'A').end(), glyph(h, 'B').begin()));
         const auto corner = glyph(h, 0xDA);
-        EXPECT_TRUE(std::any_of(corner.begin(), corner.end(), [](auto b) { return b == 0x1F; })) << h;
+        EXPECT_TRUE(std::any_of(corner.begin(), corner.end(), [](auto b) { return b == 0x1F; }))
+            << h;
         EXPECT_EQ(corner[h - 1], 0x18) << h;
         // A line-drawing character is not a Latin-1 letter.
-        EXPECT_TRUE(std::any_of(glyph(h, 0xC4).begin(), glyph(h, 0xC4).end(), [](auto b) { return b == 0xFF; })) << h;
+        EXPECT_TRUE(std::any_of(glyph(h, 0xC4).begin(), glyph(h, 0xC4).end(), [](auto b) {
+            return b == 0xFF;
+        })) << h;
     }
 }
 

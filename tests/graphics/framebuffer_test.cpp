@@ -39,7 +39,10 @@ bool all_inside(const framebuffer& fb, pixel_rect r) {
 }
 
 TEST(Framebuffer, ModesHaveTheScreenGeometryOfTheirDisplay) {
-    struct row { std::int16_t mode; mode_geometry g; };
+    struct row {
+        std::int16_t mode;
+        mode_geometry g;
+    };
     const row table[] = {
         {12, {640, 480, 16, 16, 30, 80}}, {11, {640, 480, 2, 16, 30, 80}},
         {9, {640, 350, 16, 14, 25, 80}},  {2, {640, 200, 2, 8, 25, 80}},
@@ -64,8 +67,8 @@ TEST(Framebuffer, ModesHaveTheScreenGeometryOfTheirDisplay) {
 TEST(Framebuffer, WorldWindowMapsOntoTheViewportWithYUpward) {
     framebuffer fb = plot_screen();
     fb.pset(0.f, 0.f, 12);
-    fb.pset(-2.8f, -2.1f, 9);  // bottom left corner
-    fb.pset(2.8f, 2.1f, 14);   // top right corner
+    fb.pset(-2.8f, -2.1f, 9);     // bottom left corner
+    fb.pset(2.8f, 2.1f, 14);      // top right corner
     fb.pset(2.8f / 288, 0.f, 1);  // one pixel to the right of the centre
     EXPECT_EQ(fb.pixel(320, 240), 12);
     EXPECT_EQ(fb.pixel(32, 456), 9);
@@ -77,8 +80,8 @@ TEST(Framebuffer, WorldWindowMapsOntoTheViewportWithYUpward) {
 TEST(Framebuffer, DrawingIsClippedToTheViewport) {
     framebuffer fb = plot_screen();
     // Points just outside the window, far outside it, and not numbers at all.
-    const float outside[][2] = {{-2.82f, 0}, {2.82f, 0}, {0, 2.12f}, {0, -2.12f},
-                                {1e30f, 1e30f}, {NAN, 0}, {INFINITY, 0}};
+    const float outside[][2] = {{-2.82f, 0},    {2.82f, 0}, {0, 2.12f},   {0, -2.12f},
+                                {1e30f, 1e30f}, {NAN, 0},   {INFINITY, 0}};
     for (const auto& p : outside) fb.pset(p[0], p[1], 15);
     EXPECT_EQ(lit_pixels(fb), 0);
 

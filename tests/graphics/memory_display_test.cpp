@@ -13,9 +13,9 @@ TEST(MemoryDisplay, KeepsThePictureOfEveryWaitAndFollowsItsScript) {
     ASSERT_TRUE(display.enter_mode(12));
     display.then_wait_ends_by(false).then_wait_ends_by(false);
     display.screen().pset(1.f, 2.f, 12);
-    EXPECT_FALSE(display.wait_for_key(8000ms));  // scripted: the time runs out
+    EXPECT_FALSE(display.wait_for_key(8000ms));       // scripted: the time runs out
     EXPECT_TRUE(display.wait_for_key(std::nullopt));  // no time-out: only a key ends it
-    EXPECT_TRUE(display.wait_for_key(8000ms));    // past the script: a key
+    EXPECT_TRUE(display.wait_for_key(8000ms));        // past the script: a key
     display.text_mode();
     EXPECT_FALSE(display.screen().graphics());
     ASSERT_EQ(display.shown().size(), 3u);

@@ -21,10 +21,12 @@ struct decoded_sixel {
     int raster_width = 0, raster_height = 0;  // from the raster attributes
     int width = 0, height = 0;                // what the bands drew
     int bands = 0;
-    std::map<int, std::uint32_t> palette;     // register -> 0xRRGGBB
-    std::vector<std::uint32_t> pixels;        // raster_width x raster_height
+    std::map<int, std::uint32_t> palette;  // register -> 0xRRGGBB
+    std::vector<std::uint32_t> pixels;     // raster_width x raster_height
     bool terminated = false;
-    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(raster_width) + std::size_t(x)]; }
+    std::uint32_t at(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(raster_width) + std::size_t(x)];
+    }
 };
 
 std::vector<int> numbers(const std::string& s, std::size_t& i) {
@@ -68,7 +70,9 @@ decoded_sixel decode(const std::string& s) {
             const auto v = numbers(s, i);
             colour = v.at(0);
             if (v.size() == 5 && v[1] == 2) {
-                auto channel = [](int percent) { return std::uint32_t(std::lround(percent * 255.0 / 100.0)); };
+                auto channel = [](int percent) {
+                    return std::uint32_t(std::lround(percent * 255.0 / 100.0));
+                };
                 d.palette[colour] = channel(v[2]) << 16 | channel(v[3]) << 8 | channel(v[4]);
             }
         } else if (c == '$') {
@@ -123,7 +127,8 @@ TEST(Sixel, AFullPictureHasItsSizeBandsPaletteAndPixels) {
         for (int i = 0; i < 16; ++i) known = known || near(rgb, fb.rgb(i));
         EXPECT_TRUE(known) << "register " << reg;
     }
-    for (int colour = 1; colour < 16; ++colour) EXPECT_TRUE(near(d.at(colour * 10, 100), fb.rgb(colour))) << colour;
+    for (int colour = 1; colour < 16; ++colour)
+        EXPECT_TRUE(near(d.at(colour * 10, 100), fb.rgb(colour))) << colour;
     EXPECT_TRUE(near(d.at(639, 479), fb.rgb(12)));
     for (auto [x, y] : {std::pair{0, 0}, {11, 100}, {10, 99}, {638, 479}}) {
         const std::uint32_t p = d.at(x, y);
@@ -164,14 +169,16 @@ TEST(Sixel, ShownSizeIsFourToThreeAndFitsAboveTheLastRow) {
         picture_size size;
     };
     constexpr picture_size big{4000, 4000};
-    for (const case_& c : {case_{{0, 0, 0}, big, {640, 480}}, case_{{1280, 800, 50}, big, {1045, 783}},
-                           case_{{480, 325, 25}, big, {416, 312}}, case_{{400, 1000, 40}, big, {400, 300}},
-                           case_{{984, 0, 25}, big, {640, 480}},
-                           // The largest picture the terminal takes bounds both ways.
-                           case_{{1604, 1194, 70}, {1000, 1000}, {1000, 750}},
-                           case_{{1604, 1194, 70}, {2000, 600}, {800, 600}},
-                           case_{{0, 0, 0}, {320, 1000}, {320, 240}}}) {
-        EXPECT_EQ(sixel_size(c.terminal, c.largest), c.size) << c.terminal.width << "x" << c.terminal.height;
+    for (const case_& c :
+         {case_{{0, 0, 0}, big, {640, 480}}, case_{{1280, 800, 50}, big, {1045, 783}},
+          case_{{480, 325, 25}, big, {416, 312}}, case_{{400, 1000, 40}, big, {400, 300}},
+          case_{{984, 0, 25}, big, {640, 480}},
+          // The largest picture the terminal takes bounds both ways.
+          case_{{1604, 1194, 70}, {1000, 1000}, {1000, 750}},
+          case_{{1604, 1194, 70}, {2000, 600}, {800, 600}},
+          case_{{0, 0, 0}, {320, 1000}, {320, 240}}}) {
+        EXPECT_EQ(sixel_size(c.terminal, c.largest), c.size)
+            << c.terminal.width << "x" << c.terminal.height;
     }
 }
 

@@ -42,8 +42,8 @@ TEST(ShippedHelp, IsCrLfLinesThatFitThePane) {
             start = k + 1;
             ++line;
         } else if (bytes[k] == '\r') {
-            ASSERT_TRUE(k + 1 < bytes.size() && bytes[k + 1] == '\n') << "line " << line
-                                                                         << " has a lone CR";
+            ASSERT_TRUE(k + 1 < bytes.size() && bytes[k + 1] == '\n')
+                << "line " << line << " has a lone CR";
         }
     }
     EXPECT_EQ(start, bytes.size()) << "the last line has no CR LF";
@@ -52,8 +52,8 @@ TEST(ShippedHelp, IsCrLfLinesThatFitThePane) {
 TEST(ShippedHelp, EveryLinkLeadsToATopicAndEveryTopicIsReachable) {
     const auto topics = shipped_topics();
     std::set<std::string> names, linked{"CONTENTS"};
-    for (const auto& t : topics) EXPECT_TRUE(names.insert(topic_key(t.name)).second)
-        << "two topics are called " << t.name;
+    for (const auto& t : topics)
+        EXPECT_TRUE(names.insert(topic_key(t.name)).second) << "two topics are called " << t.name;
     for (const auto& t : topics)
         for (const std::string& line : t.lines)
             for (auto start = line.find(link_start); start != std::string::npos;
@@ -118,10 +118,12 @@ TEST_F(HelpCommand, OpensContentsFromTheCurrentDirectoryAndEscClosesIt) {
     std::filesystem::copy_file(PINAXEL_HELP_FILE, dir.path / "help.pxh");
     std::string caption;
     int caption_colour = -1;
-    screen.then([&] {
-        caption = help.window().caption();
-        caption_colour = app.appearance().button_caption_colour;
-    }).key(toolkit::key::escape);
+    screen
+        .then([&] {
+            caption = help.window().caption();
+            caption_colour = app.appearance().button_caption_colour;
+        })
+        .key(toolkit::key::escape);
     help.ShowHelpContents();
     EXPECT_EQ(caption, "Help: Contents");
     EXPECT_EQ(caption_colour, 7);

@@ -31,9 +31,9 @@ TEST(HelpFile, TabsMoveTheNextCharacterToAMultipleOfFour) {
 
 TEST(HelpFile, IndexesTopicsByTheLineAfterTheirName) {
     temporary_directory dir;
-    const std::string path = dir.write("h.pxh", {"before any topic", ".TOPIC:", "First",
-                                                 "one", "two", ".TOPIC:  ", "Empty ",
-                                                 ".TOPIC:", "Last", " .TOPIC:", "x"});
+    const std::string path =
+        dir.write("h.pxh", {"before any topic", ".TOPIC:", "First", "one", "two",
+                            ".TOPIC:  ", "Empty ", ".TOPIC:", "Last", " .TOPIC:", "x"});
     auto in = open_text_input(path);
     const auto topics = index_help_file(*in);
     ASSERT_EQ(topics.size(), 3u);

@@ -21,25 +21,35 @@ using toolkit::key_event;
 std::vector<std::string> sample_file() {
     std::vector<std::string> lines{
         "This line belongs to no topic.",
-        ".TOPIC:", "Contents",
+        ".TOPIC:",
+        "Contents",
         linked("Read about {Pitch} or {Teeth}."),
         "\tindented",
-        ".TOPIC:   ", "Pitch",
+        ".TOPIC:   ",
+        "Pitch",
         "Diametral pitch: teeth per inch of pitch diameter.",
-        ".TOPIC:", "Teeth",
+        ".TOPIC:",
+        "Teeth",
         linked("Back to {Contents}."),
-        ".TOPIC:", "Trailing ",
+        ".TOPIC:",
+        "Trailing ",
         "found only with its blank",
-        ".TOPIC:", "pitch",
+        ".TOPIC:",
+        "pitch",
         "the second Pitch, never reached",
-        ".TOPIC:", "Broken",
+        ".TOPIC:",
+        "Broken",
         linked("a {link without its end"),
-        ".TOPIC:", "Plain",
+        ".TOPIC:",
+        "Plain",
         "no links at all",
-        ".TOPIC:", "Nothing",
-        ".TOPIC:", "Wide",
+        ".TOPIC:",
+        "Nothing",
+        ".TOPIC:",
+        "Wide",
         std::string(100, '-') + linked("{Pitch} at column 102") + std::string(60, '='),
-        ".TOPIC:", "Long"};
+        ".TOPIC:",
+        "Long"};
     for (int k = 1; k <= 60; ++k)
         lines.push_back("line " + std::to_string(k) + " " + std::string(std::size_t(k * 2), '-'));
     return lines;
@@ -107,7 +117,7 @@ TEST_F(HelpWindow, TrailingBlanksAndDuplicateNames) {
     answer_message();
     help.HelpShowTopic("Trailing");
     EXPECT_TRUE(said("Help topic 'Trailing' not found."));
-    EXPECT_TRUE(said(" Help "));  // the title of every message
+    EXPECT_TRUE(said(" Help "));                     // the title of every message
     EXPECT_EQ(window.caption(), "Help: Trailing ");  // nothing changed
     EXPECT_EQ(history().size(), 3u);
 }
@@ -252,9 +262,7 @@ TEST_F(HelpWindow, KeysScrollWithinTheLimits) {
     EXPECT_EQ(help.state().top_line, 40);
     keys([](auto& s) { s.input(key_event{key::home, 0, false, true, false}); });
     EXPECT_EQ(help.state().top_line, 1);
-    keys([](auto& s) {
-        s.key(key::end).input(key_event{key::end, 0, false, true, false});
-    });
+    keys([](auto& s) { s.key(key::end).input(key_event{key::end, 0, false, true, false}); });
     EXPECT_EQ(help.state().left_column, 51);
     EXPECT_EQ(help.state().top_line, 40);
     // Line 40 is 88 characters long: from column 51 on, 38 of them and blanks.

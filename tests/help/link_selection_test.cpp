@@ -16,8 +16,8 @@ std::vector<std::string> topic(std::vector<std::string> lines) {
     return lines;
 }
 
-const std::vector<std::string> two_links = topic({"no link here", "see {Pitch} and {Teeth}",
-                                                  "", "last {Fillet} line"});
+const std::vector<std::string> two_links =
+    topic({"no link here", "see {Pitch} and {Teeth}", "", "last {Fillet} line"});
 
 struct tab_case {
     const char* name;
@@ -69,9 +69,9 @@ TEST(LinkUnder, AClickFromStartMarkerToEndMarkerOpensTheLink) {
         int column;
         const char* opens;
     };
-    for (const click c : {click{5, "Pitch"}, click{8, "Pitch"}, click{11, "Pitch"},
-                          click{13, ""}, click{17, "Teeth"}, click{23, "Teeth"}, click{4, ""},
-                          click{24, ""}, click{200, ""}})
+    for (const click c :
+         {click{5, "Pitch"}, click{8, "Pitch"}, click{11, "Pitch"}, click{13, ""},
+          click{17, "Teeth"}, click{23, "Teeth"}, click{4, ""}, click{24, ""}, click{200, ""}})
         EXPECT_EQ(link_under(two_links, 2, c.column), c.opens) << "column " << c.column;
     EXPECT_EQ(link_under(two_links, 1, 3), "");
     EXPECT_EQ(link_under(two_links, 9, 3), "");

@@ -147,8 +147,11 @@ TEST(ConfigurationStartUp, ReplacesEachValueOutOfItsRangeAndNamesIt) {
         const configuration start;
         if (c.line == 1) expected.plot_screen_prompt = start.plot_screen_prompt;
         if (c.line == 2) expected.vidmode = start.vidmode;
-        if (c.line >= 3 && c.line <= 5) expected.plot_colour[c.line - 3] = default_plot_colours[static_cast<std::size_t>(c.line - 3)];
-        if (c.line >= 10 && c.line <= 27) expected.line_options[(c.line - 10) / 3][(c.line - 10) % 3] = 0;
+        if (c.line >= 3 && c.line <= 5)
+            expected.plot_colour[c.line - 3] =
+                default_plot_colours[static_cast<std::size_t>(c.line - 3)];
+        if (c.line >= 10 && c.line <= 27)
+            expected.line_options[(c.line - 10) / 3][(c.line - 10) % 3] = 0;
         if (c.line == 28) expected.intro_screen = start.intro_screen;
         EXPECT_EQ(read, expected) << c.message;
     }

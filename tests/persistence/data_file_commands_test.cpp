@@ -131,7 +131,8 @@ TEST_F(DiskDataFile, ADirectoryIsNoDataFile) {
 // and the name is left as it was.
 TEST_F(DiskDataFile, WhatIsNotAFileIsNeitherLoadedNorReplaced) {
     namespace fs = std::filesystem;
-    const configuration without_file = startup_configuration(local_files(), (dir / "none").string());
+    const configuration without_file =
+        startup_configuration(local_files(), (dir / "none").string());
     const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
         {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"a link to a FIFO",
@@ -139,7 +140,8 @@ TEST_F(DiskDataFile, WhatIsNotAFileIsNeitherLoadedNorReplaced) {
              ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0600), 0);
              fs::create_symlink(p.filename().string() + ".fifo", p);
          }},
-        {"a link to the zero device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a link to the zero device",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
         {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
     };
     for (const auto& [what, make] : cases) {
@@ -150,7 +152,8 @@ TEST_F(DiskDataFile, WhatIsNotAFileIsNeitherLoadedNorReplaced) {
         io.answers = {true};
         EXPECT_FALSE(loaddata(local_files(), name.string(), io)) << what;
         EXPECT_FALSE(savedata(local_files(), name.string(), small_design(), io)) << what;
-        EXPECT_EQ(io.messages, (messages{" 75 Path/File access error", " 75 Path/File access error"}))
+        EXPECT_EQ(io.messages,
+                  (messages{" 75 Path/File access error", " 75 Path/File access error"}))
             << what;
         EXPECT_EQ(startup_configuration(local_files(), name.string()), without_file) << what;
         EXPECT_EQ(fs::symlink_status(name).type(), kind) << what;

@@ -14,8 +14,8 @@
 namespace pinaxel {
 namespace {
 
-using testing::generated_design;
 using testing::error_number_of;
+using testing::generated_design;
 using testing::small_design;
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -44,25 +44,25 @@ TEST(DataFile, LaysOutEveryLineInItsPlace) {
     };
     const auto repeat = [](const char* line, int n) { return std::vector<std::string>(n, line); };
     add({"-1", "15", "12", "9", "14", "\".0001\"", "\".00005\"", "0", "1"});  // 2-10
-    add(repeat("0", 18));                                                   // 11-28
-    add({"-1"});                                                            // 29
-    add({"\"20\"", "\"20 Stub\"", "\"\""});                                 // 30-32 combo
-    add(repeat("\"\"", 3));                                                 // 33-35 P
-    add({"\"20\"", "\"30\"", "\"\""});                                      // 36-38 N
-    add(repeat("\"\"", 15));                                                // 39-53
-    add({"1", ".001", "1"});                                                // 54-56
-    add({"20", "20", "0"});                                                 // 57-59
-    add(repeat("0", 3));                                                    // 60-62
-    add({"20", "30", "0"});                                                 // 63-65 N
-    add({"0", "3", "0"});                                                   // 66-68 pitch
-    add(repeat("0", 3));                                                    // 69-71
-    add({"0", "3.2", "0", "0", "2.75", "0", "0", ".15625", "0"});           // 72-80 OD RD NCTT
-    add(repeat("0", 9));                                                    // 81-89
-    add({"0", "7", "0"});                                                   // 90-92
-    add({"0", "-1", "0"});                                                  // 93-95
-    add({"1", ".5", "1.25", "0", "1D-16"});                                 // tooth form
-    add({"0", "-1", "0"});                                                  // wire flags
-    add({"0", "\".0625  1.2346\"", "0"});                                   // wire list
+    add(repeat("0", 18));                                                     // 11-28
+    add({"-1"});                                                              // 29
+    add({"\"20\"", "\"20 Stub\"", "\"\""});                                   // 30-32 combo
+    add(repeat("\"\"", 3));                                                   // 33-35 P
+    add({"\"20\"", "\"30\"", "\"\""});                                        // 36-38 N
+    add(repeat("\"\"", 15));                                                  // 39-53
+    add({"1", ".001", "1"});                                                  // 54-56
+    add({"20", "20", "0"});                                                   // 57-59
+    add(repeat("0", 3));                                                      // 60-62
+    add({"20", "30", "0"});                                                   // 63-65 N
+    add({"0", "3", "0"});                                                     // 66-68 pitch
+    add(repeat("0", 3));                                                      // 69-71
+    add({"0", "3.2", "0", "0", "2.75", "0", "0", ".15625", "0"});             // 72-80 OD RD NCTT
+    add(repeat("0", 9));                                                      // 81-89
+    add({"0", "7", "0"});                                                     // 90-92
+    add({"0", "-1", "0"});                                                    // 93-95
+    add({"1", ".5", "1.25", "0", "1D-16"});                                   // tooth form
+    add({"0", "-1", "0"});                                                    // wire flags
+    add({"0", "\".0625  1.2346\"", "0"});                                     // wire list
     EXPECT_EQ(lines_of(data_file_text(small_design())), expected);
     EXPECT_EQ(data_file_text(small_design()), text_of(expected));  // CR LF on every line
 }
@@ -145,10 +145,10 @@ TEST(DataFile, RefusesDamagedLinesBeforeAllocating) {
         {57, "abc", error::type_mismatch},
         {9, "1D999", error::overflow},
         {90, "3000000000", error::overflow},
-        {55, "0", error::division_by_zero},      // an increment of 0 has no exponent
+        {55, "0", error::division_by_zero},  // an increment of 0 has no exponent
         {55, "-.001", error::illegal_function_call},
         {96, "2000000", error::input_past_end_of_file},  // must not allocate the rows
-        {96, "2000000000", error::out_of_memory},  // more rows than any table may have
+        {96, "2000000000", error::out_of_memory},        // more rows than any table may have
         {96, "2147483647", error::out_of_memory},
         {96, "-1", error::input_past_end_of_file},  // a generated gear without a row
         {96, "-2", error::subscript_out_of_range},

@@ -13,11 +13,10 @@ TEST(Cp437, ShowsTheCharactersTheFormsUse) {
         char32_t shown;
     };
     const row table[] = {
-        {0, U' '},         {255, U' '},        {32, U' '},         {'A', U'A'},
-        {'~', U'~'},       {219, U'\u2588'},   {176, U'\u2591'},   {17, U'\u25C4'},
-        {16, U'\u25BA'},   {1, U'\u263A'},     {127, U'\u2302'},   {128, U'\u00C7'},
-        {130, U'\u00E9'},  {179, U'\u2502'},   {196, U'\u2500'},   {201, U'\u2554'},
-        {227, U'\u03C0'},  {248, U'\u00B0'},   {254, U'\u25A0'},   {158, U'\u20A7'},
+        {0, U' '},        {255, U' '},      {32, U' '},       {'A', U'A'},      {'~', U'~'},
+        {219, U'\u2588'}, {176, U'\u2591'}, {17, U'\u25C4'},  {16, U'\u25BA'},  {1, U'\u263A'},
+        {127, U'\u2302'}, {128, U'\u00C7'}, {130, U'\u00E9'}, {179, U'\u2502'}, {196, U'\u2500'},
+        {201, U'\u2554'}, {227, U'\u03C0'}, {248, U'\u00B0'}, {254, U'\u25A0'}, {158, U'\u20A7'},
     };
     for (const auto& r : table)
         EXPECT_EQ(cp437_to_unicode(std::uint8_t(r.byte)), r.shown) << "byte " << r.byte;
@@ -55,7 +54,10 @@ TEST(Cp437, EncodesUtf8) {
 // characters kept as text.
 TEST(Cp437, TextsBecomeValidUtf8) {
     EXPECT_EQ(cp437_text_to_utf8("20\xF8 Stub"), "20\u00B0 Stub");
-    EXPECT_EQ(cp437_text_to_utf8("a\xFF" "b"), "a\u00A0" "b");
+    EXPECT_EQ(cp437_text_to_utf8("a\xFF"
+                                 "b"),
+              "a\u00A0"
+              "b");
     EXPECT_EQ(cp437_text_to_utf8(std::string("\t\0\x7F", 3)), std::string("\t\0\x7F", 3));
     EXPECT_EQ(cp437_text_to_utf8("\x80\xE3"), "\u00C7\u03C0");
 }
@@ -73,7 +75,10 @@ TEST(Cp437, TextsGoToUtf8AndBack) {
         EXPECT_EQ(cp437_text_to_utf8(cp437), utf8_text);
         EXPECT_EQ(utf8_to_cp437(utf8_text), cp437);
     }
-    for (const char* refused : {"\xE2\x82\xAC.dat", "\xC3", "\xC0\xAF", "a\xBC" "b", "\t"})
+    for (const char* refused : {"\xE2\x82\xAC.dat", "\xC3", "\xC0\xAF",
+                                "a\xBC"
+                                "b",
+                                "\t"})
         EXPECT_FALSE(utf8_to_cp437(refused)) << refused;
 }
 

@@ -25,8 +25,8 @@ std::string through_digits(double v, int decimals) {
     char text[fixed_text_capacity + 2];
     char* end = text;
     if (d.negative) *end++ = '-';
-    end = write_fixed(end, d, {.zero_before_point = true, .point_always = false,
-                               .min_decimals = decimals});
+    end = write_fixed(end, d,
+                      {.zero_before_point = true, .point_always = false, .min_decimals = decimals});
     return std::string(text, end);
 }
 
@@ -54,10 +54,29 @@ TEST(DecimalDigits, RoundingToDecimalsMatchesTheExactExpansion) {
 }
 
 TEST(DecimalDigits, TiesCarriesAndEdgesMatchTheExactExpansion) {
-    const double values[] = {0.125, 0.375, 2.5, 3.5, -2.5, 0.03125, 0.99995, 9.99995, 1.00005,
-                             0.00005, -0.00005, 0.0, -0.0, 1e-300, -1e-20, 123456789.98765,
-                             9007199254740991.0, 9007199254740992.0, 1e300,
-                             std::numeric_limits<double>::denorm_min(), 0.1, 0.7, 1.15};
+    const double values[] = {0.125,
+                             0.375,
+                             2.5,
+                             3.5,
+                             -2.5,
+                             0.03125,
+                             0.99995,
+                             9.99995,
+                             1.00005,
+                             0.00005,
+                             -0.00005,
+                             0.0,
+                             -0.0,
+                             1e-300,
+                             -1e-20,
+                             123456789.98765,
+                             9007199254740991.0,
+                             9007199254740992.0,
+                             1e300,
+                             std::numeric_limits<double>::denorm_min(),
+                             0.1,
+                             0.7,
+                             1.15};
     for (double v : values)
         for (int decimals : {0, 1, 2, 4, 15, 20})
             EXPECT_EQ(through_digits(v, decimals), exact(v, decimals)) << v << " to " << decimals;
@@ -75,8 +94,8 @@ std::string through_significant(double v, int significant) {
 // The same from the exact expansion: "1.2300e-05" -> "123e-4".
 std::string exact_significant(double v, int significant) {
     char text[decimal_digits::capacity + 32];
-    const auto r = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific,
-                                 significant - 1);
+    const auto r =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, significant - 1);
     const std::string s(text, r.ptr);
     const std::size_t e = s.find('e');
     std::string digits;
@@ -91,7 +110,13 @@ std::string exact_significant(double v, int significant) {
 
 TEST(DecimalDigits, RoundingToSignificantDigitsMatchesTheExactExpansion) {
     std::mt19937_64 random(20261225);
-    std::vector<double> values{0.0, -0.0, 0.49995, -0.00005, 9.999999999999999, 1e15, 1e-15,
+    std::vector<double> values{0.0,
+                               -0.0,
+                               0.49995,
+                               -0.00005,
+                               9.999999999999999,
+                               1e15,
+                               1e-15,
                                std::numeric_limits<double>::denorm_min(),
                                std::numeric_limits<double>::min(),
                                std::numeric_limits<double>::max()};
@@ -106,9 +131,11 @@ TEST(DecimalDigits, RoundingToSignificantDigitsMatchesTheExactExpansion) {
     int mismatches = 0;
     for (const double v : values)
         for (int significant : {1, 6, 15, 16, 17})
-            if (through_significant(v, significant) != exact_significant(v, significant) && mismatches++ < 5)
-                ADD_FAILURE() << v << " to " << significant << ": " << through_significant(v, significant)
-                              << " instead of " << exact_significant(v, significant);
+            if (through_significant(v, significant) != exact_significant(v, significant) &&
+                mismatches++ < 5)
+                ADD_FAILURE() << v << " to " << significant << ": "
+                              << through_significant(v, significant) << " instead of "
+                              << exact_significant(v, significant);
 }
 
 TEST(DecimalDigits, WritesIntegersPaddedToTheirWidth) {

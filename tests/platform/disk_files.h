@@ -26,8 +26,8 @@ inline std::string content_of(const std::filesystem::path& p) {
 
 // The number of entries in a directory: a writer that cleaned up leaves only its file.
 inline std::size_t entries(const std::filesystem::path& dir) {
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}));
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
+                                                  std::filesystem::directory_iterator{}));
 }
 
 class real_files : public file_system {
@@ -37,8 +37,12 @@ public:
     std::unique_ptr<output_file> create_new(const std::string& path) override {
         return local_files().create_new(path);
     }
-    void rename(const std::string& from, const std::string& to) override { local_files().rename(from, to); }
-    std::string link_target(const std::string& path) override { return local_files().link_target(path); }
+    void rename(const std::string& from, const std::string& to) override {
+        local_files().rename(from, to);
+    }
+    std::string link_target(const std::string& path) override {
+        return local_files().link_target(path);
+    }
     void remove(const std::string& path) noexcept override { local_files().remove(path); }
 };
 

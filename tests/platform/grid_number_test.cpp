@@ -22,7 +22,9 @@ std::string grid_text(const grid_number& grid, std::int64_t k) {
     return std::string(text, grid.write(text, k));
 }
 
-double scale_of(double resolution) { return checked::power_of_ten(checked::decimal_exponent(resolution)); }
+double scale_of(double resolution) {
+    return checked::power_of_ten(checked::decimal_exponent(resolution));
+}
 
 TEST(GridNumber, WritesTheGeneralTextOfEveryGridValue) {
     std::vector<double> scales;
@@ -39,15 +41,30 @@ TEST(GridNumber, WritesTheGeneralTextOfEveryGridValue) {
     int mismatches = 0;
     for (const double scale : scales) {
         const grid_number grid(scale);
-        std::vector<std::int64_t> steps{0, 1, -1, 9, 10, 99995, 9999, 10000, 40000, -40000,
-                                        INT32_MAX, INT32_MIN, 999'999'999'999'999, 1'000'000'000'000'000,
-                                        -1'000'000'000'000'001, INT64_MAX / 1024};
+        std::vector<std::int64_t> steps{0,
+                                        1,
+                                        -1,
+                                        9,
+                                        10,
+                                        99995,
+                                        9999,
+                                        10000,
+                                        40000,
+                                        -40000,
+                                        INT32_MAX,
+                                        INT32_MIN,
+                                        999'999'999'999'999,
+                                        1'000'000'000'000'000,
+                                        -1'000'000'000'000'001,
+                                        INT64_MAX / 1024};
         for (int i = 0; i < 10000; ++i) {
-            steps.push_back(static_cast<std::int32_t>(random()));        // any 32-bit count
-            steps.push_back(static_cast<std::int64_t>(random() % 2000001) - 1000000);  // a gear's size
+            steps.push_back(static_cast<std::int32_t>(random()));  // any 32-bit count
+            steps.push_back(static_cast<std::int64_t>(random() % 2000001) -
+                            1000000);  // a gear's size
             // Runs of zeros and nines, where the point and the trailing zeros move.
             const std::int64_t power = std::int64_t{1} << (random() % 40);
-            steps.push_back((static_cast<std::int64_t>(random() % 1000) * 100000 - 1) * (i % 2 ? 1 : -1));
+            steps.push_back((static_cast<std::int64_t>(random() % 1000) * 100000 - 1) *
+                            (i % 2 ? 1 : -1));
             steps.push_back(power * 5);
         }
         for (const std::int64_t k : steps) {
@@ -56,9 +73,11 @@ TEST(GridNumber, WritesTheGeneralTextOfEveryGridValue) {
             // Where the general text takes a D exponent the grid writes the same value plain.
             const bool same = general.find('D') == std::string::npos
                                   ? text == general
-                                  : text.find('D') == std::string::npos && read_number(text) == read_number(general);
+                                  : text.find('D') == std::string::npos &&
+                                        read_number(text) == read_number(general);
             if (!same && mismatches++ < 5)
-                ADD_FAILURE() << k << " steps of 1/" << scale << ": " << text << " instead of " << general;
+                ADD_FAILURE() << k << " steps of 1/" << scale << ": " << text << " instead of "
+                              << general;
         }
     }
 }

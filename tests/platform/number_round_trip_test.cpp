@@ -36,7 +36,8 @@ std::vector<double> sample_values() {
 // text, read by the standard library).
 double rounded_to_15_digits(double v) {
     char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 14).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 14).ptr;
     double back = 0;
     std::from_chars(text, end, back);
     return back;
@@ -44,7 +45,8 @@ double rounded_to_15_digits(double v) {
 
 // Half a unit of the 15th decimal, plus the reading's own rounding to the nearest double.
 bool within_fifteen_decimals(double back, double v) {
-    const long double error = std::fabs(static_cast<long double>(back) - static_cast<long double>(v));
+    const long double error =
+        std::fabs(static_cast<long double>(back) - static_cast<long double>(v));
     const long double ulp = std::fabs(std::nextafter(back, HUGE_VAL) - back);
     return error <= 0.5e-15L * (1 + 1e-12L) + ulp / 2;
 }

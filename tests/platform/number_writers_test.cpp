@@ -37,9 +37,9 @@ TEST(DisplayNumber, WritesFifteenDecimalsWithoutLeadingZero) {
         {(20 + double(1.6f)) / 10, "2.160000002384186"},
         {0.1, ".1"},
         {1e-15, ".000000000000001"},
-        {4e-16, "."},                      // below half a unit of the 15th decimal
-        {5e-16, ".000000000000001"},       // 5e-16 is a little above the exact tie
-        {-1e-17, "-."},                    // the minus stays, the digits round away
+        {4e-16, "."},                 // below half a unit of the 15th decimal
+        {5e-16, ".000000000000001"},  // 5e-16 is a little above the exact tie
+        {-1e-17, "-."},               // the minus stays, the digits round away
         {0.0000000000000005, ".000000000000001"},
         {123456789.125, "123456789.125"},
         {1e20, "100000000000000000000."},
@@ -94,10 +94,17 @@ std::string dxf_from_exact_expansion(double v) {
 TEST(DxfNumber, MatchesTheExactExpansionForAnyDouble) {
     std::mt19937_64 random(20261224);
     std::uniform_real_distribution<double> unit(-1, 1);
-    std::vector<double> values{18446.744073709551, 18446.744073709553, 18446.7440737095,
-                               std::ldexp(1.0, -67), std::ldexp(1.0, -68), std::ldexp(1.0, 52),
+    std::vector<double> values{18446.744073709551,
+                               18446.744073709553,
+                               18446.7440737095,
+                               std::ldexp(1.0, -67),
+                               std::ldexp(1.0, -68),
+                               std::ldexp(1.0, 52),
                                std::numeric_limits<double>::min(),
-                               std::numeric_limits<double>::denorm_min(), 5e-16, -5e-16, 1.5e-15};
+                               std::numeric_limits<double>::denorm_min(),
+                               5e-16,
+                               -5e-16,
+                               1.5e-15};
     for (int i = 0; i < 100000; ++i) {
         const double any = std::bit_cast<double>(random());  // any finite double
         if (std::isfinite(any)) values.push_back(any);
@@ -113,7 +120,8 @@ TEST(DxfNumber, MatchesTheExactExpansionForAnyDouble) {
     int mismatches = 0;
     for (const double v : values)
         if (format_dxf(v) != dxf_from_exact_expansion(v) && mismatches++ < 5)
-            ADD_FAILURE() << v << ": " << format_dxf(v) << " instead of " << dxf_from_exact_expansion(v);
+            ADD_FAILURE() << v << ": " << format_dxf(v) << " instead of "
+                          << dxf_from_exact_expansion(v);
 }
 
 TEST(GeneralNumber, WritesFifteenSignificantDigitsPlainWhereTheyFit) {

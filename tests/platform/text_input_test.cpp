@@ -65,7 +65,8 @@ TEST_F(TextInput, MissingFilesDirectoriesAndPipesDoNotOpen) {
     EXPECT_EQ(error_of((dir / "no" / "missing").string()), error::path_not_found);
     EXPECT_EQ(error_of(dir.string()), error::path_file_access_error);
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    EXPECT_EQ(error_of((dir / "pipe").string()), error::path_file_access_error);  // and does not block
+    EXPECT_EQ(error_of((dir / "pipe").string()),
+              error::path_file_access_error);  // and does not block
     EXPECT_EQ(error_of(""), error::bad_file_name);
 }
 

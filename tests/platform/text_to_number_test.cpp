@@ -17,14 +17,38 @@ struct reading {
 
 TEST(TextToNumber, ReadsTheNumberAtTheStartIgnoringBlanks) {
     const reading cases[] = {
-        {"1 2", 12},         {"20 Stub", 20},    {"", 0},           {"abc", 0},
-        {"&H1F", 31},        {"&h1f", 31},       {"&O17", 15},      {"& H 1 F", 31},
-        {"&HFFZ", 255},      {"&O8", 0},         {"&", 0},          {"-.5e1", -5},
-        {"1d2", 100},        {"1D-2", 0.01},     {"1E+2", 100},     {"1e", 1},
-        {"1e+", 1},          {"1ex", 1},         {"+3", 3},         {"\t1\r\n", 1},
-        {"  - 2 . 5", -2.5}, {"14.5", 14.5},     {".0001", 0.0001}, {"2.", 2},
-        {"-", 0},            {".", 0},           {"1.2.3", 1.2},    {"1,5", 1},
-        {"00012.50", 12.5},  {"-0", 0},          {"5-3", 5},        {"1e0 2", 1e2},
+        {"1 2", 12},
+        {"20 Stub", 20},
+        {"", 0},
+        {"abc", 0},
+        {"&H1F", 31},
+        {"&h1f", 31},
+        {"&O17", 15},
+        {"& H 1 F", 31},
+        {"&HFFZ", 255},
+        {"&O8", 0},
+        {"&", 0},
+        {"-.5e1", -5},
+        {"1d2", 100},
+        {"1D-2", 0.01},
+        {"1E+2", 100},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1ex", 1},
+        {"+3", 3},
+        {"\t1\r\n", 1},
+        {"  - 2 . 5", -2.5},
+        {"14.5", 14.5},
+        {".0001", 0.0001},
+        {"2.", 2},
+        {"-", 0},
+        {".", 0},
+        {"1.2.3", 1.2},
+        {"1,5", 1},
+        {"00012.50", 12.5},
+        {"-0", 0},
+        {"5-3", 5},
+        {"1e0 2", 1e2},
         {"0.30000001192092896", 0.30000001192092896},
         {"2.160000002384186", 2.160000002384186},
     };
@@ -47,8 +71,8 @@ TEST(TextToNumber, RoundsLongTextsToTheNearestDouble) {
     // the same with a 6 at the 17th digit decides the rounding beyond the kept digits.
     EXPECT_EQ(text_to_number("0.1" + std::string(800, '0') + "1"), 0.1);
     // Halfway between 1 and the next double, plus a tiny bit far beyond 780 digits: rounds up.
-    const std::string half_up = "1.00000000000000011102230246251565404236316680908203125" +
-                                std::string(800, '0') + "1";
+    const std::string half_up =
+        "1.00000000000000011102230246251565404236316680908203125" + std::string(800, '0') + "1";
     EXPECT_EQ(text_to_number(half_up), std::nextafter(1.0, 2.0));
     const std::string half_exact = "1.00000000000000011102230246251565404236316680908203125";
     EXPECT_EQ(text_to_number(half_exact), 1.0);  // exact tie goes to the even double

@@ -59,7 +59,7 @@ protected:
 struct unusual_name {
     const char* what;
     std::function<void(const fs::path&)> make;  // makes "it" in the scratch directory
-    const char* path = "it";                  // the name given to the reader or writer
+    const char* path = "it";                    // the name given to the reader or writer
 };
 
 // What readers refuse before reading a byte, each at "it" unless a path is given.
@@ -69,10 +69,17 @@ TEST_F(UnusualFiles, ReadersOpenOnlyRegularFiles) {
         {"a device that never ends", [](const fs::path&) {}, "/dev/zero"},
         {"a directory", [](const fs::path& d) { fs::create_directory(d / "it"); }},
         {"a link to a FIFO",
-         [](const fs::path& d) { make_fifo(d / "pipe"); fs::create_symlink("pipe", d / "it"); }},
-        {"a link to /dev/zero", [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "it"); }},
+         [](const fs::path& d) {
+             make_fifo(d / "pipe");
+             fs::create_symlink("pipe", d / "it");
+         }},
+        {"a link to /dev/zero",
+         [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "it"); }},
         {"a link to a directory",
-         [](const fs::path& d) { fs::create_directory(d / "d"); fs::create_symlink("d", d / "it"); }},
+         [](const fs::path& d) {
+             fs::create_directory(d / "d");
+             fs::create_symlink("d", d / "it");
+         }},
         {"a loop of links",
          [](const fs::path& d) {
              fs::create_symlink("other", d / "it");
@@ -117,9 +124,15 @@ TEST_F(UnusualFiles, WritersRefuseWhatIsNotARegularFileOfOneName) {
          }},
         {"a directory", [](const fs::path& d) { fs::create_directory(d / "it"); }},
         {"a link to a FIFO",
-         [](const fs::path& d) { make_fifo(d / "pipe"); fs::create_symlink("pipe", d / "it"); }},
+         [](const fs::path& d) {
+             make_fifo(d / "pipe");
+             fs::create_symlink("pipe", d / "it");
+         }},
         {"a link to a directory",
-         [](const fs::path& d) { fs::create_directory(d / "d"); fs::create_symlink("d", d / "it"); }},
+         [](const fs::path& d) {
+             fs::create_directory(d / "d");
+             fs::create_symlink("d", d / "it");
+         }},
         {"a loop of links",
          [](const fs::path& d) {
              fs::create_symlink("other", d / "it");
@@ -198,7 +211,9 @@ TEST_F(UnusualFiles, TheLongestNamesAreWritten) {
         EXPECT_EQ(read_text_file(local_files(), at(name)), "replaced") << length;
         fs::remove(dir / name);
     }
-    EXPECT_EQ(error_number_of([&] { write_text_file(local_files(), at(std::string(256, 'g')), "x"); }),
+    EXPECT_EQ(error_number_of([&] {
+                  write_text_file(local_files(), at(std::string(256, 'g')), "x");
+              }),
               error::bad_file_name);
     EXPECT_EQ(entries(dir), 0u);
 }
@@ -208,7 +223,8 @@ class CutShortWrite : public UnusualFiles {
 protected:
     // Runs `before` and then a write of "new" to "it" in a child; the write waits, once it
     // has begun, until a signal comes. Returns the child's wait status after `sig`.
-    int status_after(int sig, const std::function<void()>& before = [] {}) {
+    int status_after(
+        int sig, const std::function<void()>& before = [] {}) {
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -272,7 +288,9 @@ TEST_F(CutShortWrite, AFileSizeLimitIsADiskFull) {
     if (child == 0) {
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(error_number_of([&] { write_text_file(local_files(), at("it"), std::string(10000, 'x')); }));
+        ::_exit(error_number_of([&] {
+            write_text_file(local_files(), at("it"), std::string(10000, 'x'));
+        }));
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -20,10 +20,20 @@ TEST(ValueText, WritesIntegersStringsAndDoubles) {
         const char* text;
     };
     const written doubles[] = {
-        {20, "20"},       {14.5, "14.5"},     {.05, ".05"},          {.0001, ".0001"},
-        {-1.25, "-1.25"}, {100, "100"},       {1e15, "1D+15"},       {1.5e-16, "1.5D-16"},
-        {1, "1"},         {0.005, ".005"},    {0, "0"},              {1.0000000000000002, "1"},
-        {double(0.3f), ".300000011920929"},   {-7.5e22, "-7.5D+22"},
+        {20, "20"},
+        {14.5, "14.5"},
+        {.05, ".05"},
+        {.0001, ".0001"},
+        {-1.25, "-1.25"},
+        {100, "100"},
+        {1e15, "1D+15"},
+        {1.5e-16, "1.5D-16"},
+        {1, "1"},
+        {0.005, ".005"},
+        {0, "0"},
+        {1.0000000000000002, "1"},
+        {double(0.3f), ".300000011920929"},
+        {-7.5e22, "-7.5D+22"},
     };
     for (const written& c : doubles) EXPECT_EQ(double_text(c.value), c.text) << c.value;
 }
@@ -34,9 +44,12 @@ TEST(ValueText, ReadsNumbersLeniently) {
         std::optional<double> value;
     };
     const reading cases[] = {
-        {"  .5,", 0.5},  {"1.5E-3", 0.0015}, {"2D+2", 200},   {"1D+15", 1e15},
-        {"1.5D-16", 1.5e-16}, {"-1", -1},    {"12 ", 12},     {"3,4", 3},
-        {"", std::nullopt},   {"abc", std::nullopt},          {" ,5", std::nullopt},
+        {"  .5,", 0.5},        {"1.5E-3", 0.0015},
+        {"2D+2", 200},         {"1D+15", 1e15},
+        {"1.5D-16", 1.5e-16},  {"-1", -1},
+        {"12 ", 12},           {"3,4", 3},
+        {"", std::nullopt},    {"abc", std::nullopt},
+        {" ,5", std::nullopt},
     };
     for (const reading& c : cases) EXPECT_EQ(read_number_value(c.line), c.value) << c.line;
 }
@@ -47,9 +60,14 @@ TEST(ValueText, ReadsQuotedAndBareStrings) {
         const char* value;
     };
     const reading cases[] = {
-        {"\".0001\"", ".0001"},   {"  \"a, b \" tail", "a, b "}, {"\"open", "open"},
-        {"\"\"", ""},             {"  bare text  ", "bare text"}, {" x , y", "x"},
-        {"", ""},                 {"1.5", "1.5"},
+        {"\".0001\"", ".0001"},
+        {"  \"a, b \" tail", "a, b "},
+        {"\"open", "open"},
+        {"\"\"", ""},
+        {"  bare text  ", "bare text"},
+        {" x , y", "x"},
+        {"", ""},
+        {"1.5", "1.5"},
     };
     for (const reading& c : cases) EXPECT_EQ(read_string_value(c.line), c.value) << c.line;
 }

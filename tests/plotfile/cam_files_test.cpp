@@ -38,14 +38,17 @@ TEST_F(CamFiles, RefusedTolerancesFeedsAndFormatsWriteNothing) {
     };
     for (const refusal& c : cases) {
         io.messages.clear();
-        EXPECT_FALSE(write_tool_path(local_files(), at("gear.nc"), {.textformat = c.format}, g.record,
-                                     g.form, prevmove, io, c.cam));
+        EXPECT_FALSE(write_tool_path(local_files(), at("gear.nc"), {.textformat = c.format},
+                                     g.record, g.form, prevmove, io, c.cam));
         EXPECT_EQ(io.messages, std::vector<std::string>{c.message});
     }
     io.messages.clear();
-    EXPECT_FALSE(write_dxf_file(local_files(), at("gear.dxf"), {}, g.record, g.form, io, {.tolerance = "-.1"}));
-    EXPECT_FALSE(write_svg_file(local_files(), at("gear.svg"), {}, g.record, g.form, io, {.tolerance = "-.1"}));
-    EXPECT_EQ(io.messages, (std::vector<std::string>{bad_tolerance_message, bad_tolerance_message}));
+    EXPECT_FALSE(write_dxf_file(local_files(), at("gear.dxf"), {}, g.record, g.form, io,
+                                {.tolerance = "-.1"}));
+    EXPECT_FALSE(write_svg_file(local_files(), at("gear.svg"), {}, g.record, g.form, io,
+                                {.tolerance = "-.1"}));
+    EXPECT_EQ(io.messages,
+              (std::vector<std::string>{bad_tolerance_message, bad_tolerance_message}));
     EXPECT_EQ(testing::entries(dir), 0u);
 }
 
@@ -57,12 +60,13 @@ TEST(CamOutline, ClosedWholeGearWritesEveryVertexOnce) {
         double tip, root;
         std::size_t per_tooth;  // the small gear's flank: 3 rows and 2 corners
     };
-    for (const lands& c : {lands{.02, .03, 10}, lands{0, .03, 9}, lands{.02, 0, 9}, lands{0, 0, 8}}) {
+    for (const lands& c :
+         {lands{.02, .03, 10}, lands{0, .03, 9}, lands{.02, 0, 9}, lands{0, 0, 8}}) {
         generated_gear g = testing::small_gear();
         g.record.tip_half_angle = c.tip;
         g.record.start_roll_angle = c.root;
-        const cam_outline outline =
-            make_cam_outline({.plottype = dxf_plot::whole_tooth}, std::nullopt, true, g.record, g.form);
+        const cam_outline outline = make_cam_outline({.plottype = dxf_plot::whole_tooth},
+                                                     std::nullopt, true, g.record, g.form);
         ASSERT_EQ(outline.contours.size(), 1u);
         const contour& closed = outline.contours[0];
         EXPECT_TRUE(closed.closed);
@@ -85,16 +89,18 @@ TEST(CamOutline, ClosedWholeGearWritesEveryVertexOnce) {
 TEST(CamOutline, ClosedDxfIsOneClosedPolylineAfterItsUnits) {
     const generated_gear g = testing::small_gear();
     std::string text;
-    dxfplot_cam({.plottype = dxf_plot::whole_space}, {.fit = std::nullopt, .closed = true, .dxf_units = true}, g.record, g.form,
+    dxfplot_cam({.plottype = dxf_plot::whole_space},
+                {.fit = std::nullopt, .closed = true, .dxf_units = true}, g.record, g.form,
                 [&](std::string_view piece) { text += piece; });
     const std::vector<std::string> lines = testing::lines_of(text);
     ASSERT_GT(lines.size(), 20u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 14),
-              (std::vector<std::string>{"  0", "SECTION", "  2", "HEADER", "  9", "$INSUNITS", " 70", "     1",
-                                        "  9", "$MEASUREMENT", " 70", "     0", "  0", "ENDSEC"}));
+              (std::vector<std::string>{"  0", "SECTION", "  2", "HEADER", "  9", "$INSUNITS",
+                                        " 70", "     1", "  9", "$MEASUREMENT", " 70", "     0",
+                                        "  0", "ENDSEC"}));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "POLYLINE"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ARC"), 0);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), " 70"), 3);  // two in the header
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), " 70"), 3);   // two in the header
     EXPECT_EQ(std::count(lines.begin(), lines.end(), " 42"), 40);  // the lands' bulges
 }
 
@@ -111,9 +117,10 @@ TEST(CncProgram, RewritesTheFirstTwoLinesOfThePath) {
         program.path(std::string_view(path).substr(0, split));
         program.path(std::string_view(path).substr(split));
         program.finish();
-        EXPECT_EQ(out, "(PINAXEL GEAR 2: 20 TEETH, P 5, PA 20, OD 4, RD 3.5)\r\n"
-                       "G20 G90 G17 G40 G49 G94\r\n"
-                       "G00X2Y0\r\nG03X1Y1I-2J0F12.5\r\nG01X0Y1\r\nM2\r\n")
+        EXPECT_EQ(out,
+                  "(PINAXEL GEAR 2: 20 TEETH, P 5, PA 20, OD 4, RD 3.5)\r\n"
+                  "G20 G90 G17 G40 G49 G94\r\n"
+                  "G00X2Y0\r\nG03X1Y1I-2J0F12.5\r\nG01X0Y1\r\nM2\r\n")
             << split;
     }
 }
@@ -127,8 +134,9 @@ TEST(CamToolPath, FittedWholeGearPathCloses) {
     for (fit_kind kind : {fit_kind::lines, fit_kind::arcs}) {
         std::string text;
         move_kind moves = move_kind::none;
-        const outline_report r = textplot_fitted(choices, .00005, {.tolerance = .001, .kind = kind}, g.record,
-                                                 g.form, moves, [&](std::string_view piece) { text += piece; });
+        const outline_report r =
+            textplot_fitted(choices, .00005, {.tolerance = .001, .kind = kind}, g.record, g.form,
+                            moves, [&](std::string_view piece) { text += piece; });
         const std::vector<std::string> lines = testing::lines_of(text);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "G01X2Y0");

@@ -38,7 +38,9 @@ std::vector<std::array<std::string, 3>> arcs_of(const std::vector<std::string>& 
     return arcs;
 }
 
-long count(const std::vector<std::string>& v, const std::string& s) { return std::count(v.begin(), v.end(), s); }
+long count(const std::vector<std::string>& v, const std::string& s) {
+    return std::count(v.begin(), v.end(), s);
+}
 
 class DxfPlot : public testing::scratch_directory {};
 
@@ -94,7 +96,8 @@ TEST_F(DxfPlot, WholeGearsWriteEveryRepeatArcsFirst) {
             EXPECT_EQ(arcs.front()[1], "-9.");  // the first tip half-arc of the space on X+
             EXPECT_EQ(arcs[arcs.size() - 3][2], "351.");  // the last tip half-arc
         }
-        const std::string name = type == dxf_plot::whole_tooth ? "whole-tooth.dxf" : "whole-space.dxf";
+        const std::string name =
+            type == dxf_plot::whole_tooth ? "whole-tooth.dxf" : "whole-space.dxf";
         write_text_file(local_files(), at(name), text);
         const auto read = testing::read_dxf(dir / name, 80, 40, g.form);
         EXPECT_EQ(read.exit_code, 0) << name << ": " << read.output;
@@ -122,7 +125,8 @@ TEST_F(DxfPlot, LandsAndFlankPointsThatAreNotThere) {
         g.record.tip_half_angle = c.tip_half_angle;
         g.record.start_roll_angle = c.start_roll_angle;
         if (c.empty_form) g.form.rows = {{0, 0}, {-.01, 1.8}};
-        const std::string text = dxf_text({.plottype = dxf_plot::tooth, .axis = start_axis::x_plus}, g);
+        const std::string text =
+            dxf_text({.plottype = dxf_plot::tooth, .axis = start_axis::x_plus}, g);
         const auto lines = lines_of(text);
         const auto kinds = entities_of(lines);
         EXPECT_EQ(count(kinds, "ARC"), c.arcs) << c.name;

@@ -57,8 +57,9 @@ TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
     EXPECT_EQ(dialog.file_name_text.text(), "*.txt");
     EXPECT_EQ(dialog.increment_text.text(), ".00005");
     EXPECT_EQ(dialog.Frmstart.caption(), "Start Point");
-    for (const toolkit::control* c : {(toolkit::control*)&dialog.increment_frame, (toolkit::control*)&dialog.Frmplot,
-                                      (toolkit::control*)&dialog.Frmdir, (toolkit::control*)&dialog.Frmcir})
+    for (const toolkit::control* c :
+         {(toolkit::control*)&dialog.increment_frame, (toolkit::control*)&dialog.Frmplot,
+          (toolkit::control*)&dialog.Frmdir, (toolkit::control*)&dialog.Frmcir})
         EXPECT_TRUE(c->visible()) << c->name();
     EXPECT_FALSE(dialog.dxf_frame.visible());
     for (int k = 0; k < gear_count; ++k) {
@@ -76,11 +77,11 @@ TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
     EXPECT_FALSE(dialog.Cmdplot.is_default());
 
     // Its tab order is checked with every other form's (tests/forms/tab_order_test.cpp).
-    for (const char* caption : {"(Path and)Output File Name", "Output Resolution", "Gear to Plot",
-                                "Plot Type", "Direction", "Start Point", "Plot Format", "(X)   (Y)",
-                                "G01X#####Y#####(Model)", "Arc Options", "Linear Incr.", "Plot",
-                                "Cancel(Done)", "Tolerance", "[ ] Arcs", "[ ] Closed",
-                                "[ ] Complete program"})
+    for (const char* caption :
+         {"(Path and)Output File Name", "Output Resolution", "Gear to Plot", "Plot Type",
+          "Direction", "Start Point", "Plot Format", "(X)   (Y)", "G01X#####Y#####(Model)",
+          "Arc Options", "Linear Incr.", "Plot", "Cancel(Done)", "Tolerance", "[ ] Arcs",
+          "[ ] Closed", "[ ] Complete program"})
         EXPECT_TRUE(screen_shows(caption)) << caption;
     EXPECT_EQ(dialog.Txttolerance.text(), "");
     EXPECT_FALSE(screen_shows(".DXF File Plot"));
@@ -97,14 +98,10 @@ TEST_F(FileplotDialog, FormatSwitch) {
         int arc_option;  // the selected Optcir button
     };
     const switch_case cases[] = {
-        {"*.txt", 3, "*.dxf", false, 1},
-        {"*.dxf", 0, "*.txt", false, 1},
-        {"*.dxf", 1, "*.txt", true, 0},
-        {"*.txt", 2, "*.txt", true, 0},
-        {"gear.txt", 3, "gear.txt", false, 1},
-        {"*.TXT", 3, "*.TXT", false, 1},
-        {"gear.dxf", 0, "gear.dxf", false, 1},
-        {"*.txt", 1, "*.txt", true, 0},
+        {"*.txt", 3, "*.dxf", false, 1},       {"*.dxf", 0, "*.txt", false, 1},
+        {"*.dxf", 1, "*.txt", true, 0},        {"*.txt", 2, "*.txt", true, 0},
+        {"gear.txt", 3, "gear.txt", false, 1}, {"*.TXT", 3, "*.TXT", false, 1},
+        {"gear.dxf", 0, "gear.dxf", false, 1}, {"*.txt", 1, "*.txt", true, 0},
     };
     for (const switch_case& c : cases) {
         // Start from another format, so the click below is a change.
@@ -140,14 +137,10 @@ TEST_F(FileplotDialog, GearChoice) {
         int gear;
     };
     const gear_case cases[] = {
-        {{0, 0, 0}, {1, 0, 0}, 3},
-        {{1, 0, 0}, {1, 0, 0}, 0},
-        {{1, 1, 1}, {0, 0, 1}, 2},
-        {{1, 1, 1}, {0, 0, 0}, 0},  // all visible, none selected: gear 1
-        {{1, 1, 0}, {0, 0, 0}, 3},
-        {{0, 1, 1}, {0, 1, 0}, 1},
-        {{1, 0, 1}, {0, 0, 1}, 2},
-        {{0, 1, 1}, {1, 0, 0}, 3},  // only the hidden Gear 1 is selected
+        {{0, 0, 0}, {1, 0, 0}, 3}, {{1, 0, 0}, {1, 0, 0}, 0},
+        {{1, 1, 1}, {0, 0, 1}, 2}, {{1, 1, 1}, {0, 0, 0}, 0},  // all visible, none selected: gear 1
+        {{1, 1, 0}, {0, 0, 0}, 3}, {{0, 1, 1}, {0, 1, 0}, 1},
+        {{1, 0, 1}, {0, 0, 1}, 2}, {{0, 1, 1}, {1, 0, 0}, 3},  // only the hidden Gear 1 is selected
         {{1, 0, 1}, {1, 0, 0}, 0},
     };
     for (const gear_case& c : cases) {
@@ -167,7 +160,8 @@ TEST_F(FileplotDialog, GearChoice) {
     EXPECT_TRUE(dialog.Optgear(2).visible() && dialog.Optgear(2).enabled());
     EXPECT_EQ(dialog.chosen_gear(), 2);
     dialog.gear_voided(2);
-    EXPECT_FALSE(dialog.Optgear(2).visible() || dialog.Optgear(2).enabled() || dialog.Optgear(2).value());
+    EXPECT_FALSE(dialog.Optgear(2).visible() || dialog.Optgear(2).enabled() ||
+                 dialog.Optgear(2).value());
 }
 
 // Plot writes the chosen gear's file under the hourglass and leaves the dialog open with
@@ -189,7 +183,8 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     dialog.file_name_text.set_focus();
     dialog.Cmdplot.press();
     EXPECT_EQ(testing::content_of(dir / "gear.txt").substr(0, 5), "2,0\r\n");
-    EXPECT_EQ(files.pointers, std::vector<toolkit::mouse_pointer>{toolkit::mouse_pointer::hourglass});
+    EXPECT_EQ(files.pointers,
+              std::vector<toolkit::mouse_pointer>{toolkit::mouse_pointer::hourglass});
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
     EXPECT_EQ(dialog.active_control(), &dialog.Cmdcancel);
     EXPECT_EQ(dialog.prevmove(), move_kind::circular);  // G02 lands are still selected
@@ -249,8 +244,9 @@ TEST_F(FileplotDialog, CamBoxesShapeTheFiles) {
     EXPECT_EQ(path[2].substr(0, 3), "G00");
     EXPECT_EQ(path.back(), "M2");
     EXPECT_TRUE(io.messages.empty());
-    const testing::command_result run = testing::run_command("rs274 -g " + testing::shell_quoted(dir / "gear.ngc") +
-                                                             " " + testing::shell_quoted(dir / "gear.canon"));
+    const testing::command_result run =
+        testing::run_command("rs274 -g " + testing::shell_quoted(dir / "gear.ngc") + " " +
+                             testing::shell_quoted(dir / "gear.canon"));
     EXPECT_EQ(run.exit_code, 0) << run.output;
 
     // In the pair format a complete program is refused with its message.

@@ -26,7 +26,8 @@ std::vector<polar_point> bent_line(int rows_each) {
     for (int k = 0; k <= rows_each; ++k) xy.push_back({.1 + k * .001, 1});
     const double turn = pi / 6;
     for (int k = 1; k <= rows_each; ++k)
-        xy.push_back({.1 + rows_each * .001 + k * .001 * std::cos(turn), 1 + k * .001 * std::sin(turn)});
+        xy.push_back({.1 + rows_each * .001 + k * .001 * std::cos(turn),
+                      1 + k * .001 * std::sin(turn)});
     return polar_of(xy);
 }
 

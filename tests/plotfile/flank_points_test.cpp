@@ -39,12 +39,15 @@ TEST(FlankPoints, ARowWithoutAnAngleRaisesItsDivisionError) {
         testing::generated_gear g = testing::small_gear();
         g.form.rows.push_back(c.row);
         const auto ignore = [](std::string_view) {};
-        EXPECT_EQ(error_of([&] { dxfplot({.plottype = dxf_plot::whole_tooth}, g.record, g.form, ignore); }),
+        EXPECT_EQ(error_of([&] {
+                      dxfplot({.plottype = dxf_plot::whole_tooth}, g.record, g.form, ignore);
+                  }),
                   c.raised)
             << c.name;
         EXPECT_EQ(error_of([&] {
                       move_kind prevmove = move_kind::none;
-                      textplot({.plottype = path_plot::whole_od}, .0001, g.record, g.form, prevmove, ignore);
+                      textplot({.plottype = path_plot::whole_od}, .0001, g.record, g.form, prevmove,
+                               ignore);
                   }),
                   c.raised)
             << c.name;

@@ -34,10 +34,14 @@ struct frozen_file {
 };
 
 auto dxf(dxf_choices c) {
-    return [c](const testing::generated_gear& g, const text_piece_writer& out) { dxfplot(c, g.record, g.form, out); };
+    return [c](const testing::generated_gear& g, const text_piece_writer& out) {
+        dxfplot(c, g.record, g.form, out);
+    };
 }
 auto svg(dxf_choices c) {
-    return [c](const testing::generated_gear& g, const text_piece_writer& out) { svgplot(c, g.record, g.form, out); };
+    return [c](const testing::generated_gear& g, const text_piece_writer& out) {
+        svgplot(c, g.record, g.form, out);
+    };
 }
 auto path(path_choices c) {
     return [c](const testing::generated_gear& g, const text_piece_writer& out) {
@@ -49,22 +53,27 @@ auto path(path_choices c) {
 TEST(PlotDigests, FilesKeepEveryByte) {
     const testing::generated_gear g = testing::generate_standard_gear();
     const frozen_file files[] = {
-        {"DXF tooth on Y+", dxf({dxf_plot::tooth, start_axis::y_plus}),
-         40917, 6277962405207278468u},
-        {"DXF whole gear, space on X-", dxf({dxf_plot::whole_space, start_axis::x_minus}),
-         821966, 7628954931262482690u},
-        {"SVG whole gear, tooth on X+", svg({dxf_plot::whole_tooth, start_axis::x_plus}),
-         365667, 4273445991392297179u},
-        {"X,Y space, stepped lands", path({.plottype = path_plot::space, .arcs = arc_option::linear}),
-         8556, 8281916088266923386u},
-        {"X,Y tooth with G02 lands", path({.plottype = path_plot::tooth}),
-         7347, 2349615008787969539u},
+        {"DXF tooth on Y+", dxf({dxf_plot::tooth, start_axis::y_plus}), 40917,
+         6277962405207278468u},
+        {"DXF whole gear, space on X-", dxf({dxf_plot::whole_space, start_axis::x_minus}), 821966,
+         7628954931262482690u},
+        {"SVG whole gear, tooth on X+", svg({dxf_plot::whole_tooth, start_axis::x_plus}), 365667,
+         4273445991392297179u},
+        {"X,Y space, stepped lands",
+         path({.plottype = path_plot::space, .arcs = arc_option::linear}), 8556,
+         8281916088266923386u},
+        {"X,Y tooth with G02 lands", path({.plottype = path_plot::tooth}), 7347,
+         2349615008787969539u},
         {"G01 whole gear from OD, CCW on Y-",
-         path({.plottype = path_plot::whole_od, .axis = start_axis::y_minus, .direction = path_direction::ccw,
+         path({.plottype = path_plot::whole_od,
+               .axis = start_axis::y_minus,
+               .direction = path_direction::ccw,
                .textformat = plot_format::g01}),
          182252, 12791359718569598860u},
         {"modal G01 whole gear from RD, stepped, .0001",
-         path({.plottype = path_plot::whole_rd, .arcs = arc_option::linear, .textformat = plot_format::g01_model,
+         path({.plottype = path_plot::whole_rd,
+               .arcs = arc_option::linear,
+               .textformat = plot_format::g01_model,
                .resolution = ".0001"}),
          167121, 1077749586260566737u},
     };

@@ -69,8 +69,9 @@ inline command_result run_gcode(const std::filesystem::path& moves, double resol
     std::ofstream(program, std::ios::binary) << "G20 G90 G17 F10\r\n" << text.str() << "M2\r\n";
     // rs274 maps its tool table from $HOME/.tool.mmap, truncated at every start, so runs
     // that share a HOME crash one another (bus error): each gets the folder of its file.
-    return run_command("HOME=" + shell_quoted(moves.parent_path()) + " rs274 -g " + shell_quoted(program) +
-                       " " + shell_quoted(std::filesystem::path(moves.string() + ".canon")));
+    return run_command("HOME=" + shell_quoted(moves.parent_path()) + " rs274 -g " +
+                       shell_quoted(program) + " " +
+                       shell_quoted(std::filesystem::path(moves.string() + ".canon")));
 }
 
 // An SVG rendered to a grey-scale image `width` pixels wide, white behind it.
@@ -78,14 +79,17 @@ struct rendered_image {
     int width = 0, height = 0;
     std::vector<unsigned char> grey;  // row by row, 0 black .. 255 white
     std::string failure;              // empty when it rendered
-    unsigned char at(int x, int y) const { return grey[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    unsigned char at(int x, int y) const {
+        return grey[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
 };
 
 inline rendered_image render_svg(const std::filesystem::path& svg, int width) {
     rendered_image image;
     const std::filesystem::path png = svg.string() + ".png";
-    const command_result r = run_command("rsvg-convert -w " + std::to_string(width) +
-                                         " -b white -o " + shell_quoted(png) + " " + shell_quoted(svg));
+    const command_result r =
+        run_command("rsvg-convert -w " + std::to_string(width) + " -b white -o " +
+                    shell_quoted(png) + " " + shell_quoted(svg));
     if (r.exit_code != 0) {
         image.failure = "rsvg-convert: " + r.output;
         return image;

@@ -33,7 +33,8 @@ public:
             const std::array<double, 2> from = points.back();
             const int steps = 1 + int(std::hypot(p[0] - from[0], p[1] - from[1]) / .0001);
             for (int k = 1; k < steps; ++k)
-                points.push_back({from[0] + (p[0] - from[0]) * k / steps, from[1] + (p[1] - from[1]) * k / steps});
+                points.push_back({from[0] + (p[0] - from[0]) * k / steps,
+                                  from[1] + (p[1] - from[1]) * k / steps});
         }
         points.push_back(p);
         first_ = false;
@@ -62,7 +63,9 @@ TEST_F(SvgOutline, RendersTheDxfOutlineInInches) {
         draw_outline(c.choices, g.record, g.form, outline);
 
         std::smatch m;
-        const std::regex head("width=\"([0-9.]+)in\" height=\"([0-9.]+)in\" viewBox=\"([-0-9.]+) ([-0-9.]+) ([0-9.]+) ([0-9.]+)\"");
+        const std::regex head(
+            "width=\"([0-9.]+)in\" height=\"([0-9.]+)in\" viewBox=\"([-0-9.]+) ([-0-9.]+) "
+            "([0-9.]+) ([0-9.]+)\"");
         ASSERT_TRUE(std::regex_search(text, m, head)) << text.substr(0, 400);
         const double width = std::stod(m[1]), height = std::stod(m[2]);
         const double left = std::stod(m[3]), top = std::stod(m[4]);
@@ -99,7 +102,8 @@ TEST_F(SvgOutline, RendersTheDxfOutlineInInches) {
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x) {
                 if (image.at(x, y) >= 128) continue;
-                ASSERT_TRUE(near_outline[std::size_t(y * image.width + x)]) << "stray ink at " << x << ", " << y;
+                ASSERT_TRUE(near_outline[std::size_t(y * image.width + x)])
+                    << "stray ink at " << x << ", " << y;
             }
     }
 }

@@ -29,8 +29,9 @@ inline const char* const general_number = "(-?(?:[1-9][0-9]*(?:\\.[0-9]*[1-9])?|
 
 inline move_line parse_move(const std::string& line) {
     static const std::regex pair(std::string("^") + general_number + "," + general_number + "$");
-    static const std::regex move(std::string("^(G0[123])?X") + general_number + "Y" + general_number +
-                                 "(?:I" + general_number + "J" + general_number + ")?$");
+    static const std::regex move(std::string("^(G0[123])?X") + general_number + "Y" +
+                                 general_number + "(?:I" + general_number + "J" + general_number +
+                                 ")?$");
     std::smatch m;
     move_line l;
     if (std::regex_match(line, m, pair)) {

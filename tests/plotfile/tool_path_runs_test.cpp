@@ -64,18 +64,24 @@ TEST_P(ToolPathRuns, OnAController) {
     const double inner = g.record.root_diameter / 2 - resolution;
     const double outer = g.record.outside_diameter / 2 + resolution;
     int file = 0;
-    for (const path_plot type : {path_plot::space, path_plot::tooth, path_plot::whole_od, path_plot::whole_rd})
+    for (const path_plot type :
+         {path_plot::space, path_plot::tooth, path_plot::whole_od, path_plot::whole_rd})
         for (const path_direction d : {path_direction::cw, path_direction::ccw})
             for (const arc_option arcs : {arc_option::g02, arc_option::linear})
-                for (const plot_format format : {plot_format::xy, plot_format::g01, plot_format::g01_model}) {
+                for (const plot_format format :
+                     {plot_format::xy, plot_format::g01, plot_format::g01_model}) {
                     const std::string name = at("path" + std::to_string(file++) + ".nc");
-                    const std::string what = name + " " + std::to_string(int(type)) + "/" +
-                                             std::to_string(int(d)) + "/" + std::to_string(int(arcs)) +
-                                             "/" + std::to_string(int(format));
+                    const std::string what =
+                        name + " " + std::to_string(int(type)) + "/" + std::to_string(int(d)) +
+                        "/" + std::to_string(int(arcs)) + "/" + std::to_string(int(format));
                     std::string text;
                     move_kind prevmove = move_kind::none;
-                    textplot({.plottype = type, .axis = start_axis(file % 4), .direction = d, .arcs = arcs,
-                              .textformat = format, .resolution = c.resolution},
+                    textplot({.plottype = type,
+                              .axis = start_axis(file % 4),
+                              .direction = d,
+                              .arcs = arcs,
+                              .textformat = format,
+                              .resolution = c.resolution},
                              resolution, g.record, g.form, prevmove,
                              [&](std::string_view piece) { text += piece; });
                     const std::vector<move_line> moves = testing::moves_of(text);
@@ -97,9 +103,11 @@ TEST_P(ToolPathRuns, OnAController) {
                         for (std::size_t k = 1; k < moves.size(); ++k) {
                             if (moves[k].circular()) continue;
                             const bool after_arc = k == 1 || moves[k - 1].circular();
-                            EXPECT_EQ(moves[k].word, after_arc ? "G01" : "X") << what << " line " << k + 1;
+                            EXPECT_EQ(moves[k].word, after_arc ? "G01" : "X")
+                                << what << " line " << k + 1;
                         }
-                        EXPECT_EQ(prevmove, moves.back().circular() ? move_kind::circular : move_kind::straight)
+                        EXPECT_EQ(prevmove, moves.back().circular() ? move_kind::circular
+                                                                    : move_kind::straight)
                             << what;
                     }
                     write_text_file(local_files(), name, text);

@@ -35,34 +35,42 @@ TEST(ToolPathTeeth, ParallelTeethWriteTheBytesOfOneWriter) {
     const gear_case gears[] = {{"standard", &standard, .00005},
                                {"standard, coarse", &standard, .05},
                                {"no lands", &pointed, .0001}};
-    const std::optional<outline_fit> fits[] = {std::nullopt, outline_fit{.tolerance = .0001, .kind = fit_kind::arcs}};
+    const std::optional<outline_fit> fits[] = {
+        std::nullopt, outline_fit{.tolerance = .0001, .kind = fit_kind::arcs}};
     for (const gear_case& g : gears) {
         for (const std::optional<outline_fit>& fit : fits) {
             const flank_fit knots = fitted_flank(g.gear->record, g.gear->form, fit);
             for (path_plot plot : {path_plot::whole_od, path_plot::whole_rd})
-                for (plot_format format : {plot_format::xy, plot_format::g01, plot_format::g01_model})
+                for (plot_format format :
+                     {plot_format::xy, plot_format::g01, plot_format::g01_model})
                     for (arc_option arcs : {arc_option::g02, arc_option::linear})
                         for (path_direction direction : {path_direction::cw, path_direction::ccw})
-                            for (move_kind before : {move_kind::none, move_kind::straight, move_kind::circular}) {
-                                const path_choices choices{.plottype = plot, .axis = start_axis::y_plus,
-                                                           .direction = direction, .arcs = arcs,
-                                                           .textformat = format, .resolution = ""};
+                            for (move_kind before :
+                                 {move_kind::none, move_kind::straight, move_kind::circular}) {
+                                const path_choices choices{.plottype = plot,
+                                                           .axis = start_axis::y_plus,
+                                                           .direction = direction,
+                                                           .arcs = arcs,
+                                                           .textformat = format,
+                                                           .resolution = ""};
                                 move_kind expected_after = before;
-                                const std::string expected = one_writer(choices, g.resolution, *g.gear,
-                                                                        expected_after, fit ? &knots : nullptr);
+                                const std::string expected =
+                                    one_writer(choices, g.resolution, *g.gear, expected_after,
+                                               fit ? &knots : nullptr);
                                 move_kind after = before;
                                 std::string text;
                                 const auto put = [&](std::string_view piece) { text += piece; };
                                 if (fit) {
-                                    textplot_fitted(choices, g.resolution, *fit, g.gear->record, g.gear->form,
-                                                    after, put);
+                                    textplot_fitted(choices, g.resolution, *fit, g.gear->record,
+                                                    g.gear->form, after, put);
                                 } else {
-                                    textplot(choices, g.resolution, g.gear->record, g.gear->form, after, put);
+                                    textplot(choices, g.resolution, g.gear->record, g.gear->form,
+                                             after, put);
                                 }
-                                ASSERT_EQ(text, expected) << g.name << (fit ? " fitted" : "") << " plot "
-                                                          << int(plot) << " format " << int(format) << " arcs "
-                                                          << int(arcs) << " dir " << int(direction) << " before "
-                                                          << int(before);
+                                ASSERT_EQ(text, expected)
+                                    << g.name << (fit ? " fitted" : "") << " plot " << int(plot)
+                                    << " format " << int(format) << " arcs " << int(arcs) << " dir "
+                                    << int(direction) << " before " << int(before);
                                 EXPECT_EQ(after, expected_after);
                             }
         }

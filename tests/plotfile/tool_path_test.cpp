@@ -37,7 +37,8 @@ TEST_F(ToolPath, FirstLineAndNumberTexts) {
     // X = y and Y = -x on the flank going down clockwise from the +X tooth centre line.
     g.form.rows = {{.3, .49995}, {.00005, 1.9}};
     const std::string text = path_text(
-        {.plottype = path_plot::space, .arcs = arc_option::linear, .textformat = plot_format::xy}, g);
+        {.plottype = path_plot::space, .arcs = arc_option::linear, .textformat = plot_format::xy},
+        g);
     const auto lines = lines_of(text);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "2,0");
@@ -60,8 +61,10 @@ TEST_F(ToolPath, LandsAreSingleCircularMovesAboutTheCentre) {
     for (const arc_case& c : {arc_case{plot_format::g01, path_direction::cw, "G01", "G02"},
                               arc_case{plot_format::g01, path_direction::ccw, "G01", "G03"},
                               arc_case{plot_format::xy, path_direction::cw, "", "G02"}}) {
-        const std::string text = path_text({.plottype = path_plot::space, .direction = c.direction,
-                                            .arcs = arc_option::g02, .textformat = c.format},
+        const std::string text = path_text({.plottype = path_plot::space,
+                                            .direction = c.direction,
+                                            .arcs = arc_option::g02,
+                                            .textformat = c.format},
                                            g);
         const auto moves = moves_of(text);
         int arcs = 0;
@@ -76,7 +79,8 @@ TEST_F(ToolPath, LandsAreSingleCircularMovesAboutTheCentre) {
             EXPECT_EQ(m.i, -moves[k - 1].x) << k;
             EXPECT_EQ(m.j, -moves[k - 1].y) << k;
             // Each coordinate is within half the resolution of the exact point.
-            EXPECT_NEAR(std::hypot(m.x, m.y), std::hypot(moves[k - 1].x, moves[k - 1].y), .00005 * 1.5)
+            EXPECT_NEAR(std::hypot(m.x, m.y), std::hypot(moves[k - 1].x, moves[k - 1].y),
+                        .00005 * 1.5)
                 << k;
         }
         EXPECT_EQ(arcs, 4);  // tip out, root out, root in, tip in
@@ -102,8 +106,10 @@ TEST_F(ToolPath, LandsThatWouldTurnAllTheWayRound) {
         g.record.outside_diameter = c.outside_diameter;
         g.record.tip_half_angle = 1e-5;  // .00002 in at OD 4
         move_kind prevmove = move_kind::straight;
-        const std::string text = path_text({.plottype = path_plot::space, .arcs = arc_option::g02,
-                                            .textformat = plot_format::g01_model, .resolution = ".0001"},
+        const std::string text = path_text({.plottype = path_plot::space,
+                                            .arcs = arc_option::g02,
+                                            .textformat = plot_format::g01_model,
+                                            .resolution = ".0001"},
                                            g, prevmove);
         const auto lines = lines_of(text);
         ASSERT_GT(lines.size(), 2u) << c.name;
@@ -153,10 +159,13 @@ TEST_F(ToolPath, PointsOnTheSameGridPositionGiveOneLine) {
     const generated_gear g = testing::generate_standard_gear(".0001");
     std::size_t previous_count = 0;
     for (const char* resolution : {".01", ".001", ".00005"}) {
-        const auto lines = lines_of(path_text({.plottype = path_plot::whole_od, .arcs = arc_option::linear,
-                                               .textformat = plot_format::xy, .resolution = resolution},
+        const auto lines = lines_of(path_text({.plottype = path_plot::whole_od,
+                                               .arcs = arc_option::linear,
+                                               .textformat = plot_format::xy,
+                                               .resolution = resolution},
                                               g));
-        for (std::size_t k = 1; k < lines.size(); ++k) ASSERT_NE(lines[k], lines[k - 1]) << resolution << " " << k;
+        for (std::size_t k = 1; k < lines.size(); ++k)
+            ASSERT_NE(lines[k], lines[k - 1]) << resolution << " " << k;
         EXPECT_GT(lines.size(), previous_count) << resolution;
         previous_count = lines.size();
     }
@@ -169,10 +178,12 @@ TEST_F(ToolPath, WholeGearReturnsToItsStartPoint) {
     for (const path_plot type : {path_plot::whole_od, path_plot::whole_rd})
         for (const path_direction d : {path_direction::cw, path_direction::ccw})
             for (const arc_option arcs : {arc_option::g02, arc_option::linear}) {
-                const auto moves = moves_of(path_text(
-                    {.plottype = type, .axis = start_axis::y_plus, .direction = d, .arcs = arcs,
-                     .textformat = plot_format::g01},
-                    g));
+                const auto moves = moves_of(path_text({.plottype = type,
+                                                       .axis = start_axis::y_plus,
+                                                       .direction = d,
+                                                       .arcs = arcs,
+                                                       .textformat = plot_format::g01},
+                                                      g));
                 const std::string what = std::to_string(int(type)) + "/" + std::to_string(int(d)) +
                                          "/" + std::to_string(int(arcs));
                 ASSERT_GT(moves.size(), 20u * 4) << what;
@@ -228,13 +239,19 @@ TEST_F(ToolPath, GCodeRunsInARealInterpreter) {
     const generated_gear g = testing::generate_standard_gear();
     int file = 0;
     for (const plot_format format : {plot_format::g01, plot_format::g01_model})
-        for (const path_plot type : {path_plot::space, path_plot::tooth, path_plot::whole_od, path_plot::whole_rd})
+        for (const path_plot type :
+             {path_plot::space, path_plot::tooth, path_plot::whole_od, path_plot::whole_rd})
             for (const path_direction d : {path_direction::cw, path_direction::ccw})
                 for (const arc_option arcs : {arc_option::g02, arc_option::linear}) {
-                    const char* resolution = (file % 3 == 0) ? ".0001" : (file % 3 == 1) ? ".00005" : ".001";
-                    const std::string text = path_text({.plottype = type, .axis = start_axis(file % 4),
-                                                        .direction = d, .arcs = arcs,
-                                                        .textformat = format, .resolution = resolution},
+                    const char* resolution = (file % 3 == 0)   ? ".0001"
+                                             : (file % 3 == 1) ? ".00005"
+                                                               : ".001";
+                    const std::string text = path_text({.plottype = type,
+                                                        .axis = start_axis(file % 4),
+                                                        .direction = d,
+                                                        .arcs = arcs,
+                                                        .textformat = format,
+                                                        .resolution = resolution},
                                                        g);
                     EXPECT_EQ(text.find('D'), std::string::npos) << file;
                     const std::string name = at("path" + std::to_string(file++) + ".txt");

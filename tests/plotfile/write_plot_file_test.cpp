@@ -24,7 +24,8 @@ public:
 
 private:
     struct file final : output_file {
-        file(std::unique_ptr<output_file> inner, int& pieces) : real(std::move(inner)), pieces_left(pieces) {}
+        file(std::unique_ptr<output_file> inner, int& pieces)
+            : real(std::move(inner)), pieces_left(pieces) {}
         void write(std::string_view bytes) override {
             if (pieces_left-- <= 0) throw run_time_error(error::disk_full);
             real->write(bytes);
@@ -72,9 +73,11 @@ TEST_F(WritePlotFile, RefusedNamesAndResolutionsWriteNothing) {
         io.messages.clear();
         path_choices choices;
         choices.resolution = c.resolution;
-        EXPECT_FALSE(write_tool_path(local_files(), c.name, choices, g.record, g.form, prevmove, io))
+        EXPECT_FALSE(write_tool_path(local_files(), c.name, choices, g.record, g.form, prevmove,
+                                     io))
             << c.name << " " << c.resolution;
-        EXPECT_EQ(io.messages, std::vector<std::string>{c.message}) << c.name << " " << c.resolution;
+        EXPECT_EQ(io.messages, std::vector<std::string>{c.message})
+            << c.name << " " << c.resolution;
         EXPECT_EQ(prevmove, move_kind::none);
     }
     // An increment of a billionth of an inch would step the tip land in 40 million points.
@@ -88,7 +91,8 @@ TEST_F(WritePlotFile, RefusedNamesAndResolutionsWriteNothing) {
         io.messages.clear();
         EXPECT_FALSE(write_dxf_file(local_files(), name, {}, g.record, g.form, io));
         EXPECT_FALSE(write_svg_file(local_files(), name, {}, g.record, g.form, io));
-        EXPECT_EQ(io.messages, (std::vector<std::string>{" 64 Bad file name", " 64 Bad file name"}));
+        EXPECT_EQ(io.messages,
+                  (std::vector<std::string>{" 64 Bad file name", " 64 Bad file name"}));
     }
     EXPECT_EQ(entries(dir), 0u);
 }
@@ -101,10 +105,12 @@ TEST_F(WritePlotFile, FailedWriteLeavesTheOldFile) {
     write_text_file(local_files(), at("gear.dxf"), old);
     write_text_file(local_files(), at("gear.nc"), old);
     filling_disk disk(2);
-    EXPECT_FALSE(write_dxf_file(disk, at("gear.dxf"), {.plottype = dxf_plot::whole_tooth}, g.record, g.form, io));
+    EXPECT_FALSE(write_dxf_file(disk, at("gear.dxf"), {.plottype = dxf_plot::whole_tooth}, g.record,
+                                g.form, io));
     filling_disk disk2(2);
     EXPECT_FALSE(write_tool_path(disk2, at("gear.nc"),
-                                 {.plottype = path_plot::whole_od, .arcs = arc_option::linear,
+                                 {.plottype = path_plot::whole_od,
+                                  .arcs = arc_option::linear,
                                   .textformat = plot_format::g01_model},
                                  g.record, g.form, prevmove, io));
     EXPECT_EQ(io.messages, (std::vector<std::string>{" 61 Disk full", " 61 Disk full"}));
@@ -115,8 +121,9 @@ TEST_F(WritePlotFile, FailedWriteLeavesTheOldFile) {
 
     // With room enough the same calls replace both files.
     EXPECT_TRUE(write_dxf_file(local_files(), at("gear.dxf"), {}, g.record, g.form, io));
-    EXPECT_TRUE(write_tool_path(local_files(), at("gear.nc"), {.textformat = plot_format::g01_model},
-                                g.record, g.form, prevmove, io));
+    EXPECT_TRUE(write_tool_path(local_files(), at("gear.nc"),
+                                {.textformat = plot_format::g01_model}, g.record, g.form, prevmove,
+                                io));
     EXPECT_EQ(testing::content_of(dir / "gear.nc").substr(0, 6), "G01X1.");
     EXPECT_EQ(prevmove, move_kind::circular);
     EXPECT_EQ(entries(dir), 2u);
@@ -128,8 +135,10 @@ TEST_F(WritePlotFile, FailedWriteLeavesTheOldFile) {
 }
 
 TEST(NamesSvgFile, EndsInSvgInAnyCase) {
-    for (const char* name : {"gear.svg", "GEAR.SVG", "a/b.Svg", ".svg"}) EXPECT_TRUE(names_svg_file(name)) << name;
-    for (const char* name : {"gear.dxf", "svg", "gear.svg.dxf", "gear.svgz", ""}) EXPECT_FALSE(names_svg_file(name)) << name;
+    for (const char* name : {"gear.svg", "GEAR.SVG", "a/b.Svg", ".svg"})
+        EXPECT_TRUE(names_svg_file(name)) << name;
+    for (const char* name : {"gear.dxf", "svg", "gear.svg.dxf", "gear.svgz", ""})
+        EXPECT_FALSE(names_svg_file(name)) << name;
 }
 
 }  // namespace

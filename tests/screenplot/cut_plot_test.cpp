@@ -34,7 +34,11 @@ struct cut_run {
 };
 
 TEST(CutPlot, NeedsFourTeethAndEveryValue) {
-    struct row { const char* name; void (*change)(gear_record&); const char* message; };
+    struct row {
+        const char* name;
+        void (*change)(gear_record&);
+        const char* message;
+    };
     const row table[] = {
         {"3 teeth", [](gear_record& g) { g.tooth_count = 3; }, "Must generate at least 4 teeth"},
         {"no fillet", [](gear_record& g) { g.fillet_radius = 0; }, nullptr},

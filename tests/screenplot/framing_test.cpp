@@ -12,8 +12,11 @@ namespace {
 constexpr float tolerance = 2e-6f;
 
 framed_gear gear(double n, double od, double rd, double tip_half_angle = 0) {
-    return {.tooth_count = n, .outside_diameter = od, .root_diameter = rd,
-            .tip_half_angle = tip_half_angle, .wire_top = std::nullopt};
+    return {.tooth_count = n,
+            .outside_diameter = od,
+            .root_diameter = rd,
+            .tip_half_angle = tip_half_angle,
+            .wire_top = std::nullopt};
 }
 
 void expect_window(const std::optional<plot_window>& w, float half_width, float bottom, float top) {
@@ -89,11 +92,12 @@ TEST(Framing, SeveralGearsShareTheWindowOfTheLargestAndLowest) {
     // Largest OD 4 from gear 2, lowest root crossing 1.5 sin 72 deg from gear 1.
     const float l = static_cast<float>(1.5 * std::sin(std::acos(-1.0) * 72 / 180));
     const float h = (4.0f - l) / 2;
-    expect_window(frametooth(gears), (h / 2 + h / 40) * 1.3333334f, 2.0f - (h + h / 40), 2.0f + h / 40);
+    expect_window(frametooth(gears), (h / 2 + h / 40) * 1.3333334f, 2.0f - (h + h / 40),
+                  2.0f + h / 40);
 
     // The space window starts at the smallest root radius, 0.75.
-    EXPECT_NEAR(framespace(gears)->bottom, 0.75f - (framespace(gears)->top - framespace(gears)->bottom) / 42,
-                tolerance);
+    EXPECT_NEAR(framespace(gears)->bottom,
+                0.75f - (framespace(gears)->top - framespace(gears)->bottom) / 42, tolerance);
 }
 
 TEST(Framing, NoGearComputesNothing) {

@@ -19,7 +19,9 @@ using namespace std::chrono_literals;
 // The telling entries of the drawing's outline. The generation one unit per row agrees
 // with them within 2 units (it gives 177 at 250, 113 at 550 and 69 at 612).
 TEST(Intro, ToothTableFollowsTheGeneratedOutline) {
-    struct entry { int first, last, half_width; };
+    struct entry {
+        int first, last, half_width;
+    };
     const entry telling[] = {
         {0, 8, 0},       {9, 9, 240},     {20, 20, 220},   {60, 60, 181},
         {132, 172, 158}, {250, 250, 178}, {303, 306, 199}, {346, 346, 195},
@@ -34,9 +36,15 @@ TEST(Intro, ToothTableFollowsTheGeneratedOutline) {
 }
 
 TEST(Intro, BannerAndTitleInEveryModeAndTheToothInTheGraphicsModes) {
-    struct row { std::int16_t mode; int banner_row; char banner_char; int banner_colour; bool tooth; };
+    struct row {
+        std::int16_t mode;
+        int banner_row;
+        char banner_char;
+        int banner_colour;
+        bool tooth;
+    };
     const row table[] = {
-        {12, 8, '\xDF', 14, true}, {11, 8, '\xDF', 1, true}, {9, 7, '\xDF', 14, true},
+        {12, 8, '\xDF', 14, true}, {11, 8, '\xDF', 1, true},  {9, 7, '\xDF', 14, true},
         {2, 7, '\x04', 1, true},   {0, 7, '\xDF', 14, false},
     };
     for (const row& r : table) {
@@ -73,7 +81,8 @@ TEST(Intro, BannerAndTitleInEveryModeAndTheToothInTheGraphicsModes) {
                 if (!fb.pixel(x, y)) continue;
                 ++lit;
                 const int mirror = static_cast<int>(std::lround(2 * axis - x));
-                asymmetric += !fb.pixel(mirror - 1, y) && !fb.pixel(mirror, y) && !fb.pixel(mirror + 1, y);
+                asymmetric +=
+                    !fb.pixel(mirror - 1, y) && !fb.pixel(mirror, y) && !fb.pixel(mirror + 1, y);
             }
         EXPECT_GT(lit, 50) << r.mode;
         EXPECT_EQ(asymmetric, 0) << r.mode;

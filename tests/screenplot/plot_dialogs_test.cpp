@@ -137,8 +137,7 @@ struct plotcols_fixture : ::testing::Test {
     bool marked(int i) const {
         const auto& p = plotcols.Piccolor(i);
         return p.at(0, 0).character == 0xDA && p.at(0, 1).character == 0xBF &&
-               p.at(1, 0).character == 0xC0 &&
-               p.at(1, 1).character == 0xD9 && p.tab_stop();
+               p.at(1, 0).character == 0xC0 && p.at(1, 1).character == 0xD9 && p.tab_stop();
     }
     int marks() const {
         int n = 0;
@@ -161,10 +160,14 @@ TEST_F(plotcols_fixture, OpeningSelectsGearOneAndMarksItsColour) {
 }
 
 TEST_F(plotcols_fixture, ArrowsMoveTheMarkerAndWrap) {
-    struct row { int from; key k; int to; };
+    struct row {
+        int from;
+        key k;
+        int to;
+    };
     const row table[] = {
         {15, key::right, 0}, {0, key::left, 15}, {3, key::down, 11}, {3, key::up, 11},
-        {11, key::down, 3}, {11, key::up, 3}, {7, key::right, 8},
+        {11, key::down, 3},  {11, key::up, 3},   {7, key::right, 8},
     };
     open();
     for (const auto& r : table) {

@@ -27,8 +27,12 @@ inline gear_set generated_set(std::string_view increment = ".001") {
 // The pixel of a world point on the mode-12 plot viewport (32, 24) - (608, 456).
 struct pixel_of {
     plot_window w;
-    int x(double wx) const { return int(std::floor(32 + (wx + w.half_width) * 576 / (2.0 * w.half_width) + 0.5)); }
-    int y(double wy) const { return int(std::floor(456 - (wy - w.bottom) * 432 / (double(w.top) - w.bottom) + 0.5)); }
+    int x(double wx) const {
+        return int(std::floor(32 + (wx + w.half_width) * 576 / (2.0 * w.half_width) + 0.5));
+    }
+    int y(double wy) const {
+        return int(std::floor(456 - (wy - w.bottom) * 432 / (double(w.top) - w.bottom) + 0.5));
+    }
 };
 
 // The colour of the pixel nearest to a world point, or of any pixel within `reach`.

@@ -44,7 +44,10 @@ TEST(ScreenPlot, OneToothIsSymmetricAboutTheYAxis) {
     plot_run p;
     p.choices.lines[0] = {.tooth_centre_line = true};
     const auto& fb = p.run();
-    EXPECT_EQ(p.window.half_width, frametooth(std::vector<framed_gear>{{20, 2.2, 1.75, p.set.records[0].tip_half_angle, {}}})->half_width);
+    EXPECT_EQ(
+        p.window.half_width,
+        frametooth(std::vector<framed_gear>{{20, 2.2, 1.75, p.set.records[0].tip_half_angle, {}}})
+            ->half_width);
     int lit = 0, asymmetric = 0;
     for (int y = 24; y <= 456; ++y)
         for (int dx = 1; dx <= 288; ++dx) {
@@ -76,7 +79,8 @@ TEST(ScreenPlot, WholeGearDrawsEveryToothClockwiseFromTheAxis) {
         for (int e = 0; e < 20; ++e) {
             const double tip = first - e * 2 * half_pitch, space = tip - half_pitch;
             EXPECT_TRUE(lit_near(fb, at, 1.1 * std::cos(tip), 1.1 * std::sin(tip), 12)) << e;
-            EXPECT_FALSE(lit_near(fb, at, 1.1 * std::cos(space), 1.1 * std::sin(space), 12, 2)) << e;
+            EXPECT_FALSE(lit_near(fb, at, 1.1 * std::cos(space), 1.1 * std::sin(space), 12, 2))
+                << e;
         }
     }
 }
@@ -157,7 +161,9 @@ TEST(ScreenPlot, DashesAreEightPixelsEverySixteen) {
         return r;
     };
     const pixel_of at{plot.plotwin};
-    struct { float y, end_x; } lines[] = {{2.0f, 2.0f}, {1.9f, -2.0f}};
+    struct {
+        float y, end_x;
+    } lines[] = {{2.0f, 2.0f}, {1.9f, -2.0f}};
     for (const auto& line : lines) {
         // 400 pixels: 25 whole dashes and a last one that starts on the end point.
         auto r = runs(at.y(line.y));
@@ -250,7 +256,8 @@ TEST(ScreenPlot, PromptLineOnlyWhenChosenButAlwaysAKey) {
         plot_run p;
         p.choices.prompt = prompt;
         const auto& fb = p.run();
-        EXPECT_EQ(fb.text_row(1).substr(0, 25), prompt ? "press any key to continue" : std::string(25, ' '));
+        EXPECT_EQ(fb.text_row(1).substr(0, 25),
+                  prompt ? "press any key to continue" : std::string(25, ' '));
         EXPECT_EQ(p.display.timeouts().back(), std::nullopt);
     }
 }
@@ -295,9 +302,12 @@ TEST(ScreenPlot, WritesThePicturesOfTheFourPlotTypes) {
         plot_run p;
         p.set = generated_set(".0001");
         p.choices.type = static_cast<plot_type>(type);
-        p.choices.lines[0] = {.tooth_centre_line = true, .space_centre_line = true,
-                              .pitch_circle = true, .outside_circle = true,
-                              .root_circle = true, .base_circle = true};
+        p.choices.lines[0] = {.tooth_centre_line = true,
+                              .space_centre_line = true,
+                              .pitch_circle = true,
+                              .outside_circle = true,
+                              .root_circle = true,
+                              .base_circle = true};
         p.choices.wire_ticked[0] = p.choices.wire_enabled[0] = true;
         p.choices.wire_line[0] = ".1728  1.0000";
         graphics::write_png_file(local_files(), names[type], p.run());

@@ -18,8 +18,8 @@ TEST(ColourMapping, SwapsBlueAndRedIntoTerminalOrder) {
         short ansi;
     };
     // palette: 0 black 1 blue 2 green 3 cyan 4 red 5 magenta 6 brown 7 grey, +8 bright
-    const row table[] = {{0, 0},  {1, 4},  {2, 2},  {3, 6},  {4, 1},   {5, 5},
-                         {6, 3},  {7, 7},  {8, 8},  {9, 12}, {12, 9},  {14, 11}, {15, 15}};
+    const row table[] = {{0, 0}, {1, 4}, {2, 2},  {3, 6},  {4, 1},   {5, 5},  {6, 3},
+                         {7, 7}, {8, 8}, {9, 12}, {12, 9}, {14, 11}, {15, 15}};
     for (const auto& r : table) {
         EXPECT_EQ(map_colours(std::uint8_t(r.palette), 0, 16).foreground, r.ansi) << r.palette;
         EXPECT_EQ(map_colours(0, std::uint8_t(r.palette), 88).background, r.ansi) << r.palette;
@@ -103,8 +103,8 @@ TEST(ColourPairs, MadeOnceOnDemandAndNeverBeyondTheLimit) {
     EXPECT_EQ(again.pair, 1);
     EXPECT_FALSE(again.is_new);
     EXPECT_EQ(pairs.pair_for(15, 1).pair, 2);
-    EXPECT_EQ(pairs.pair_for(4, 4).pair, 0);   // used up: terminal default
-    EXPECT_EQ(pairs.pair_for(-1, -1).pair, 0); // monochrome
+    EXPECT_EQ(pairs.pair_for(4, 4).pair, 0);    // used up: terminal default
+    EXPECT_EQ(pairs.pair_for(-1, -1).pair, 0);  // monochrome
     pairs.clear();
     EXPECT_TRUE(pairs.pair_for(15, 1).is_new);
 }

@@ -21,10 +21,17 @@ using toolkit::key_event;
 
 bool is_cursor_or_editing(key k) {
     switch (k) {
-        case key::up: case key::down: case key::left: case key::right: case key::home:
-        case key::end: case key::insert: case key::delete_key: case key::page_up:
-        case key::page_down: return true;
-        default: return false;
+    case key::up:
+    case key::down:
+    case key::left:
+    case key::right:
+    case key::home:
+    case key::end:
+    case key::insert:
+    case key::delete_key:
+    case key::page_up:
+    case key::page_down: return true;
+    default: return false;
     }
 }
 
@@ -81,17 +88,17 @@ std::u32string unknown_sequence(std::mt19937& random) {
         // An operating system command: text ended by BEL or by ESC \ (or cut short).
         std::u32string s = U"\x1b]" + std::u32string(std::size_t(pick(200)), U'x') + U";";
         switch (pick(3)) {
-            case 0: return s + U"\a";
-            case 1: return s + U"\x1b\\";
-            default: return s;
+        case 0: return s + U"\a";
+        case 1: return s + U"\x1b\\";
+        default: return s;
         }
     }
     std::u32string s = U"\x1b[";
     const int parameters = pick(6) == 0 ? 40 + pick(150) : pick(8);
     for (int k = 0; k < parameters; ++k) s += char32_t(U'0' + pick(13));  // digits : ; <
     if (s.size() == 2 && pick(2)) s += U'?';
-    if (pick(4) == 0) s += char32_t(0x20 + pick(16));                   // an intermediate
-    if (pick(5) == 0) return s;                                         // cut short
+    if (pick(4) == 0) s += char32_t(0x20 + pick(16));  // an intermediate
+    if (pick(5) == 0) return s;                        // cut short
     char32_t final_byte = char32_t(0x40 + pick(63));
     if (s.size() == 2 && final_byte == U'M') final_byte = U'~';  // ESC [ M is a mouse report
     s += final_byte;
@@ -119,10 +126,10 @@ TEST(EscapeFuzz, RandomBytesDecodeToKeysMiceOrNothing) {
         std::u32string stream;
         for (int k = 0; k < 20000; ++k) {
             switch (pick(8)) {
-                case 0: stream += U'\x1b'; break;
-                case 1: stream += U"[M<;O"[pick(5)]; break;
-                case 2: stream += char32_t(pick(0x3000)); break;
-                default: stream += char32_t(pick(128)); break;
+            case 0: stream += U'\x1b'; break;
+            case 1: stream += U"[M<;O"[pick(5)]; break;
+            case 2: stream += char32_t(pick(0x3000)); break;
+            default: stream += char32_t(pick(128)); break;
             }
         }
         const read_input in = read_stream(stream);

@@ -55,14 +55,14 @@ TEST(EscapeSequence, DecodesX10MouseReports) {
     EXPECT_EQ(press.result, decoded_input(terminal_mouse{3, 10, mouse_button::left,
                                                          terminal_mouse::kind::press}));
     const auto release = feed_all(U"[M#!!");
-    EXPECT_EQ(release.result,
-              decoded_input(terminal_mouse{0, 0, mouse_button::left, terminal_mouse::kind::release}));
+    EXPECT_EQ(release.result, decoded_input(terminal_mouse{0, 0, mouse_button::left,
+                                                           terminal_mouse::kind::release}));
     const auto right = feed_all(U"[M\"!!");
     EXPECT_EQ(std::get<terminal_mouse>(right.result).button, mouse_button::right);
     // The wheel: 64 up, 65 down, 66 and 67 sideways.
-    for (auto [report, button] : {std::pair{U"[M`!!", mouse_button::left},
-                                  std::pair{U"[Ma!!", mouse_button::middle},
-                                  std::pair{U"[Mc!!", mouse_button::right}}) {
+    for (auto [report, button] :
+         {std::pair{U"[M`!!", mouse_button::left}, std::pair{U"[Ma!!", mouse_button::middle},
+          std::pair{U"[Mc!!", mouse_button::right}}) {
         const auto wheel = feed_all(report);
         EXPECT_EQ(std::get<terminal_mouse>(wheel.result).action, terminal_mouse::kind::wheel);
         EXPECT_EQ(std::get<terminal_mouse>(wheel.result).button, button);
@@ -72,7 +72,8 @@ TEST(EscapeSequence, DecodesX10MouseReports) {
 
 TEST(EscapeSequence, DecodesSgrMouseReports) {
     EXPECT_EQ(feed_all(U"[<0;11;4M").result,
-              decoded_input(terminal_mouse{3, 10, mouse_button::left, terminal_mouse::kind::press}));
+              decoded_input(terminal_mouse{3, 10, mouse_button::left,
+                                           terminal_mouse::kind::press}));
     EXPECT_EQ(feed_all(U"[<0;11;4m").result,
               decoded_input(terminal_mouse{3, 10, mouse_button::left,
                                            terminal_mouse::kind::release}));
@@ -94,16 +95,24 @@ TEST(EscapeSequence, DecodesCursorAndEditingKeysOfCommonTerminals) {
     ctrl_home.ctrl = true;
     shift_end.shift = true;
     alt_delete.alt = true;
-    for (const auto& [sequence, expected] : std::initializer_list<sequence_key>{
-             {U"[1~", key_event::of(key::home)},   {U"[4~", key_event::of(key::end)},
-             {U"[7~", key_event::of(key::home)},   {U"[8~", key_event::of(key::end)},
-             {U"[H", key_event::of(key::home)},    {U"[F", key_event::of(key::end)},
-             {U"OH", key_event::of(key::home)},    {U"OF", key_event::of(key::end)},
-             {U"[2~", key_event::of(key::insert)}, {U"[3~", key_event::of(key::delete_key)},
-             {U"[5~", key_event::of(key::page_up)}, {U"[6~", key_event::of(key::page_down)},
-             {U"[A", key_event::of(key::up)},      {U"OD", key_event::of(key::left)},
-             {U"[1;5H", ctrl_home},                {U"[1;2F", shift_end},
-             {U"[3;3~", alt_delete}}) {
+    for (const auto& [sequence, expected] :
+         std::initializer_list<sequence_key>{{U"[1~", key_event::of(key::home)},
+                                             {U"[4~", key_event::of(key::end)},
+                                             {U"[7~", key_event::of(key::home)},
+                                             {U"[8~", key_event::of(key::end)},
+                                             {U"[H", key_event::of(key::home)},
+                                             {U"[F", key_event::of(key::end)},
+                                             {U"OH", key_event::of(key::home)},
+                                             {U"OF", key_event::of(key::end)},
+                                             {U"[2~", key_event::of(key::insert)},
+                                             {U"[3~", key_event::of(key::delete_key)},
+                                             {U"[5~", key_event::of(key::page_up)},
+                                             {U"[6~", key_event::of(key::page_down)},
+                                             {U"[A", key_event::of(key::up)},
+                                             {U"OD", key_event::of(key::left)},
+                                             {U"[1;5H", ctrl_home},
+                                             {U"[1;2F", shift_end},
+                                             {U"[3;3~", alt_delete}}) {
         const auto r = feed_all(sequence);
         EXPECT_TRUE(r.complete);
         EXPECT_EQ(r.used, sequence.size());
@@ -113,9 +122,9 @@ TEST(EscapeSequence, DecodesCursorAndEditingKeysOfCommonTerminals) {
 }
 
 TEST(EscapeSequence, UnknownSequencesAreReadToTheirEndAndDropped) {
-    for (std::u32string_view s : {U"[1;5X", U"[200~", U"[?1;2c", U"OQ", U"[>0;95;0c", U"[2H",
-                                  U"[9~", U"[1;9H", U"[1;2;3~",
-                                  U"]0;a title\a", U"]11;rgb:0000/0000/0000\a", U"\\"}) {
+    for (std::u32string_view s :
+         {U"[1;5X", U"[200~", U"[?1;2c", U"OQ", U"[>0;95;0c", U"[2H", U"[9~", U"[1;9H", U"[1;2;3~",
+          U"]0;a title\a", U"]11;rgb:0000/0000/0000\a", U"\\"}) {
         const auto r = feed_all(s);
         EXPECT_EQ(r.result, decoded_input(ignored_sequence{}));
         EXPECT_TRUE(r.complete);

@@ -12,9 +12,8 @@ TEST(ScreenPlacement, CentresOrRefuses) {
         int top, left;
     };
     const row table[] = {
-        {25, 80, true, 0, 0},   {26, 81, true, 0, 0},  {27, 82, true, 1, 1},
-        {50, 200, true, 12, 60}, {24, 80, false, 0, 0}, {25, 79, false, 0, 0},
-        {0, 0, false, 0, 0},
+        {25, 80, true, 0, 0},  {26, 81, true, 0, 0},  {27, 82, true, 1, 1}, {50, 200, true, 12, 60},
+        {24, 80, false, 0, 0}, {25, 79, false, 0, 0}, {0, 0, false, 0, 0},
     };
     for (const auto& r : table) {
         const auto p = place_screen(r.rows, r.columns);

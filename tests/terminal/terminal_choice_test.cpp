@@ -36,16 +36,16 @@ TEST(TerminalChoice, UsesTheRichestInstalledEntryTheTerminalShows) {
     };
     const row table[] = {
         {{"xterm-256color", false, false, ""}, "xterm-256color"},
-        {{"xterm", false, false, ""}, "xterm"},  // says 8, nothing says more
+        {{"xterm", false, false, ""}, "xterm"},          // says 8, nothing says more
         {{"xterm", true, false, ""}, "xterm-256color"},  // Debian's xterm
         {{"xterm", false, true, ""}, "xterm-256color"},  // a VTE terminal
         {{"xterm", false, false, "truecolor"}, "xterm-256color"},
         {{"xterm", false, false, "24bit"}, "xterm-256color"},
         {{"xterm", false, false, "yes"}, "xterm"},
         {{"xterm-color", true, false, ""}, "xterm-256color"},  // by the part before the '-'
-        {{"xterm-mono", true, false, ""}, "xterm-mono"},  // monochrome on purpose
-        {{"linux", false, false, "truecolor"}, "linux"},  // no linux-256color installed
-        {{"screen", true, false, ""}, "screen"},  // its 256-colour entry is unusable
+        {{"xterm-mono", true, false, ""}, "xterm-mono"},       // monochrome on purpose
+        {{"linux", false, false, "truecolor"}, "linux"},       // no linux-256color installed
+        {{"screen", true, false, ""}, "screen"},               // its 256-colour entry is unusable
     };
     for (const auto& r : table) {
         EXPECT_EQ(choose_terminal(r.environment, fake_terminfo), r.chosen)

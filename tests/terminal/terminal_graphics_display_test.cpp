@@ -43,9 +43,13 @@ struct GraphicsDisplay : ::testing::Test {
 };
 
 TEST(DeviceAttributes, FindsSixelAmongTheAttributes) {
-    for (auto [attributes, sixel] : {std::pair{"63;1;2;4;6;9;15;22", true}, {"62;4", true},
-                                     {"4", true}, {"1;2", false}, {"64;1;2;6;9;15;18;21;22", false},
-                                     {"", false}, {"44;14", false}}) {
+    for (auto [attributes, sixel] : {std::pair{"63;1;2;4;6;9;15;22", true},
+                                     {"62;4", true},
+                                     {"4", true},
+                                     {"1;2", false},
+                                     {"64;1;2;6;9;15;18;21;22", false},
+                                     {"", false},
+                                     {"44;14", false}}) {
         EXPECT_EQ(reply_lists_sixel(attributes), sixel) << attributes;
     }
 }
@@ -70,7 +74,8 @@ TEST(DeviceAttributes, AQueryEndsByItsTimeLimitWhateverComes) {
         EXPECT_EQ(query_sixel_support(sized, 400ms), (sixel_support{true, {2048, 1536}, {}}));
         scripted_port refused{log};
         refused.attributes_answer = "\x1b[?2;3;0S\x1b[?62;4c";
-        EXPECT_EQ(query_sixel_support(refused, 400ms), (sixel_support{true, default_largest_sixel, {}}));
+        EXPECT_EQ(query_sixel_support(refused, 400ms),
+                  (sixel_support{true, default_largest_sixel, {}}));
     }
     {
         scripted_port garbled{log};
@@ -95,12 +100,11 @@ TEST(DeviceAttributes, ReadsTheCellSizeFromItsAnswer) {
         std::string answer;
         graphics::cell_pixels cell;
     };
-    for (const case_& c : {case_{"\x1b[6;16;10t\x1b[?1;2c", {10, 16}},
-                           case_{"\x1b[?2;0;1000;1000S\x1b[6;17;9t\x1b[?62;4c", {9, 17}},
-                           case_{"\x1b[?1;2c", {}},
-                           case_{"\x1b[4;400;800t\x1b[?1;2c", {}},  // the window's size, not a cell's
-                           case_{"\x1b[6;0;10t\x1b[?1;2c", {}},
-                           case_{"\x1b[?6;16;10t\x1b[?1;2c", {}}}) {
+    for (const case_& c :
+         {case_{"\x1b[6;16;10t\x1b[?1;2c", {10, 16}},
+          case_{"\x1b[?2;0;1000;1000S\x1b[6;17;9t\x1b[?62;4c", {9, 17}}, case_{"\x1b[?1;2c", {}},
+          case_{"\x1b[4;400;800t\x1b[?1;2c", {}},  // the window's size, not a cell's
+          case_{"\x1b[6;0;10t\x1b[?1;2c", {}}, case_{"\x1b[?6;16;10t\x1b[?1;2c", {}}}) {
         strings log;
         scripted_port port{log};
         port.attributes_answer = c.answer;
@@ -183,7 +187,8 @@ TEST(PlotSnapshot, NamesAreNumberedToNineHundredNinetyNine) {
 }
 
 TEST_F(GraphicsDisplay, AKeysWholeSequenceIsReadSoNoneOfItReachesTheForms) {
-    for (std::string_view key : {"\x1b[A", "\x1b[15~", "\x1bx", "\xc3\xa9", "\xe2\x82\xac", "\x1b"}) {
+    for (std::string_view key :
+         {"\x1b[A", "\x1b[15~", "\x1bx", "\xc3\xa9", "\xe2\x82\xac", "\x1b"}) {
         draw_plot();
         const auto now = port.now();
         port.at(now + 100ms, key).at(now + 500ms, "z");
@@ -221,7 +226,8 @@ TEST_F(GraphicsDisplay, TextModeShowsItsLinesAndCtrlSIsAKeyThere) {
     display.screen().print("GRAPHICS CAPABILITY NOT FOUND\nPress any key to continue", 7);
     port.at(100ms, "\x13");
     EXPECT_TRUE(display.wait_for_key(std::nullopt));
-    EXPECT_NE(port.output.find("\x1b[1;1HGRAPHICS CAPABILITY NOT FOUND\x1b[2;1HPress any key to continue"),
+    EXPECT_NE(port.output.find(
+                  "\x1b[1;1HGRAPHICS CAPABILITY NOT FOUND\x1b[2;1HPress any key to continue"),
               std::string::npos);
     EXPECT_TRUE(files.files.empty());
     display.text_mode();
@@ -234,11 +240,11 @@ TEST_F(GraphicsDisplay, BrailleShowsThePaletteAsItIs) {
         std::optional<graphics::vga_colour> background;
         std::string shown, not_shown;
     };
-    for (const case_& c : {
-             case_{12, std::nullopt, "\x1b[48;5;16m\xe2", "\x1b[38;5;20m"},  // black; no blue
-             case_{12, std::nullopt, "\x1b[38;5;227m\xe2", "\x1b[38;5;231m"},  // yellow 14
-             case_{11, std::nullopt, "\x1b[38;5;231m\xe2", "\x1b[38;5;20m"},  // white, not 1's blue
-             case_{12, 42, "\x1b[48;5;124m\xe2", "\x1b[48;5;16m"}}) {           // the intro's dark red
+    for (const case_& c :
+         {case_{12, std::nullopt, "\x1b[48;5;16m\xe2", "\x1b[38;5;20m"},    // black; no blue
+          case_{12, std::nullopt, "\x1b[38;5;227m\xe2", "\x1b[38;5;231m"},  // yellow 14
+          case_{11, std::nullopt, "\x1b[38;5;231m\xe2", "\x1b[38;5;20m"},   // white, not 1's blue
+          case_{12, 42, "\x1b[48;5;124m\xe2", "\x1b[48;5;16m"}}) {          // the intro's dark red
         port.output.clear();
         draw_plot(c.mode);
         if (c.background) display.screen().set_palette(0, *c.background);
@@ -287,10 +293,9 @@ TEST(GraphicsDisplayTextMode, ShowsTheColoursOfTheCharacters) {
         int colours;
         std::string banner, title;
     };
-    for (const case_& c : {case_{256, "\x1b[0;38;5;227m", "\x1b[0;38;5;231m"},
-                           case_{16, "\x1b[0;93m", "\x1b[0;97m"},
-                           case_{8, "\x1b[0;1;33m", "\x1b[0;1;37m"},
-                           case_{0, "", ""}}) {
+    for (const case_& c :
+         {case_{256, "\x1b[0;38;5;227m", "\x1b[0;38;5;231m"}, case_{16, "\x1b[0;93m", "\x1b[0;97m"},
+          case_{8, "\x1b[0;1;33m", "\x1b[0;1;37m"}, case_{0, "", ""}}) {
         strings log;
         scripted_port port{log};
         logged_back_end forms{log};
@@ -306,10 +311,12 @@ TEST(GraphicsDisplayTextMode, ShowsTheColoursOfTheCharacters) {
         port.at(100ms, "k");
         display.wait_for_key(std::nullopt);
         const std::string reset = c.colours ? "\x1b[0m" : "";
-        EXPECT_NE(port.output.find("\x1b[7;1H          " + c.banner + "\xe2\x96\x80\xe2\x96\x80" + reset),
+        EXPECT_NE(port.output.find("\x1b[7;1H          " + c.banner + "\xe2\x96\x80\xe2\x96\x80" +
+                                   reset),
                   std::string::npos)
             << c.colours;
-        EXPECT_NE(port.output.find("\x1b[12;1H" + std::string(26, ' ') + c.title + "TITLE" + reset + " x"),
+        EXPECT_NE(port.output.find("\x1b[12;1H" + std::string(26, ' ') + c.title + "TITLE" + reset +
+                                   " x"),
                   std::string::npos)
             << c.colours;
         display.text_mode();

@@ -111,26 +111,26 @@ TEST_P(TextBoxEntry, TypingReplaces) {
     box.set_text(GetParam().start);
     const int row = dialog_fixture::client_row + 3, column = dialog_fixture::client_column + 2;
     switch (GetParam().how) {
-        case arrival::tab: f.run([](memory_back_end& s) { s.key(key::tab); }); break;
-        case arrival::shift_tab:
-            f.dialog.Text1(1).set_focus();
-            f.run([](memory_back_end& s) { s.shift_tab(); });
-            break;
-        case arrival::click: f.run([&](memory_back_end& s) { s.click(row, column + 3); }); break;
-        case arrival::click_again:
-            f.run([&](memory_back_end& s) { s.key(key::tab).click(row, column + 3); });
-            break;
-        case arrival::double_click:
-            f.run([&](memory_back_end& s) {
-                s.key(key::tab).click(row, column + 1).double_click(row, column + 1);
-            });
-            break;
-        case arrival::form_opening:
-            f.dialog.hide();
-            box.set_focus();
-            f.dialog.show();
-            f.app.run_until_idle();
-            break;
+    case arrival::tab: f.run([](memory_back_end& s) { s.key(key::tab); }); break;
+    case arrival::shift_tab:
+        f.dialog.Text1(1).set_focus();
+        f.run([](memory_back_end& s) { s.shift_tab(); });
+        break;
+    case arrival::click: f.run([&](memory_back_end& s) { s.click(row, column + 3); }); break;
+    case arrival::click_again:
+        f.run([&](memory_back_end& s) { s.key(key::tab).click(row, column + 3); });
+        break;
+    case arrival::double_click:
+        f.run([&](memory_back_end& s) {
+            s.key(key::tab).click(row, column + 1).double_click(row, column + 1);
+        });
+        break;
+    case arrival::form_opening:
+        f.dialog.hide();
+        box.set_focus();
+        f.dialog.show();
+        f.app.run_until_idle();
+        break;
     }
     ASSERT_EQ(f.focused(), "Text1(0)");
     f.run(GetParam().keys);
@@ -148,19 +148,19 @@ INSTANTIATE_TEST_SUITE_P(
         entry_case{"TabThenTypingReplaces", "1.", arrival::tab, type("1.02"), "1.02"},
         entry_case{"ShiftTabThenTypingReplaces", "1.", arrival::shift_tab, type("5"), "5"},
         entry_case{"ClickThenTypingReplaces", ".", arrival::click, type(".01"), ".01"},
-        entry_case{"FormOpeningThenTypingReplaces", "*.*", arrival::form_opening,
-                   type("d1.dat"), "d1.dat"},
-        entry_case{"ClickInTheFocusedBoxPlacesTheCursor", "12345", arrival::click_again,
-                   type("x"), "123x45"},
+        entry_case{"FormOpeningThenTypingReplaces", "*.*", arrival::form_opening, type("d1.dat"),
+                   "d1.dat"},
+        entry_case{"ClickInTheFocusedBoxPlacesTheCursor", "12345", arrival::click_again, type("x"),
+                   "123x45"},
         entry_case{"DoubleClickSelectsAllAgain", "12345", arrival::double_click, type("9"), "9"},
         entry_case{"EndKeepsTheTextAndAppends", "12345", arrival::tab, then_type(key::end, "6"),
                    "123456"},
-        entry_case{"HomeKeepsTheTextAndInserts", "12345", arrival::tab,
-                   then_type(key::home, "0"), "012345"},
-        entry_case{"RightGoesToTheSelectionEnd", "12345", arrival::tab,
-                   then_type(key::right, "6"), "123456"},
-        entry_case{"LeftGoesToTheSelectionStart", "12345", arrival::tab,
-                   then_type(key::left, "0"), "012345"},
+        entry_case{"HomeKeepsTheTextAndInserts", "12345", arrival::tab, then_type(key::home, "0"),
+                   "012345"},
+        entry_case{"RightGoesToTheSelectionEnd", "12345", arrival::tab, then_type(key::right, "6"),
+                   "123456"},
+        entry_case{"LeftGoesToTheSelectionStart", "12345", arrival::tab, then_type(key::left, "0"),
+                   "012345"},
         entry_case{"BackspaceRemovesTheSelection", "12345", arrival::tab,
                    then_type(key::backspace, "7"), "7"},
         entry_case{"DeleteRemovesTheSelection", "12345", arrival::tab,
@@ -223,32 +223,53 @@ INSTANTIATE_TEST_SUITE_P(
     Input, ListBoxSelection,
     ::testing::Values(
         list_case{"NothingSelectedAtFirst", [](memory_back_end&) {}, -1, 0, {}},
-        list_case{"DownSelectsTheFirst", [](memory_back_end& s) { s.key(key::down); }, 0, 0,
+        list_case{"DownSelectsTheFirst",
+                  [](memory_back_end& s) { s.key(key::down); },
+                  0,
+                  0,
                   {"lstnames click Base"}},
-        list_case{"EndScrollsTheLastIntoView", [](memory_back_end& s) { s.key(key::end); }, 5, 2,
+        list_case{"EndScrollsTheLastIntoView",
+                  [](memory_back_end& s) { s.key(key::end); },
+                  5,
+                  2,
                   {"lstnames click Tip"}},
         list_case{"UpStopsAtTheFirst",
-                  [](memory_back_end& s) { s.key(key::down).key(key::up).key(key::up); }, 0, 0,
+                  [](memory_back_end& s) { s.key(key::down).key(key::up).key(key::up); },
+                  0,
+                  0,
                   {"lstnames click Base"}},
         list_case{"PageDownMovesARowLessThanTheView",
-                  [](memory_back_end& s) { s.key(key::down).key(key::page_down); }, 3, 0,
+                  [](memory_back_end& s) { s.key(key::down).key(key::page_down); },
+                  3,
+                  0,
                   {"lstnames click Base", "lstnames click Pitch"}},
         list_case{"LetterSelectsTheNextItemWithIt",
-                  [](memory_back_end& s) { s.type("p").type("r"); }, 4, 1,
+                  [](memory_back_end& s) { s.type("p").type("r"); },
+                  4,
+                  1,
                   {"lstnames click Pitch", "lstnames click Root"}},
         list_case{"ClickSelectsTheItemUnderThePointer",
-                  [](memory_back_end& s) { s.click(3 + 5 + 2, 6 + 16 + 3); }, 2, 0,
+                  [](memory_back_end& s) { s.click(3 + 5 + 2, 6 + 16 + 3); },
+                  2,
+                  0,
                   {"lstnames click Outside"}},
         list_case{"DoubleClickFiresDblClick",
-                  [](memory_back_end& s) { s.double_click(3 + 5 + 1, 6 + 16); }, 1, 0,
+                  [](memory_back_end& s) { s.double_click(3 + 5 + 1, 6 + 16); },
+                  1,
+                  0,
                   {"lstnames click Fillet", "lstnames dblclick Fillet"}},
         list_case{"ClickOnTheScrollArrowScrolls",
-                  [](memory_back_end& s) { s.click(3 + 5 + 3, 6 + 16 + 13); }, -1, 1, {}},
+                  [](memory_back_end& s) { s.click(3 + 5 + 3, 6 + 16 + 13); },
+                  -1,
+                  1,
+                  {}},
         list_case{"ClickBelowTheLastItemSelectsNothing",
                   [](memory_back_end& s) {
                       s.key(key::end).click(3 + 5 + 3, 6 + 16 + 2);  // Tip is the bottom row
                   },
-                  5, 2, {"lstnames click Tip"}}),
+                  5,
+                  2,
+                  {"lstnames click Tip"}}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ListBox, ShowsItsRowsTheSelectionAndTheScrollColumn) {
@@ -260,8 +281,8 @@ TEST(ListBox, ShowsItsRowsTheSelectionAndTheScrollColumn) {
                                         "Root         v"}));
     // The selected row inverted up to the scroll column, the others on the list's white.
     EXPECT_EQ(role_rows(f.screen, 8, 4, 22, 14),
-              (std::vector<std::string>{"::::::::::::::", "::::::::::::::", "::::::::::::::",
-                                        "#############:"}));
+              (std::vector<std::string>{
+                  "::::::::::::::", "::::::::::::::", "::::::::::::::", "#############:"}));
     EXPECT_EQ(f.screen.screen().at(11, 22).background, 0);  // Root, selected, no focus
     EXPECT_EQ(f.screen.screen().at(10, 22).background, 15);
     EXPECT_EQ(f.log, (event_log{"lstnames click Root"}));
@@ -342,8 +363,8 @@ TEST(CheckBox, SpaceClickAndCodeToggleAndFireClick) {
     f.dialog.chkgear(0).set_focus();
     f.log.clear();
     f.run([](memory_back_end& s) { s.type(" "); });
-    f.click(6, 32 + 5);            // chkgear(1)
-    f.click(7, 32 + 1);            // chkgear(2) is disabled: nothing
+    f.click(6, 32 + 5);  // chkgear(1)
+    f.click(7, 32 + 1);  // chkgear(2) is disabled: nothing
     f.dialog.chkgear(0).set_value(0);
     f.dialog.chkgear(0).set_value(0);  // unchanged: no event
     EXPECT_EQ(f.log, (event_log{"chkgear(0) 1", "chkgear(1) 1", "chkgear(0) 0"}));
@@ -406,7 +427,7 @@ TEST(PictureBox, KeepsPrintedTextAndReportsMouseAndKeys) {
 }
 
 TEST(ScrollBar, ArrowsAndTrackMoveTheValueWithinItsRange) {
-    dialog_fixture f;  // hscpan: row 17, columns 36..55, Min 1, Max 10, LargeChange 5
+    dialog_fixture f;      // hscpan: row 17, columns 36..55, Min 1, Max 10, LargeChange 5
     f.click(14, 30 + 19);  // right arrow
     f.click(14, 30 + 15);  // track after the thumb
     f.click(14, 30 + 15);  // again: stops at Max
@@ -435,11 +456,23 @@ TEST(ScrollBar, KeysMoveItWhileFocused) {
 struct bordered_window : form {
     explicit bordered_window(application& app)
         : form(app, {.name = "window", .caption = "W", .at = {1, 2, 6, 12}}) {}
-    scroll_bar across{*this, {.name = "across", .at = {5, 1, 1, 10},
-                              .direction = orientation::horizontal, .min = 1, .max = 5,
-                              .value = 1, .on_frame = true, .tab_stop = false}};
-    scroll_bar down{*this, {.name = "down", .at = {1, 11, 4, 1}, .min = 1, .max = 3,
-                            .value = 1, .on_frame = true, .tab_stop = false}};
+    scroll_bar across{*this,
+                      {.name = "across",
+                       .at = {5, 1, 1, 10},
+                       .direction = orientation::horizontal,
+                       .min = 1,
+                       .max = 5,
+                       .value = 1,
+                       .on_frame = true,
+                       .tab_stop = false}};
+    scroll_bar down{*this,
+                    {.name = "down",
+                     .at = {1, 11, 4, 1},
+                     .min = 1,
+                     .max = 3,
+                     .value = 1,
+                     .on_frame = true,
+                     .tab_stop = false}};
     label inside{*this, {.name = "inside", .at = {0, 0, 1, 10}, .caption = "client"}};
 };
 

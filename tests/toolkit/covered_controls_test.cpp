@@ -15,7 +15,9 @@ namespace {
 class fields_form : public form {
 public:
     explicit fields_form(application& app)
-        : form(app, {.name = "Fields", .at = {0, 0, 10, 40}, .border = border_style::none,
+        : form(app, {.name = "Fields",
+                     .at = {0, 0, 10, 40},
+                     .border = border_style::none,
                      .mdi_child = true}) {
         on(lblunder.click, &fields_form::lblunder_click);
     }

@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "cmdcancel"},
         tab_case{"HiddenControlIsPassedOver",
                  [](sample_dialog& d) { d.Text1(1).set_visible(false); }, tabs(2), "Text1(2)"},
-        tab_case{"NoTabStopIsPassedOver",
-                 [](sample_dialog& d) { d.Text1(0).set_tab_stop(false); }, tabs(1), "Text1(1)"},
+        tab_case{"NoTabStopIsPassedOver", [](sample_dialog& d) { d.Text1(0).set_tab_stop(false); },
+                 tabs(1), "Text1(1)"},
         tab_case{"HiddenFrameControlsAreSkipped",
                  [](sample_dialog& d) { d.Frmplot.set_visible(false); }, tabs(8), "cmdok"},
         tab_case{"SelectedOptionIsTheGroupsStop",
                  [](sample_dialog& d) { d.Optplot(2).set_value(true); }, tabs(8), "Optplot(2)"},
-        tab_case{"TabIndexChangedByCode",
-                 [](sample_dialog& d) { d.cmdcancel.set_tab_index(0); }, tabs(1), "cmdcancel"}),
+        tab_case{"TabIndexChangedByCode", [](sample_dialog& d) { d.cmdcancel.set_tab_index(0); },
+                 tabs(1), "cmdcancel"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Form, HidingTheFocusedControlMovesTheFocusOn) {
@@ -110,8 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, DefaultAndCancel,
     ::testing::Values(
         button_case{"EnterInATextBoxPressesTheDefault",
-                    [](memory_back_end& s) { s.key(key::enter); }, {"cmdok click"}},
-        button_case{"EscPressesTheCancelButton", [](memory_back_end& s) { s.key(key::escape); },
+                    [](memory_back_end& s) { s.key(key::enter); },
+                    {"cmdok click"}},
+        button_case{"EscPressesTheCancelButton",
+                    [](memory_back_end& s) { s.key(key::escape); },
                     {"cmdcancel click"}},
         button_case{"EnterOnAButtonPressesThatButton",
                     [](memory_back_end& s) { s.shift_tab().key(key::enter); },
@@ -119,9 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
         button_case{"SpaceOnAButtonPressesIt",
                     [](memory_back_end& s) { s.shift_tab().shift_tab().type(" "); },
                     {"Txtname lostfocus", "cmdok click"}},
-        button_case{"AltAccessLetterPressesAButton", [](memory_back_end& s) { s.alt('c'); },
+        button_case{"AltAccessLetterPressesAButton",
+                    [](memory_back_end& s) { s.alt('c'); },
                     {"Txtname lostfocus", "cmdcancel click"}},
-        button_case{"PlainLetterInATextBoxIsText", [](memory_back_end& s) { s.type("c"); },
+        button_case{"PlainLetterInATextBoxIsText",
+                    [](memory_back_end& s) { s.type("c"); },
                     {"Txtname change c"}},
         button_case{"CheckBoxTakesAPlainLetterAsAccess",
                     [](memory_back_end& s) {
@@ -132,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         button_case{"LabelLetterFocusesTheNextControl",
                     [](memory_back_end& s) { s.key(key::tab).alt('n').type("x"); },
                     {"Txtname lostfocus", "Txtname gotfocus", "Txtname change x"}},
-        button_case{"DisabledControlIgnoresItsLetter",
-                    [](memory_back_end& s) { s.alt('3'); }, {}}),
+        button_case{"DisabledControlIgnoresItsLetter", [](memory_back_end& s) { s.alt('3'); }, {}}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(Form, ButtonPressedWhileDisabledDoesNothing) {
@@ -151,7 +154,7 @@ TEST(Form, UnknownKeysChangeNothing) {
     f.run([](memory_back_end& s) {
         s.key(key::f5).key(key::insert).key(key::f12).alt('q').key(key::page_up);
         s.input(key_event{key::character, 'z', false, true, false});  // Ctrl+Z
-        s.input(key_event::of_char(7));                                // a control byte
+        s.input(key_event::of_char(7));                               // a control byte
         s.input(mouse_event{0, 0, mouse_button::right, mouse_action::move});
     });
     EXPECT_TRUE(f.log.empty());
@@ -170,9 +173,11 @@ TEST(Form, ModalShowReturnsWhenTheFormIsHidden) {
     bool seen_modal = false;
     // While the dialog is up, Alt+F belongs to it (no menu opens) and a click on the
     // main window's menu bar is ignored; then Esc presses its cancel button.
-    screen.alt('F').click(0, 3).then([&] {
-        seen_modal = app.modal_open() && !main.menu.is_open();
-    }).key(key::escape).alt('F');
+    screen.alt('F')
+        .click(0, 3)
+        .then([&] { seen_modal = app.modal_open() && !main.menu.is_open(); })
+        .key(key::escape)
+        .alt('F');
     dialog.show(show_mode::modal);
     EXPECT_TRUE(seen_modal);
     EXPECT_EQ(log, (event_log{"load", "resize", "Txtname gotfocus", "cmdcancel click"}));
@@ -271,7 +276,9 @@ TEST(Timer, FiresAfterItsIntervalOnTheTestClock) {
 TEST(Timer, FiresBeforeInputThatArrivesLater) {
     dialog_fixture f;
     f.dialog.tmrtick.set_enabled(true);
-    f.run([](memory_back_end& s) { s.type("a").advance(std::chrono::milliseconds(150)).type("b"); });
+    f.run([](memory_back_end& s) {
+        s.type("a").advance(std::chrono::milliseconds(150)).type("b");
+    });
     EXPECT_EQ(f.log, (event_log{"Txtname change a", "tick", "Txtname change ab"}));
 }
 

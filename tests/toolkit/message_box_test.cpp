@@ -16,12 +16,9 @@ TEST(MessageBox, YesNoShowsTitleTextAndNoFocused) {
     screen.then([&] { shown = text_rows(screen, 9, 6, 26, 27); }).key(key::enter);
     EXPECT_EQ(message_box(app, "Overwrite file?", message_buttons::yes_no, "Save"), answer::no);
     EXPECT_EQ(shown, (std::vector<std::string>{
-                         "+--------- Save ----------+",
-                         "|                         |",
-                         "| Overwrite file?         |",
-                         "|                         |",
-                         "| <  Yes   >   >   No   < |",
-                         "+-------------------------+"}));
+                         "+--------- Save ----------+", "|                         |",
+                         "| Overwrite file?         |", "|                         |",
+                         "| <  Yes   >   >   No   < |", "+-------------------------+"}));
 }
 
 struct answer_case {
@@ -77,14 +74,11 @@ TEST(MessageBox, DefaultTitleAndLineBreaks) {
     std::vector<std::string> shown;
     screen.then([&] { shown = text_rows(screen, 9, 7, 28, 24); }).key(key::enter);
     message_box(app, " 11 Division by zero\r\nin flank");
-    EXPECT_EQ(shown, (std::vector<std::string>{
-                         "+------ Pinaxel -------+",
-                         "|                      |",
-                         "|  11 Division by zero |",
-                         "| in flank             |",
-                         "|                      |",
-                         "|      >   OK   <      |",
-                         "+----------------------+"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"+------ Pinaxel -------+", "|                      |",
+                                        "|  11 Division by zero |", "| in flank             |",
+                                        "|                      |", "|      >   OK   <      |",
+                                        "+----------------------+"}));
 }
 
 TEST(MessageBox, FromAHandlerOfAModalFormReturnsToThatForm) {
@@ -95,9 +89,11 @@ TEST(MessageBox, FromAHandlerOfAModalFormReturnsToThatForm) {
         if (got == answer::yes) f.dialog.hide();
     };
     f.dialog.hide();
-    f.screen.key(key::enter).key(key::enter)   // Ok, then No: the dialog stays
+    f.screen.key(key::enter)
+        .key(key::enter)  // Ok, then No: the dialog stays
         .then([&] { EXPECT_TRUE(f.dialog.visible()); })
-        .key(key::enter).type("y");             // Ok, then Yes: it closes
+        .key(key::enter)
+        .type("y");  // Ok, then Yes: it closes
     f.dialog.show(show_mode::modal);
     EXPECT_EQ(got, answer::yes);
     EXPECT_FALSE(f.dialog.visible());

@@ -40,29 +40,48 @@ public:
     // Controls, in the order of the form's table (place: row, column, height, width).
     label lblname{*this, {.name = "lblname", .at = {1, 2, 1, 10}, .caption = "&Name:"}};
     text_box Txtname{*this, {.name = "Txtname", .at = {1, 13, 1, 20}, .tab = 0}};
-    control_array<text_box> Text1{*this, "Text1", {
-        {.at = {3, 2, 1, 10}, .tab = 1},
-        {.at = {3, 15, 1, 10}, .tab = 2},
-        {.at = {3, 28, 1, 10}, .tab = 3}}};
+    control_array<text_box> Text1{*this,
+                                  "Text1",
+                                  {{.at = {3, 2, 1, 10}, .tab = 1},
+                                   {.at = {3, 15, 1, 10}, .tab = 2},
+                                   {.at = {3, 28, 1, 10}, .tab = 3}}};
     combo_box cboincr{*this, {.name = "cboincr", .at = {5, 2, 5, 12}, .text = ".0001", .tab = 4}};
     list_box lstnames{*this, {.name = "lstnames", .at = {5, 16, 4, 14}, .tab = 5, .sorted = true}};
-    control_array<check_box> chkgear{*this, "chkgear", {
-        {.at = {5, 32, 1, 14}, .caption = "Gear &1", .tab = 6},
-        {.at = {6, 32, 1, 14}, .caption = "Gear &2", .tab = 7},
-        {.at = {7, 32, 1, 14}, .caption = "Gear &3", .tab = 8, .enabled = false}}};
+    control_array<check_box> chkgear{
+        *this,
+        "chkgear",
+        {{.at = {5, 32, 1, 14}, .caption = "Gear &1", .tab = 6},
+         {.at = {6, 32, 1, 14}, .caption = "Gear &2", .tab = 7},
+         {.at = {7, 32, 1, 14}, .caption = "Gear &3", .tab = 8, .enabled = false}}};
     frame Frmplot{*this, {.name = "Frmplot", .at = {10, 2, 5, 24}, .caption = "Plot type"}};
-    control_array<option_button> Optplot{Frmplot, "Optplot", {
-        {.at = {0, 1, 1, 20}, .caption = "1 &Tooth", .tab = 9, .value = true},
-        {.at = {1, 1, 1, 20}, .caption = "1 &Space", .tab = 10},
-        {.at = {2, 1, 1, 20}, .caption = "&Whole gear", .tab = 11}}};
+    control_array<option_button> Optplot{
+        Frmplot,
+        "Optplot",
+        {{.at = {0, 1, 1, 20}, .caption = "1 &Tooth", .tab = 9, .value = true},
+         {.at = {1, 1, 1, 20}, .caption = "1 &Space", .tab = 10},
+         {.at = {2, 1, 1, 20}, .caption = "&Whole gear", .tab = 11}}};
     picture_box pctout{*this, {.name = "pctout", .at = {10, 30, 3, 20}, .tab_stop = false}};
-    scroll_bar hscpan{*this, {.name = "hscpan", .at = {14, 30, 1, 20},
-                              .direction = orientation::horizontal, .min = 1, .max = 10,
-                              .value = 1, .large_change = 5, .tab_stop = false}};
-    command_button cmdok{*this, {.name = "cmdok", .at = {16, 10, 1, 12}, .caption = "&Ok",
-                                 .tab = 12, .default_button = true}};
-    command_button cmdcancel{*this, {.name = "cmdcancel", .at = {16, 30, 1, 12},
-                                     .caption = "&Cancel", .tab = 13, .cancel_button = true}};
+    scroll_bar hscpan{*this,
+                      {.name = "hscpan",
+                       .at = {14, 30, 1, 20},
+                       .direction = orientation::horizontal,
+                       .min = 1,
+                       .max = 10,
+                       .value = 1,
+                       .large_change = 5,
+                       .tab_stop = false}};
+    command_button cmdok{*this,
+                         {.name = "cmdok",
+                          .at = {16, 10, 1, 12},
+                          .caption = "&Ok",
+                          .tab = 12,
+                          .default_button = true}};
+    command_button cmdcancel{*this,
+                             {.name = "cmdcancel",
+                              .at = {16, 30, 1, 12},
+                              .caption = "&Cancel",
+                              .tab = 13,
+                              .cancel_button = true}};
     timer tmrtick{*this, {.name = "tmrtick", .interval = 100}};
 
     bool refuse_unload = false;
@@ -81,7 +100,9 @@ private:
     void on_resize() override { log_.push_back("resize"); }
 
     void txtname_change() { log_.push_back("Txtname change " + Txtname.text()); }
-    void text1_change(int k) { log_.push_back("Text1(" + std::to_string(k) + ") change " + Text1(k).text()); }
+    void text1_change(int k) {
+        log_.push_back("Text1(" + std::to_string(k) + ") change " + Text1(k).text());
+    }
     void cboincr_change() { log_.push_back("cboincr change " + cboincr.text()); }
     void cboincr_click() { log_.push_back("cboincr click " + cboincr.text()); }
     void cboincr_dbl_click() { log_.push_back("cboincr dblclick"); }
@@ -136,11 +157,14 @@ public:
     menu_item mnuexit{mnufile, {.name = "mnuexit", .caption = "E&xit"}};
     menu_item mnurun{menu, {.name = "mnurun", .caption = "&Run"}};
     menu_item mnugener{mnurun, {.name = "mnugener", .caption = "&Generate Gear..."}};
-    control_array<menu_item> mnugen{mnugener, "mnugen", {
-        {.caption = "Gear 1"}, {.caption = "Gear 2", .enabled = false}, {.caption = "Gear 3"}}};
+    control_array<menu_item> mnugen{
+        mnugener,
+        "mnugen",
+        {{.caption = "Gear 1"}, {.caption = "Gear 2", .enabled = false}, {.caption = "Gear 3"}}};
     menu_item mnuwire{mnurun, {.name = "mnuwire", .caption = "&Wire List"}};
     menu_item mnuoptions{menu, {.name = "mnuoptions", .caption = "&Options"}};
-    menu_item mnuprompt{mnuoptions, {.name = "mnuprompt", .caption = "&Plot prompt", .checked = true}};
+    menu_item mnuprompt{mnuoptions,
+                        {.name = "mnuprompt", .caption = "&Plot prompt", .checked = true}};
     menu_item mnuvid{mnuoptions, {.name = "mnuvid", .caption = "&Video"}};
     menu_item mnuvga{mnuvid, {.name = "mnuvga", .caption = "&VGA", .checked = true}};
     menu_item mnuega{mnuvid, {.name = "mnuega", .caption = "&EGA"}};

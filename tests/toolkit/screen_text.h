@@ -13,27 +13,32 @@ namespace pinaxel::toolkit::testing {
 // shades as #, the bullet as *, 255 and 0 as blank.
 inline char ascii_of(unsigned char c) {
     switch (c) {
-        case 0xDA: case 0xBF: case 0xC0: case 0xD9: return '+';
-        case 0xC4: return '-';
-        case 0xB3: return '|';
-        case 0xFB: return 'v';
-        case 0x10: return '>';
-        case 0x11: return '<';
-        case 0x18: return '^';
-        case 0x19: return 'v';
-        case 0x1A: return '>';
-        case 0x1B: return '<';
-        case 0xB0: case 0xB1: return '#';
-        case 0xFE: return '=';
-        case 0x07: return '*';
-        case 0xFF: case 0x00: return ' ';
-        default: return char(c);
+    case 0xDA:
+    case 0xBF:
+    case 0xC0:
+    case 0xD9: return '+';
+    case 0xC4: return '-';
+    case 0xB3: return '|';
+    case 0xFB: return 'v';
+    case 0x10: return '>';
+    case 0x11: return '<';
+    case 0x18: return '^';
+    case 0x19: return 'v';
+    case 0x1A: return '>';
+    case 0x1B: return '<';
+    case 0xB0:
+    case 0xB1: return '#';
+    case 0xFE: return '=';
+    case 0x07: return '*';
+    case 0xFF:
+    case 0x00: return ' ';
+    default: return char(c);
     }
 }
 
 // Rows first .. first + count - 1, columns column .. column + width - 1, in ASCII.
 inline std::vector<std::string> text_rows(const memory_back_end& screen, int first, int count,
-                                            int column = 0, int width = 80) {
+                                          int column = 0, int width = 80) {
     std::vector<std::string> rows;
     for (const std::string& row : screen.rows(first, count, column, width)) {
         std::string text;
@@ -59,7 +64,7 @@ inline char role_of(const cell& c) {
 
 // The roles of the same rectangle text_rows shows, one letter a cell.
 inline std::vector<std::string> role_rows(const memory_back_end& screen, int first, int count,
-                                            int column = 0, int width = 80) {
+                                          int column = 0, int width = 80) {
     std::vector<std::string> rows;
     for (int r = first; r < first + count; ++r) {
         std::string roles;

@@ -18,11 +18,11 @@ public:
             cboincre.add_item(item);
     }
     picture_box pcttext{*this, {.name = "pcttext", .at = {0, 0, 8, 20}, .tab = 0}};
-    scroll_bar vsctext{*this, {.name = "vsctext", .at = {0, 20, 8, 1}, .tab = 1, .min = 1,
-                               .max = 20, .value = 1}};
+    scroll_bar vsctext{
+        *this, {.name = "vsctext", .at = {0, 20, 8, 1}, .tab = 1, .min = 1, .max = 20, .value = 1}};
     list_box lstlines{*this, {.name = "lstlines", .at = {0, 24, 6, 12}, .tab = 2}};
-    combo_box cboincre{*this, {.name = "cboincre", .at = {0, 40, 8, 15}, .text = ".0001",
-                               .tab = 3}};
+    combo_box cboincre{*this,
+                       {.name = "cboincre", .at = {0, 40, 8, 15}, .text = ".0001", .tab = 3}};
 };
 
 struct scrolling_fixture {
@@ -76,10 +76,10 @@ TEST(ScrollBar, TheThumbFollowsADragUntilTheRelease) {
     s.f.vsctext.change = [&] { values.push_back(s.f.vsctext.value()); };
     s.run([](memory_back_end& m) {
         m.input(at(1, 20, mouse_action::press))
-            .input(at(6, 20, mouse_action::move))    // the last track cell: Max
-            .input(at(3, 35, mouse_action::move))    // off the bar, level with cell 3
+            .input(at(6, 20, mouse_action::move))  // the last track cell: Max
+            .input(at(3, 35, mouse_action::move))  // off the bar, level with cell 3
             .input(at(3, 35, mouse_action::release))
-            .input(at(1, 20, mouse_action::move));   // released: the thumb stays
+            .input(at(1, 20, mouse_action::move));  // released: the thumb stays
     });
     EXPECT_EQ(values, (std::vector<int>{20, 9}));
     s.run([](memory_back_end& m) { m.click(6, 20); });  // below the thumb: a page

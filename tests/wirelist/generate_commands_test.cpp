@@ -79,9 +79,9 @@ TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
     EXPECT_EQ(g.store.wire_lines(1), expected_lines(1));
     EXPECT_FALSE(g.wire_lists(0).visible());
     EXPECT_EQ(screen.meter_lines,
-              (std::vector<std::string>{"      Generating Gear 1 Form", "      Generating Gear 2 Form",
-                                        "      Generating Gear 3 Form",
-                                        "      Generating Wire List 2"}));
+              (std::vector<std::string>{
+                  "      Generating Gear 1 Form", "      Generating Gear 2 Form",
+                  "      Generating Gear 3 Form", "      Generating Wire List 2"}));
 }
 
 TEST_F(generate, AnEditVoidsOnlyThatGear) {
@@ -181,9 +181,12 @@ TEST_F(generate, TheFocusGoesBackWhereItWas) {
         toolkit::control& after;
     };
     const case_ cases[] = {
-        {"Generate All", g.generate_all_button, [&] { g.generate_all_button.press(); }, g.generate_all_button},
-        {"Generate Gear", g.teeth_text(1), [&] { p.main_form.mnugen(1).click.fire(); }, g.teeth_text(1)},
-        {"Wire List", g.pitch_text(0), [&] { p.main_form.mnuwire(1).click.fire(); }, g.pitch_text(0)},
+        {"Generate All", g.generate_all_button, [&] { g.generate_all_button.press(); },
+         g.generate_all_button},
+        {"Generate Gear", g.teeth_text(1), [&] { p.main_form.mnugen(1).click.fire(); },
+         g.teeth_text(1)},
+        {"Wire List", g.pitch_text(0), [&] { p.main_form.mnuwire(1).click.fire(); },
+         g.pitch_text(0)},
         {"Generate over the list", g.wire_lists(1), [&] { p.main_form.mnugen(1).click.fire(); },
          g.generate_all_button},
     };
@@ -339,10 +342,12 @@ TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
     EXPECT_EQ(screen.last_bar, std::string(30, '\xDB'));
     EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Generating Gear 1 Form"});
     std::string shown;
-    screen.then([&] {
-        for (int r = 0; r < toolkit::screen_rows; ++r)
-            if (screen.row(r).find("Must generate") != std::string::npos) shown = screen.row(r);
-    }).key(toolkit::key::enter);
+    screen
+        .then([&] {
+            for (int r = 0; r < toolkit::screen_rows; ++r)
+                if (screen.row(r).find("Must generate") != std::string::npos) shown = screen.row(r);
+        })
+        .key(toolkit::key::enter);
     g.teeth_text(1).set_text("2");
     g.pitch_text(1).set_text("10");
     p.main_form.mnugen(1).click.fire();

@@ -20,8 +20,8 @@ TEST(WireLine, RoundsFourDecimalsOnTheExactValue) {
         const char* text;
     };
     const written cases[] = {
-        {0.03125, ".0312"},   // exact tie, even digit kept
-        {0.09375, ".0938"},   // exact tie, odd digit rounded up
+        {0.03125, ".0312"},  // exact tie, even digit kept
+        {0.09375, ".0938"},  // exact tie, odd digit rounded up
         // Decimal texts that look like ties are not: the double decides.
         {0.00015, ".0001"},   // 0.000149999999999999986...
         {2.00045, "2.0004"},  // 2.000449999999999839...
