@@ -28,14 +28,20 @@ void round_trip(double v) {
         check(std::fabs(text_to_number(format_dxf(v)) - v) <= 1e-15 + std::fabs(v) * 1e-15);
     }
     // Its whole part as a count of grid steps is written as the general text of the
-    // coordinate, on the grids of .0001, .00005 and 2^-10.
+    // coordinate in its plain form (a tool path takes no exponent), on the grids of .0001,
+    // .00005 and 2^-10.
     if (std::fabs(v) < 9e18) {
         const auto k = static_cast<std::int64_t>(v);
         for (const double scale : {10000.0, 20000.0, 1024.0}) {
             char text[number_text_capacity];
             const std::string_view grid_text(
                 text, static_cast<std::size_t>(grid_number(scale).write(text, k) - text));
-            check(grid_text == format_general(static_cast<double>(k) / scale));
+            const double coordinate = static_cast<double>(k) / scale;
+            char plain[number_text_capacity];
+            const std::string_view plain_text(
+                plain, static_cast<std::size_t>(write_general_plain(plain, coordinate) - plain));
+            check(grid_text == plain_text);
+            check(text_to_number(plain_text) == text_to_number(format_general(coordinate)));
         }
     }
 }
