@@ -18,7 +18,7 @@ using namespace pinaxel::graphics;
 const framebuffer& full_plot() {
     static const framebuffer fb = [] {
         framebuffer f;
-        f.set_mode(12);
+        f.set_mode(screen_mode::vga);
         f.set_viewport({32, 24, 608, 456});
         f.set_window(-2.8f, -2.1f, 2.8f, 2.1f);
         for (int i = 0; i < 200000; ++i) {

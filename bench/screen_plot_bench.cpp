@@ -11,6 +11,8 @@
 
 namespace {
 
+using pinaxel::graphics::screen_mode;
+
 using namespace pinaxel;
 
 void whole_gear_plot(benchmark::State& state) {
@@ -24,7 +26,7 @@ void whole_gear_plot(benchmark::State& state) {
     choices.lines[0] = {.pitch_circle = true, .outside_circle = true, .root_circle = true};
     graphics::memory_display display;
     for (auto _ : state) {
-        screen_plot plot{display, io, set, choices, 12};
+        screen_plot plot{display, io, set, choices, screen_mode::vga};
         plotscreen2(plot);
         benchmark::DoNotOptimize(display.shown().back().pixels().data());
         state.PauseTiming();

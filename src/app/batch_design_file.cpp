@@ -97,7 +97,7 @@ data_file batch_design(const batch_request& q, const gear_set& set, bool generat
     const int typed = q.typed_gear();
     data_file d;
     // A program started without a configuration on a display with every mode: VGA.
-    d.settings.vidmode = 12;
+    d.settings.vidmode = graphics::screen_mode_number(graphics::screen_mode::vga);
     d.settings.plot_colour = default_plot_colours;
     d.settings.increment = q.increment;
     d.settings.cavity_expansion = set.cavity_expansion;
@@ -160,7 +160,9 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
     data_file d = *loaded.design;
     out.document = batch_document();
     // Settings the reader replaced are named, a line each; the PNG uses the mode asked for.
-    std::string replaced = replaced_settings_message(*q.load_file, d.replaced, q.png.video_mode);
+    std::string replaced =
+        replaced_settings_message(*q.load_file, d.replaced,
+                                  graphics::screen_mode_number(q.png.video_mode));
     for (std::size_t at; (at = replaced.find("\r\n")) != std::string::npos;) replaced.erase(at, 1);
     if (!replaced.empty()) messages << replaced << '\n';
     out.document["gear"] = record_json(d.records[gear]);

@@ -1,6 +1,7 @@
 // pinaxel-batch: generates one gear without a screen and prints it as JSON, for scripts
 // and CAM pipelines.
 
+#include <cstdint>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/batch_design_file.h"
 #include "app/batch_help_format.h"
 #include "app/batch_run.h"
+#include "graphics/screen_mode.h"
 
 int main(int argc, char** argv) {
     pinaxel::batch_request q;
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
             return value.empty() ? std::string("an empty value is not a number") : std::string();
         },
         "", "");
-    app.add_option("--video-mode", q.png.video_mode, "screen mode the PNG is drawn in")
+    std::int16_t video_mode = pinaxel::graphics::screen_mode_number(q.png.video_mode);
+    app.add_option("--video-mode", video_mode, "screen mode the PNG is drawn in")
         ->check(number_given)
         ->check(CLI::IsMember({12, 11, 9, 2}))
         ->capture_default_str();
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
     pinaxel::add_design_file_options(app, q);
 
     CLI11_PARSE(app, argc, argv);
+    q.png.video_mode = *pinaxel::graphics::screen_mode_from_number(video_mode);  // a member
     q.truncate_sharp_tooth = sharp == "yes";
     q.plot_files.gear_index = q.gear - 1;  // IsMember with ignore_case stores the member
     pinaxel::choose_plot_named(screen_plot, q.png);

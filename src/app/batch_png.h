@@ -18,6 +18,7 @@
 
 #include "app/stream_interaction.h"
 #include "geometry/gear_record.h"
+#include "graphics/screen_mode.h"
 #include "screenplot/screen_plot_choices.h"
 
 namespace pinaxel {
@@ -25,8 +26,8 @@ namespace pinaxel {
 struct batch_png_request {
     std::optional<std::string> file;  // no file: no picture
     plot_type type = plot_type::tooth;
-    bool cut = false;              // the cut plot instead of the screen plot `type`
-    std::int16_t video_mode = 12;  // 12, 11, 9 or 2
+    bool cut = false;  // the cut plot instead of the screen plot `type`
+    graphics::screen_mode video_mode = graphics::screen_mode::vga;  // any but text
     // The line of the wire list (1 = the first line shown) whose wire the one-space plot
     // shows; none: no wire.
     std::optional<int> wire_line;

@@ -83,7 +83,9 @@ void apply_design(program& p, const data_file& d) {
     }
 
     apply_configuration(p, d.settings);
-    if (d.settings.vidmode <= p.state.bestmode) p.main_form.setvideo(d.settings.vidmode);
+    if (const auto mode = graphics::screen_mode_from_number(d.settings.vidmode);
+        mode && *mode <= p.state.bestmode)
+        p.main_form.setvideo(*mode);
     g.overburn_text.set_text(format_display(d.settings.electrode_overburn));
     g.expansion_text.set_text(format_display(d.settings.cavity_expansion));
 
@@ -142,7 +144,8 @@ void bind_design_files(program& p, file_system& files) {
             p.changes.mark_unchanged(p);
         }
         const std::string replaced =
-            replaced_settings_message(name, design->replaced, p.state.vidmode);
+            replaced_settings_message(name, design->replaced,
+                                      graphics::screen_mode_number(p.state.vidmode));
         if (!replaced.empty()) p.io.message(replaced);
     };
     p.main_form.exit_allowed = [&p] { return may_discard_design(p); };

@@ -4,6 +4,8 @@
 
 namespace pinaxel::forms {
 
+using graphics::screen_mode;
+
 gearmdi::gearmdi(toolkit::application& app, application_state& state, video_probe& probe)
     : main_window(app, {.name = "Gearmdi", .caption = " ", .foreground = 0, .background = 7}),
       state_(state),
@@ -11,11 +13,11 @@ gearmdi::gearmdi(toolkit::application& app, application_state& state, video_prob
     on(mnufilexit.click, &gearmdi::mnufilexit_click);
     on(mnuprom.click, &gearmdi::mnuprom_click);
     on(mnuintro.click, &gearmdi::mnuintro_click);
-    mnuvga.click = [this] { setvideo(mode_vga); };
-    mnuvgabw.click = [this] { setvideo(mode_vga_bw); };
-    mnuega.click = [this] { setvideo(mode_ega); };
-    mnucga.click = [this] { setvideo(mode_cga); };
-    mnumono.click = [this] { setvideo(mode_monochrome); };
+    mnuvga.click = [this] { setvideo(screen_mode::vga); };
+    mnuvgabw.click = [this] { setvideo(screen_mode::vga_bw); };
+    mnuega.click = [this] { setvideo(screen_mode::ega); };
+    mnucga.click = [this] { setvideo(screen_mode::cga); };
+    mnumono.click = [this] { setvideo(screen_mode::text); };
 }
 
 // Start-up. The desktop behind the forms is blank (fill character 255). The configuration
@@ -26,7 +28,7 @@ void gearmdi::on_load() {
     replaced_at_start_up_.clear();
     const configuration settings =
         startup_configuration(*files_, configuration_file_name, &replaced_at_start_up_);
-    probemode(settings.vidmode);
+    probemode(graphics::screen_mode_from_number(settings.vidmode));
     for (auto& record : state_.gears.records) record = gear_record{};
     for (auto& table : state_.gears.forms) table = tooth_form{};
     apply_configuration(settings);
@@ -45,7 +47,7 @@ void gearmdi::apply_configuration(const configuration& c) {
 configuration gearmdi::current_configuration() const {
     configuration c = option_settings_;
     c.plot_screen_prompt = mnuprom.checked() ? -1 : 0;
-    c.vidmode = state_.vidmode;
+    c.vidmode = graphics::screen_mode_number(state_.vidmode);
     for (int k = 0; k < gear_count; ++k) c.plot_colour[k] = state_.gears.records[k].plot_colour;
     c.electrode_overburn = state_.gears.electrode_overburn;
     c.cavity_expansion = state_.gears.cavity_expansion;
@@ -53,21 +55,22 @@ configuration gearmdi::current_configuration() const {
     return c;
 }
 
-gearmdi::item* gearmdi::video_item(std::int16_t mode) {
+gearmdi::item& gearmdi::video_item(screen_mode mode) {
     switch (mode) {
-    case mode_vga: return &mnuvga;
-    case mode_vga_bw: return &mnuvgabw;
-    case mode_ega: return &mnuega;
-    case mode_cga: return &mnucga;
-    case mode_monochrome: return &mnumono;
-    default: return nullptr;
+    case screen_mode::vga: return mnuvga;
+    case screen_mode::vga_bw: return mnuvgabw;
+    case screen_mode::ega: return mnuega;
+    case screen_mode::cga: return mnucga;
+    case screen_mode::text: break;
     }
+    return mnumono;
 }
 
-void gearmdi::probemode(std::int16_t request) {
+void gearmdi::probemode(std::optional<screen_mode> request) {
     // A display that refuses even mode 0 leaves the monochrome mode.
-    state_.vidmode = mode_monochrome;
-    for (std::int16_t mode : {mode_vga, mode_vga_bw, mode_ega, mode_cga, mode_monochrome}) {
+    state_.vidmode = screen_mode::text;
+    for (screen_mode mode : {screen_mode::vga, screen_mode::vga_bw, screen_mode::ega,
+                             screen_mode::cga, screen_mode::text}) {
         if (probe_.switch_to(mode)) {
             state_.vidmode = mode;
             break;
@@ -75,19 +78,19 @@ void gearmdi::probemode(std::int16_t request) {
     }
     probe_.text_mode();
     state_.bestmode = state_.vidmode;
-    if (request < state_.bestmode) state_.vidmode = request;
+    if (request && *request < state_.bestmode) state_.vidmode = *request;
 
-    if (state_.bestmode < mode_vga) mnuvga.set_enabled(false);
-    if (state_.bestmode < mode_vga_bw) mnuvgabw.set_enabled(false);
-    if (state_.bestmode < mode_ega) mnuega.set_enabled(false);
-    if (state_.bestmode < mode_cga) mnucga.set_enabled(false);
-    if (item* ticked = video_item(state_.vidmode)) ticked->set_checked(true);
+    if (state_.bestmode < screen_mode::vga) mnuvga.set_enabled(false);
+    if (state_.bestmode < screen_mode::vga_bw) mnuvgabw.set_enabled(false);
+    if (state_.bestmode < screen_mode::ega) mnuega.set_enabled(false);
+    if (state_.bestmode < screen_mode::cga) mnucga.set_enabled(false);
+    video_item(state_.vidmode).set_checked(true);
 }
 
-void gearmdi::setvideo(std::int16_t mode) {
+void gearmdi::setvideo(screen_mode mode) {
     for (item* video : {&mnuvga, &mnuvgabw, &mnuega, &mnucga, &mnumono}) video->set_checked(false);
     state_.vidmode = mode;
-    if (item* ticked = video_item(mode)) ticked->set_checked(true);
+    video_item(mode).set_checked(true);
 }
 
 // Ends the program: nothing is saved, and it asks only when exit_allowed has a question.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "forms/application_state.h"
 #include "forms/video_probe.h"
@@ -20,9 +21,9 @@ public:
 
     // Picks `vidmode` at start-up: the best mode the display shows, or the requested
     // mode when that is lower; disables the Video items above the best mode.
-    void probemode(std::int16_t request);
+    void probemode(std::optional<graphics::screen_mode> request);
     // Moves the Video check mark to `mode` and makes it the mode of the plots.
-    void setvideo(std::int16_t mode);
+    void setvideo(graphics::screen_mode mode);
 
     // The configuration block as the main window holds it now: the check marks, the plot
     // mode, the gears' plot colours and the mould allowances, with the option dialogs'
@@ -97,8 +98,8 @@ protected:
     void on_load() override;
 
 private:
-    // The Video item of a mode; nullptr for a value outside the five modes.
-    item* video_item(std::int16_t mode);
+    // The Video item of a mode.
+    item& video_item(graphics::screen_mode mode);
 
     void mnufilexit_click();
     void mnuprom_click();

@@ -103,7 +103,7 @@ void program::start_up() {
     app.activate(about);
     const std::string replaced =
         replaced_settings_message(configuration_file_name, main_form.replaced_at_start_up(),
-                                  state.vidmode);
+                                  graphics::screen_mode_number(state.vidmode));
     if (!replaced.empty()) io.message(replaced);
 }
 

@@ -15,8 +15,8 @@ namespace pinaxel::forms {
 class video_probe {
 public:
     virtual ~video_probe() = default;
-    // Switches the display into a screen mode (12, 11, 9, 2 or 0); false when it lacks it.
-    virtual bool switch_to(std::int16_t mode) = 0;
+    // Switches the display into a screen mode; false when it lacks it.
+    virtual bool switch_to(graphics::screen_mode mode) = 0;
     // Back to the character screen of the forms.
     virtual void text_mode() = 0;
 };
@@ -28,7 +28,7 @@ public:
 class display_video_probe final : public video_probe {
 public:
     explicit display_video_probe(graphics::graphics_display& display) : display_(display) {}
-    bool switch_to(std::int16_t mode) override { return display_.enter_mode(mode); }
+    bool switch_to(graphics::screen_mode mode) override { return display_.enter_mode(mode); }
     void text_mode() override { display_.text_mode(); }
 
 private:
@@ -38,7 +38,7 @@ private:
 // Until the graphics screen can tell otherwise, every mode counts as available.
 class every_mode_available final : public video_probe {
 public:
-    bool switch_to(std::int16_t) override { return true; }
+    bool switch_to(graphics::screen_mode) override { return true; }
     void text_mode() override {}
 };
 

@@ -37,20 +37,20 @@ std::uint32_t eight_bit_rgb(vga_colour value) {
     return dac_to_8bit(value) << 16 | dac_to_8bit(value >> 8) << 8 | dac_to_8bit(value >> 16);
 }
 
-mode_geometry geometry_of(std::int16_t mode) {
+mode_geometry geometry_of(screen_mode mode) {
     switch (mode) {
-    case 12: return {640, 480, 16, 16, 30, 80};
-    case 11: return {640, 480, 2, 16, 30, 80};
-    case 9: return {640, 350, 16, 14, 25, 80};
-    case 2: return {640, 200, 2, 8, 25, 80};
-    case 0: return {0, 0, 16, 0, 25, 80};
-    default: throw run_time_error(error::illegal_function_call);
+    case screen_mode::vga: return {640, 480, 16, 16, 30, 80};
+    case screen_mode::vga_bw: return {640, 480, 2, 16, 30, 80};
+    case screen_mode::ega: return {640, 350, 16, 14, 25, 80};
+    case screen_mode::cga: return {640, 200, 2, 8, 25, 80};
+    case screen_mode::text: return {0, 0, 16, 0, 25, 80};
     }
+    throw run_time_error(error::illegal_function_call);  // a value cast from no mode
 }
 
-framebuffer::framebuffer() { set_mode(0); }
+framebuffer::framebuffer() { set_mode(screen_mode::text); }
 
-void framebuffer::set_mode(std::int16_t mode) {
+void framebuffer::set_mode(screen_mode mode) {
     const mode_geometry g = geometry_of(mode);
     mode_ = mode;
     geometry_ = g;

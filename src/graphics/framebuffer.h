@@ -5,7 +5,7 @@
 // touches a terminal: presenters show the pixels, a PNG writer saves them.
 //
 //   framebuffer fb;
-//   fb.set_mode(12);                           // 640 x 480, 16 colours, cleared
+//   fb.set_mode(screen_mode::vga);                          // 640 x 480, 16 colours, cleared
 //   fb.set_viewport({32, 24, 608, 456});       // inclusive pixel corners
 //   fb.set_window(-2.8f, -2.1f, 2.8f, 2.1f);   // x1, y1 (bottom), x2, y2 (top)
 //   fb.pset(0.f, 1.f, 12);                     // a point at world (0, 1) in colour 12
@@ -31,6 +31,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/screen_mode.h"
+
 namespace pinaxel::graphics {
 
 struct mode_geometry {
@@ -42,9 +44,9 @@ struct mode_geometry {
     int text_columns = 80;
 };
 
-// The geometry of a mode; throws run_time_error 5 (Illegal function call) for a mode
-// outside 12, 11, 9, 2, 0.
-mode_geometry geometry_of(std::int16_t mode);
+// The geometry of a mode; throws run_time_error 5 (Illegal function call) for a value
+// that is none of the modes.
+mode_geometry geometry_of(screen_mode mode);
 
 struct pixel_rect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // inclusive corners, x1 <= x2, y1 <= y2
@@ -75,8 +77,8 @@ public:
     // Switches mode: every pixel and character cleared to colour 0, the default palette,
     // the viewport the whole screen, no world window (world units are screen pixels, y
     // down, until set_window), the text cursor at the top left. Throws run_time_error 5 for a mode that does not exist.
-    void set_mode(std::int16_t mode);
-    std::int16_t mode() const { return mode_; }
+    void set_mode(screen_mode mode);
+    screen_mode mode() const { return mode_; }
     const mode_geometry& geometry() const { return geometry_; }
     bool graphics() const { return geometry_.width > 0; }
 
@@ -148,7 +150,7 @@ private:
     void pixel_arc(double cx, double cy, double rx, double ry, double start, double end,
                    std::uint8_t c);
 
-    std::int16_t mode_ = 0;
+    screen_mode mode_ = screen_mode::text;
     mode_geometry geometry_;
     std::vector<std::uint8_t> pixels_;
     std::vector<char> text_;

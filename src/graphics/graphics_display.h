@@ -9,15 +9,16 @@
 #include <optional>
 
 #include "graphics/framebuffer.h"
+#include "graphics/screen_mode.h"
 
 namespace pinaxel::graphics {
 
 class graphics_display {
 public:
     virtual ~graphics_display() = default;
-    // Switches into a screen mode (12, 11, 9, 2 or 0), clearing the framebuffer; false
+    // Switches into a screen mode, clearing the framebuffer; false
     // when this display cannot show the mode.
-    virtual bool enter_mode(std::int16_t mode) = 0;
+    virtual bool enter_mode(screen_mode mode) = 0;
     virtual framebuffer& screen() = 0;
     // Shows the framebuffer as it is now and waits for a key, at most `timeout` when one
     // is given. True when a key ended the wait, false when the time ran out.

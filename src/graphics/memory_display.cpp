@@ -4,17 +4,19 @@
 
 namespace pinaxel::graphics {
 
-memory_display::memory_display() : memory_display({12, 11, 9, 2}) {}
+memory_display::memory_display()
+    : memory_display({screen_mode::vga, screen_mode::vga_bw, screen_mode::ega, screen_mode::cga}) {}
 
-memory_display::memory_display(std::initializer_list<std::int16_t> modes) : modes_(modes) {}
+memory_display::memory_display(std::initializer_list<screen_mode> modes) : modes_(modes) {}
 
 memory_display& memory_display::then_wait_ends_by(bool key) {
     script_.push_back(key);
     return *this;
 }
 
-bool memory_display::enter_mode(std::int16_t mode) {
-    if (mode != 0 && std::find(modes_.begin(), modes_.end(), mode) == modes_.end()) return false;
+bool memory_display::enter_mode(screen_mode mode) {
+    if (mode != screen_mode::text && std::find(modes_.begin(), modes_.end(), mode) == modes_.end())
+        return false;
     screen_.set_mode(mode);
     return true;
 }
@@ -33,7 +35,7 @@ bool memory_display::wait_for_key(std::optional<std::chrono::milliseconds> timeo
 }
 
 void memory_display::text_mode() {
-    screen_.set_mode(0);
+    screen_.set_mode(screen_mode::text);
     ++text_mode_returns_;
 }
 

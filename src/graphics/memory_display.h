@@ -29,13 +29,13 @@ class memory_display final : public graphics_display {
 public:
     // A display of the graphics modes 12, 11, 9 and 2 (text mode 0 is always there).
     memory_display();
-    explicit memory_display(std::initializer_list<std::int16_t> modes);
+    explicit memory_display(std::initializer_list<screen_mode> modes);
 
     // How the next unscripted wait ends: by a key (true) or by its time-out running out
     // (false; a wait without a time-out still ends by a key).
     memory_display& then_wait_ends_by(bool key);
 
-    bool enter_mode(std::int16_t mode) override;
+    bool enter_mode(screen_mode mode) override;
     framebuffer& screen() override { return screen_; }
     bool wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
     void text_mode() override;
@@ -51,7 +51,7 @@ public:
     int text_mode_returns() const { return text_mode_returns_; }
 
 private:
-    std::vector<std::int16_t> modes_;
+    std::vector<screen_mode> modes_;
     std::deque<bool> script_;
     framebuffer screen_;
     std::vector<framebuffer> shown_;

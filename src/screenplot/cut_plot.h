@@ -32,7 +32,7 @@ struct cut_plot_run {
     interaction& io;
     const gear_set& gears;
     generation_context& ctx;
-    std::int16_t vidmode = 12;
+    graphics::screen_mode vidmode = graphics::screen_mode::vga;
     std::string_view increment_text;  // the generation increment setting, as typed
     plot_host& host;
     plot_window plotwin{};  // the window the plot framed

@@ -78,24 +78,23 @@ const std::array<std::int16_t, intro_table_size>& intro_tooth_table() {
     return table;
 }
 
-void showintro(graphics::graphics_display& display, std::int16_t vidmode) {
-    // A mode the screen does not know (a hand-edited 7, say) is drawn on the text screen,
-    // as is one the display cannot show.
-    const bool known = vidmode == 0 || plot_viewport(vidmode).has_value();
-    if (!known || !display.enter_mode(vidmode)) display.enter_mode(0);
+void showintro(graphics::graphics_display& display, graphics::screen_mode vidmode) {
+    using graphics::screen_mode;
+    // A mode the display cannot show is drawn on the text screen.
+    if (!display.enter_mode(vidmode)) display.enter_mode(screen_mode::text);
     graphics::framebuffer& screen = display.screen();
     const int foreground = screen.foreground();
     intro_layout layout{14, 15, 223, 7};
     const auto viewport = plot_viewport(screen.mode());
     switch (screen.mode()) {
-    case 12:
+    case screen_mode::vga:
         layout.intro_row = 8;
         screen.set_palette(0, vga_background);
         break;
-    case 11: layout = {foreground, foreground, 223, 8}; break;
-    case 9: screen.set_palette(0, ega_background); break;
-    case 2: layout = {foreground, foreground, 4, 7}; break;
-    default: break;
+    case screen_mode::vga_bw: layout = {foreground, foreground, 223, 8}; break;
+    case screen_mode::ega: screen.set_palette(0, ega_background); break;
+    case screen_mode::cga: layout = {foreground, foreground, 4, 7}; break;
+    case screen_mode::text: break;
     }
     if (viewport) {
         screen.set_viewport(*viewport);
@@ -124,7 +123,7 @@ void showintro(graphics::graphics_display& display, std::int16_t vidmode) {
     }
 
     display.wait_for_key(intro_wait);
-    if (screen.mode() == 12) screen.reset_palette();
+    if (screen.mode() == screen_mode::vga) screen.reset_palette();
 }
 
 }  // namespace pinaxel

@@ -28,6 +28,6 @@ const std::array<std::int16_t, intro_table_size>& intro_tooth_table();
 
 // Draws the intro in `vidmode` (a mode the display refuses shows as the text screen) and
 // waits for a key, at most 8 seconds. Mode 12 gets its default palette back afterwards.
-void showintro(graphics::graphics_display& display, std::int16_t vidmode);
+void showintro(graphics::graphics_display& display, graphics::screen_mode vidmode);
 
 }  // namespace pinaxel

@@ -77,8 +77,8 @@ void plotframe(screen_plot& plot, int mask, plot_type type) {
 
 void plotscreen2(screen_plot& plot) {
     try {
-        if (plot.vidmode == 0) {
-            plot.display.enter_mode(0);
+        if (plot.vidmode == graphics::screen_mode::text) {
+            plot.display.enter_mode(graphics::screen_mode::text);
             print_no_graphics(plot.screen());
             plot.display.wait_for_key(std::nullopt);
             plot.display.text_mode();

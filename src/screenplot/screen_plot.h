@@ -8,7 +8,7 @@
 //
 // plotscreen2, in order (the forms hide the main window before it and hand the focus back
 // to the gear column after it):
-//   1. `vidmode` 0: text mode, "GRAPHICS CAPABILITY NOT FOUND" and "Press any key to
+//   1. `vidmode` text: text mode, "GRAPHICS CAPABILITY NOT FOUND" and "Press any key to
 //      continue", a key, and back.
 //   2. plotframe: the window `plotwin` of the plot type over the ticked gears, and
 //      set_plot_window: the mode, its viewport, the window on it.
@@ -41,7 +41,7 @@ struct screen_plot {
     interaction& io;
     const gear_set& gears;
     const plot_choices& choices;
-    std::int16_t vidmode = 12;
+    graphics::screen_mode vidmode = graphics::screen_mode::vga;
     plot_window plotwin{};  // the world window: -W..W across, B..T upward
     int curcolor = 15;      // the colour of the gear being drawn
 

@@ -3,15 +3,15 @@
 // in each direction, so a world window 4/3 as wide as high looks undistorted on a 4:3
 // monitor in every mode. Text mode 0 has none.
 //
-//   plot_viewport(12) == pixel_rect{32, 24, 608, 456}
+//   plot_viewport(graphics::screen_mode::vga) == pixel_rect{32, 24, 608, 456}
 
-#include <cstdint>
 #include <optional>
 
 #include "graphics/framebuffer.h"
+#include "graphics/screen_mode.h"
 
 namespace pinaxel {
 
-std::optional<graphics::pixel_rect> plot_viewport(std::int16_t mode);
+std::optional<graphics::pixel_rect> plot_viewport(graphics::screen_mode mode);
 
 }  // namespace pinaxel

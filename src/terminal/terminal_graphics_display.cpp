@@ -36,8 +36,9 @@ terminal_graphics_display::~terminal_graphics_display() {
     }
 }
 
-bool terminal_graphics_display::enter_mode(std::int16_t mode) {
-    if (mode != 0 && !port_.shows_unicode() && !uses_sixel()) return false;
+bool terminal_graphics_display::enter_mode(graphics::screen_mode mode) {
+    if (mode != graphics::screen_mode::text && !port_.shows_unicode() && !uses_sixel())
+        return false;
     screen_.set_mode(mode);
     return true;
 }
@@ -145,7 +146,7 @@ bool terminal_graphics_display::wait_for_key(std::optional<std::chrono::millisec
 }
 
 void terminal_graphics_display::text_mode() {
-    screen_.set_mode(0);
+    screen_.set_mode(graphics::screen_mode::text);
     give_back_terminal();
 }
 

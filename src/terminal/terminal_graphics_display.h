@@ -8,7 +8,7 @@
 // gives the terminal back to the forms as they were.
 //
 //   terminal_graphics_display display{screen, standard_terminal(), local_files()};
-//   display.enter_mode(12);                // false when no presenter can show it
+//   display.enter_mode(graphics::screen_mode::vga);                // false when no presenter can show it
 //   display.screen().line(0, 0, 1, 1, 14);
 //   display.wait_for_key(std::nullopt);    // suspends the forms, shows, waits
 //   display.text_mode();                   // the forms come back
@@ -44,7 +44,7 @@ public:
     terminal_graphics_display& operator=(const terminal_graphics_display&) = delete;
 
     // Text mode 0 always; a graphics mode when this terminal shows Unicode or sixels.
-    bool enter_mode(std::int16_t mode) override;
+    bool enter_mode(graphics::screen_mode mode) override;
     graphics::framebuffer& screen() override { return screen_; }
     bool wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
     void text_mode() override;

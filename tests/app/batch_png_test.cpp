@@ -14,6 +14,7 @@
 namespace pinaxel {
 namespace {
 
+using graphics::screen_mode;
 batch_request standard_request(const std::string& file) {
     batch_request q;
     q.tooth_count = "20";
@@ -62,15 +63,17 @@ class BatchPng : public testing::scratch_directory {};
 TEST_F(BatchPng, WritesTheScreenPlotInTheChosenMode) {
     struct row {
         plot_type type;
-        std::int16_t mode;
+        screen_mode mode;
         bool native;
         png_uint_32 height;
     };
-    const row table[] = {
-        {plot_type::tooth, 12, false, 480},      {plot_type::whole_space, 9, true, 350},
-        {plot_type::whole_tooth, 2, true, 200},  {plot_type::space, 11, false, 480},
-        {plot_type::whole_space, 9, false, 480}, {plot_type::tooth, 2, false, 480},
-        {plot_type::tooth, 12, true, 480}};
+    const row table[] = {{plot_type::tooth, screen_mode::vga, false, 480},
+                         {plot_type::whole_space, screen_mode::ega, true, 350},
+                         {plot_type::whole_tooth, screen_mode::cga, true, 200},
+                         {plot_type::space, screen_mode::vga_bw, false, 480},
+                         {plot_type::whole_space, screen_mode::ega, false, 480},
+                         {plot_type::tooth, screen_mode::cga, false, 480},
+                         {plot_type::tooth, screen_mode::vga, true, 480}};
     for (const row& r : table) {
         batch_request q = standard_request(at("batch-plot.png"));
         q.png.type = r.type;
@@ -81,24 +84,26 @@ TEST_F(BatchPng, WritesTheScreenPlotInTheChosenMode) {
         const picture p = read_png(at("batch-plot.png"));
         EXPECT_EQ(p.width, 640u);
         EXPECT_EQ(p.height, r.height);
-        EXPECT_GT(p.gear_pixels, 100) << r.mode;
+        EXPECT_GT(p.gear_pixels, 100) << screen_mode_number(r.mode);
     }
 }
 
 // Every mode fills a 4:3 screen: a whole gear written 640 x 480 is round in each, its box
 // as wide as high within 5 % (the outline's pixels, a few of 400 across, make up the rest).
 TEST_F(BatchPng, AWholeGearIsRoundInEveryMode) {
-    for (std::int16_t mode : {12, 9, 2}) {
+    for (screen_mode mode : {screen_mode::vga, screen_mode::ega, screen_mode::cga}) {
         batch_request q = standard_request(at("batch-round.png"));
         q.png.type = plot_type::whole_tooth;
         q.png.video_mode = mode;
         std::ostringstream messages;
         ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
         const picture p = read_png(at("batch-round.png"));
-        ASSERT_EQ(p.height, 480u) << mode;
+        ASSERT_EQ(p.height, 480u) << screen_mode_number(mode);
         const double width = p.right - p.left + 1, height = p.bottom - p.top + 1;
-        EXPECT_GT(height, 400) << mode;  // the gear fills 40/42 of the window's height
-        EXPECT_NEAR(width / height, 1.0, 0.05) << mode << ": " << width << " x " << height;
+        EXPECT_GT(height, 400) << screen_mode_number(
+            mode);  // the gear fills 40/42 of the window's height
+        EXPECT_NEAR(width / height, 1.0, 0.05)
+            << screen_mode_number(mode) << ": " << width << " x " << height;
     }
 }
 

@@ -13,10 +13,11 @@
 namespace pinaxel::forms {
 namespace {
 
+using graphics::screen_mode;
 // A display that shows the modes up to its best one.
 struct limited_display : video_probe {
-    std::int16_t best = mode_vga;
-    bool switch_to(std::int16_t mode) override { return mode <= best; }
+    screen_mode best = screen_mode::vga;
+    bool switch_to(screen_mode mode) override { return mode <= best; }
     void text_mode() override {}
 };
 
@@ -48,7 +49,7 @@ TEST_F(configured_program, WithoutAFileStartsWithTheRecoveryValues) {
     EXPECT_TRUE(p.main_form.mnuprom.checked());
     EXPECT_TRUE(p.main_form.mnuintro.checked());
     EXPECT_EQ(p.headless_display.shown().size(), 1u);  // the intro
-    EXPECT_EQ(p.state.vidmode, mode_vga);
+    EXPECT_EQ(p.state.vidmode, screen_mode::vga);
     EXPECT_EQ(p.increment_options.Cboincre.text(), ".0001");
     EXPECT_EQ(p.file_plot.increment_text.text(), ".00005");
 }
@@ -68,7 +69,7 @@ TEST(ConfiguredProgram, AVideoModeOutOfRangeIsReplacedByTheBestAndNamed) {
         bind_design_files(p, files);
         p.start_up();
         app.run_until_idle();
-        EXPECT_EQ(p.state.vidmode, mode_vga) << mode;
+        EXPECT_EQ(p.state.vidmode, screen_mode::vga) << mode;
         EXPECT_TRUE(p.main_form.mnuvga.checked()) << mode;
         EXPECT_EQ(p.state.gears.records[0].plot_colour, 12) << mode;
         EXPECT_EQ(
@@ -84,7 +85,7 @@ TEST(ConfiguredProgram, AVideoModeOutOfRangeIsReplacedByTheBestAndNamed) {
 TEST_F(configured_program, TakesTheFileAndWritesItBackUnchanged) {
     configuration saved;
     saved.plot_screen_prompt = 0;
-    saved.vidmode = mode_ega;
+    saved.vidmode = screen_mode_number(screen_mode::ega);
     saved.plot_colour = {1, 2, 3};
     saved.increment = ".003";
     saved.output_resolution = ".001";
@@ -97,7 +98,7 @@ TEST_F(configured_program, TakesTheFileAndWritesItBackUnchanged) {
     EXPECT_FALSE(p.main_form.mnuprom.checked());
     EXPECT_FALSE(p.main_form.mnuintro.checked());
     EXPECT_TRUE(p.headless_display.shown().empty());  // no intro while its item is unticked
-    EXPECT_EQ(p.state.vidmode, mode_ega);
+    EXPECT_EQ(p.state.vidmode, screen_mode::ega);
     EXPECT_TRUE(p.main_form.mnuega.checked());
     EXPECT_TRUE(p.main_form.mnuvga.enabled());
     EXPECT_EQ(colours(), saved.plot_colour);
@@ -127,9 +128,9 @@ TEST_F(configured_program, AFailedSaveIsShownAndTheProgramGoesOn) {
 
 // A design saved where VGA works, loaded where only CGA does, keeps the mode it has.
 TEST_F(configured_program, ADataFileAsksOnlyForAModeTheDisplayHas) {
-    display.best = mode_cga;
+    display.best = screen_mode::cga;
     data_file d;
-    d.settings.vidmode = mode_vga;
+    d.settings.vidmode = screen_mode_number(screen_mode::vga);
     files.files["vga.dat"] = data_file_text(d);
     start();
     p.file_names.filedialog(file_mode::load);
@@ -137,7 +138,7 @@ TEST_F(configured_program, ADataFileAsksOnlyForAModeTheDisplayHas) {
     p.file_names.action_button.press();
     app.run_until_idle();
     EXPECT_FALSE(p.file_names.visible());
-    EXPECT_EQ(p.state.vidmode, mode_cga);
+    EXPECT_EQ(p.state.vidmode, screen_mode::cga);
     EXPECT_TRUE(p.main_form.mnucga.checked());
     EXPECT_FALSE(p.main_form.mnuvga.checked());
 }

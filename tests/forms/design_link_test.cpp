@@ -12,6 +12,7 @@
 namespace pinaxel::forms {
 namespace {
 
+using graphics::screen_mode;
 using messages = std::vector<std::string>;
 
 struct design_on_forms : ::testing::Test, testing::program_fixture {
@@ -145,7 +146,7 @@ TEST_F(design_on_forms, LoadingReplacesSettingsOutOfRangeAndSaysSoOnce) {
     d.settings.plot_colour = {1, 99, 3};
     d.settings.increment = ".003";
     files.files["odd.dat"] = data_file_text(d);
-    const std::int16_t mode = p.state.vidmode;
+    const screen_mode mode = p.state.vidmode;
     EXPECT_FALSE(file_name_form(file_mode::load, "odd.dat"));
     EXPECT_EQ(io.messages,
               messages{"odd.dat line 3: video mode 7 is not a screen mode; 12 is used\r\n"
@@ -162,7 +163,7 @@ TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     const messages asked{discard_question};
     const auto may_exit = [&] { return p.main_form.exit_allowed(); };
 
-    p.main_form.setvideo(mode_ega);
+    p.main_form.setvideo(screen_mode::ega);
     p.main_form.mnuprom.click.fire();
     EXPECT_TRUE(may_exit());
     EXPECT_TRUE(io.questions.empty());
@@ -234,7 +235,7 @@ TEST_F(design_on_forms, ADesignWithNoGeneratedGearLeavesEveryWireListItemDisable
 
 TEST_F(design_on_forms, LoadingTakesTheSettingsOfTheFile) {
     data_file d;
-    d.settings.vidmode = mode_ega;
+    d.settings.vidmode = screen_mode_number(screen_mode::ega);
     d.settings.plot_screen_prompt = 0;
     d.settings.plot_colour = {1, 2, 3};
     d.settings.increment = ".003";
@@ -243,7 +244,7 @@ TEST_F(design_on_forms, LoadingTakesTheSettingsOfTheFile) {
     d.settings.cavity_expansion = 1.5;
     files.files["settings.dat"] = data_file_text(d);
     EXPECT_FALSE(file_name_form(file_mode::load, "settings.dat"));
-    EXPECT_EQ(p.state.vidmode, mode_ega);
+    EXPECT_EQ(p.state.vidmode, screen_mode::ega);
     EXPECT_FALSE(p.main_form.mnuprom.checked());
     EXPECT_EQ(record(2).plot_colour, 3);
     EXPECT_EQ(p.increment_options.Cboincre.text(), ".003");

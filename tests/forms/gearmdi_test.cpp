@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,16 +12,17 @@
 namespace pinaxel::forms {
 namespace {
 
+using graphics::screen_mode;
 using toolkit::key;
 
 // A display that shows only some screen modes.
 struct fake_display : video_probe {
-    std::set<std::int16_t> modes;
-    std::vector<std::int16_t> tried;
+    std::set<screen_mode> modes;
+    std::vector<screen_mode> tried;
     bool in_text_mode = true;
 
-    explicit fake_display(std::set<std::int16_t> shown) : modes(std::move(shown)) {}
-    bool switch_to(std::int16_t mode) override {
+    explicit fake_display(std::set<screen_mode> shown) : modes(std::move(shown)) {}
+    bool switch_to(screen_mode mode) override {
         tried.push_back(mode);
         if (!modes.contains(mode)) return false;
         in_text_mode = false;
@@ -31,8 +33,9 @@ struct fake_display : video_probe {
 
 const std::string check_mark = "\xfb";  // CP437 251 before a ticked item's caption
 
-const std::set<std::int16_t> vga_display{12, 11, 9, 2, 0};
-const std::set<std::int16_t> ega_display{9, 2, 0};
+const std::set<screen_mode> vga_display{screen_mode::vga, screen_mode::vga_bw, screen_mode::ega,
+                                        screen_mode::cga, screen_mode::text};
+const std::set<screen_mode> ega_display{screen_mode::ega, screen_mode::cga, screen_mode::text};
 
 struct main_window : testing::Test {
     toolkit::memory_back_end screen;
@@ -77,8 +80,8 @@ TEST_F(main_window, StartsWithMenuBarOnABlankDesktop) {
 
 TEST_F(main_window, StartUpTakesTheBestModeAndDisablesTheWireLists) {
     start();
-    EXPECT_EQ(state.vidmode, 12);
-    EXPECT_EQ(state.bestmode, 12);
+    EXPECT_EQ(state.vidmode, screen_mode::vga);
+    EXPECT_EQ(state.bestmode, screen_mode::vga);
     EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true}));
     EXPECT_TRUE(display.in_text_mode);
@@ -89,28 +92,39 @@ TEST_F(main_window, StartUpTakesTheBestModeAndDisablesTheWireLists) {
 }
 
 struct probe_case {
-    std::set<std::int16_t> display;
-    std::int16_t request;
-    std::int16_t vidmode;
-    std::int16_t bestmode;
+    std::set<screen_mode> display;
+    std::optional<screen_mode> request;  // none: the configuration asks for no mode
+    screen_mode vidmode;
+    screen_mode bestmode;
     std::vector<bool> enabled;  // VGA, VGA B+W, EGA, CGA, MONOCHROME
     std::vector<bool> ticked;
-    std::vector<std::int16_t> tried;
+    std::vector<screen_mode> tried;
 };
 
 TEST(Probemode, ChoosesTheModeAndLimitsTheVideoMenu) {
+    using enum screen_mode;
     const probe_case cases[] = {
         // No request: the best mode.
-        {vga_display, 15, 12, 12, {1, 1, 1, 1, 1}, {1, 0, 0, 0, 0}, {12}},
+        {vga_display, std::nullopt, vga, vga, {1, 1, 1, 1, 1}, {1, 0, 0, 0, 0}, {vga}},
         // A VGA display asked for EGA: EGA ticked, nothing disabled.
-        {vga_display, 9, 9, 12, {1, 1, 1, 1, 1}, {0, 0, 1, 0, 0}, {12}},
+        {vga_display, ega, ega, vga, {1, 1, 1, 1, 1}, {0, 0, 1, 0, 0}, {vga}},
         // An EGA-only display asked for VGA: the best it has.
-        {ega_display, 12, 9, 9, {0, 0, 1, 1, 1}, {0, 0, 1, 0, 0}, {12, 11, 9}},
-        {{2, 0}, 15, 2, 2, {0, 0, 0, 1, 1}, {0, 0, 0, 1, 0}, {12, 11, 9, 2}},
+        {ega_display, vga, ega, ega, {0, 0, 1, 1, 1}, {0, 0, 1, 0, 0}, {vga, vga_bw, ega}},
+        {{cga, text},
+         std::nullopt,
+         cga,
+         cga,
+         {0, 0, 0, 1, 1},
+         {0, 0, 0, 1, 0},
+         {vga, vga_bw, ega, cga}},
         // No graphics at all: only MONOCHROME stays.
-        {{}, 15, 0, 0, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 1}, {12, 11, 9, 2, 0}},
-        // A request outside the five modes ticks nothing.
-        {vga_display, 5, 5, 12, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {12}},
+        {{},
+         std::nullopt,
+         text,
+         text,
+         {0, 0, 0, 0, 1},
+         {0, 0, 0, 0, 1},
+         {vga, vga_bw, ega, cga, text}},
     };
     for (const auto& c : cases) {
         toolkit::memory_back_end screen;
@@ -119,8 +133,9 @@ TEST(Probemode, ChoosesTheModeAndLimitsTheVideoMenu) {
         fake_display display{c.display};
         gearmdi mdi{app, state, display};
         mdi.probemode(c.request);
-        SCOPED_TRACE("request " + std::to_string(c.request) + ", best " +
-                     std::to_string(c.bestmode));
+        SCOPED_TRACE("request " +
+                     (c.request ? std::to_string(screen_mode_number(*c.request)) : "none") +
+                     ", best " + std::to_string(screen_mode_number(c.bestmode)));
         EXPECT_EQ(state.vidmode, c.vidmode);
         EXPECT_EQ(state.bestmode, c.bestmode);
         std::vector<bool> enabled, ticked;
@@ -151,7 +166,7 @@ TEST_F(main_window, VideoMenuMovesTheSingleCheckMark) {
     start();
     screen.alt('O').type("VE");
     app.run_until_idle();
-    EXPECT_EQ(state.vidmode, 9);
+    EXPECT_EQ(state.vidmode, screen_mode::ega);
     EXPECT_EQ(ticks(), (std::vector<bool>{false, false, true, false, false}));
     screen.alt('O').type("V");
     app.run_until_idle();
@@ -159,7 +174,7 @@ TEST_F(main_window, VideoMenuMovesTheSingleCheckMark) {
     EXPECT_FALSE(screen_shows(check_mark + "VGA"));
     screen.type("M");
     app.run_until_idle();
-    EXPECT_EQ(state.vidmode, 0);
+    EXPECT_EQ(state.vidmode, screen_mode::text);
     EXPECT_EQ(ticks(), (std::vector<bool>{false, false, false, false, true}));
 }
 
@@ -172,7 +187,7 @@ TEST(MainWindowOnEga, DisabledVideoItemsCannotBeChosen) {
     mdi.show();
     screen.alt('O').type("V").type("V").type("B").key(key::escape).key(key::escape);
     app.run_until_idle();
-    EXPECT_EQ(state.vidmode, 9);
+    EXPECT_EQ(state.vidmode, screen_mode::ega);
     EXPECT_TRUE(mdi.mnuega.checked());
     EXPECT_FALSE(mdi.mnuvga.checked());
 }

@@ -68,7 +68,7 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     p.main_form.mnuplotscrn.click.fire();
     ASSERT_EQ(display.shown().size(), 2u);
     const auto& picture = display.shown()[1];
-    EXPECT_EQ(picture.mode(), 12);
+    EXPECT_EQ(picture.mode(), graphics::screen_mode::vga);
     EXPECT_GT(pixels_of(picture, 9), 200);  // Gear 2 in its colour, pitch circle included
     EXPECT_EQ(picture.text_row(1).substr(0, 25), "press any key to continue");
     EXPECT_TRUE(io.messages.empty());

@@ -32,8 +32,8 @@ TEST(VideoProbeOnTheTerminal, NoPresenterLeavesOnlyMonochrome) {
     forms::gearmdi mdi{app, state, probe};
     mdi.show();
     app.run_until_idle();
-    EXPECT_EQ(state.bestmode, 0);
-    EXPECT_EQ(state.vidmode, 0);
+    EXPECT_EQ(state.bestmode, graphics::screen_mode::text);
+    EXPECT_EQ(state.vidmode, graphics::screen_mode::text);
     EXPECT_FALSE(mdi.mnuvga.enabled());
     EXPECT_FALSE(mdi.mnucga.enabled());
     EXPECT_TRUE(mdi.mnumono.enabled());

@@ -48,7 +48,8 @@ TEST(Braille, ASinglePixelLightsExactlyOneDot) {
          {case_{0, 0, 0, 0, 0x01}, case_{639, 479, 24, 79, 0x80}, case_{5, 10, 0, 0, 0x20},
           case_{0, 14, 0, 0, 0x40}, case_{4, 14, 0, 0, 0x80}, case_{320, 240, 12, 40, 0x04},
           case_{3, 19, 1, 0, 0x01}}) {
-        const braille_picture p = render_braille(picture(12, {{c.x, c.y, 12}}), 25, 80);
+        const braille_picture p =
+            render_braille(picture(screen_mode::vga, {{c.x, c.y, 12}}), 25, 80);
         EXPECT_EQ(dots_on(p), 1) << c.x << "," << c.y;
         EXPECT_EQ(p.at(c.row, c.column), (braille_cell{c.dot, 12})) << c.x << "," << c.y;
     }
@@ -57,16 +58,16 @@ TEST(Braille, ASinglePixelLightsExactlyOneDot) {
 TEST(Braille, APixelStaysVisibleOnATerminalWithMoreDotsThanPixels) {
     // Mode 2 has 200 rows; 60 terminal rows have 240 dot rows.
     for (int y : {0, 1, 99, 199}) {
-        const braille_picture p = render_braille(picture(2, {{10, y, 1}}), 60, 200);
+        const braille_picture p = render_braille(picture(screen_mode::cga, {{10, y, 1}}), 60, 200);
         EXPECT_GE(dots_on(p), 1) << y;
         EXPECT_LE(dots_on(p), 2) << y;
     }
 }
 
 TEST(Braille, ThinLinesStayUnbrokenOnASmallTerminal) {
-    framebuffer across = picture(12);
+    framebuffer across = picture(screen_mode::vga);
     testing::horizontal_line(across, 101, 14);
-    framebuffer down = picture(12);
+    framebuffer down = picture(screen_mode::vga);
     testing::vertical_line(down, 333, 10);
     for (auto [rows, columns] : {std::pair{25, 80}, {10, 20}, {24, 132}}) {
         const braille_picture h = render_braille(across, rows, columns);
@@ -95,17 +96,18 @@ TEST(Braille, ThinLinesStayUnbrokenOnASmallTerminal) {
 
 TEST(Braille, ACellTakesTheColourOfMostOfItsSetPixels) {
     // The cell at the top left covers pixels 0..7 x 0..18 on 80 x 25 cells.
-    const braille_picture p =
-        render_braille(picture(12, {{0, 0, 14}, {1, 0, 4}, {2, 0, 4}, {7, 18, 4}, {6, 12, 9}}), 25,
-                       80);
+    const braille_picture p = render_braille(
+        picture(screen_mode::vga, {{0, 0, 14}, {1, 0, 4}, {2, 0, 4}, {7, 18, 4}, {6, 12, 9}}), 25,
+        80);
     EXPECT_EQ(p.at(0, 0).colour, 4);
-    const braille_picture tie = render_braille(picture(12, {{0, 0, 14}, {7, 18, 9}}), 25, 80);
+    const braille_picture tie =
+        render_braille(picture(screen_mode::vga, {{0, 0, 14}, {7, 18, 9}}), 25, 80);
     EXPECT_EQ(tie.at(0, 0).colour, 9);  // the lower colour on a tie
     EXPECT_EQ(tie.at(0, 0).dots, 0x81);
 }
 
 TEST(Braille, TextModeAndAnEmptyScreenGiveBlankCells) {
-    for (std::int16_t mode : {0, 12, 9}) {
+    for (screen_mode mode : {screen_mode::text, screen_mode::vga, screen_mode::ega}) {
         framebuffer fb;
         fb.set_mode(mode);
         const braille_picture p = render_braille(fb, 25, 80);
@@ -160,7 +162,7 @@ dot_box box_of(const braille_picture& p) {
 // A circle in a 4:3 world window is round on the terminal in every mode, the 350- and
 // 200-line modes' tall pixels included, and sits in the middle of the columns.
 TEST(BrailleShape, ACircleIsRoundInEveryMode) {
-    for (std::int16_t mode : {12, 9, 2}) {
+    for (screen_mode mode : {screen_mode::vga, screen_mode::ega, screen_mode::cga}) {
         framebuffer fb;
         fb.set_mode(mode);
         fb.set_window(-4.f, -3.f, 4.f, 3.f);
@@ -168,15 +170,16 @@ TEST(BrailleShape, ACircleIsRoundInEveryMode) {
         const braille_picture p = render_braille(fb, 25, 80, picture_dots(25, 80, {}));
         const dot_box b = box_of(p);
         const double width = b.right - b.left + 1, height = b.bottom - b.top + 1;
-        EXPECT_NEAR(width / height, 1.0, 0.03) << mode << ": " << width << " x " << height;
-        EXPECT_NEAR(b.left + b.right, 159, 2) << mode;
+        EXPECT_NEAR(width / height, 1.0, 0.03)
+            << screen_mode_number(mode) << ": " << width << " x " << height;
+        EXPECT_NEAR(b.left + b.right, 159, 2) << screen_mode_number(mode);
     }
 }
 
 // Printed text shows as characters where the picture's text is wanted, so its pixels can
 // be left out of the dots; a plot's points around it stay.
 TEST(BrailleShape, TheTextsPixelsCanBeLeftOut) {
-    framebuffer fb = picture(12, {{300, 5, 12}});
+    framebuffer fb = picture(screen_mode::vga, {{300, 5, 12}});
     fb.locate(1, 1);
     fb.print("press any key to continue", 15);
     const dot_area all{0, 0, 160, 100};
@@ -191,7 +194,7 @@ TEST(BrailleShape, TheTextsPixelsCanBeLeftOut) {
 // on one terminal row moved down.
 TEST(BrailleText, TextLandsOnTheCellsItCovers) {
     const dot_area area = picture_dots(25, 80, {});  // dot columns 13..145
-    framebuffer fb = picture(12);
+    framebuffer fb = picture(screen_mode::vga);
     fb.locate(1, 1);
     fb.print("press any key to continue", 15);
     fb.locate(9, 11);
@@ -216,7 +219,7 @@ TEST(BrailleText, TextLandsOnTheCellsItCovers) {
 }
 
 TEST(BrailleText, TextBelowTheLastRowAndTextModeGiveNothing) {
-    framebuffer fb = picture(2);
+    framebuffer fb = picture(screen_mode::cga);
     for (int row = 1; row <= 25; ++row) {
         fb.locate(row, 1);
         fb.print("x", 1);
@@ -232,7 +235,7 @@ TEST(BrailleText, TextBelowTheLastRowAndTextModeGiveNothing) {
 }
 
 TEST(Resample, AReductionKeepsAOnePixelLineAndPrefersTheLowerColourOnATie) {
-    framebuffer fb = picture(12, {{0, 0, 3}, {1, 1, 5}});
+    framebuffer fb = picture(screen_mode::vga, {{0, 0, 3}, {1, 1, 5}});
     testing::vertical_line(fb, 400, 12);
     const auto small = resample(fb, 213, 160);  // a third of the size each way
     int lit = 0;

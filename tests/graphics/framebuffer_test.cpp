@@ -15,7 +15,8 @@ using pinaxel::testing::error_number_of;
 
 // The plot screen of a whole gear of OD 4: mode 12, the plot viewport, the window
 // (-2.8, -2.1) - (2.8, 2.1) that makes one pixel 2.8 / 288 wide.
-framebuffer plot_screen(std::int16_t mode = 12, pixel_rect viewport = {32, 24, 608, 456}) {
+framebuffer plot_screen(screen_mode mode = screen_mode::vga,
+                        pixel_rect viewport = {32, 24, 608, 456}) {
     framebuffer fb;
     fb.set_mode(mode);
     fb.set_viewport(viewport);
@@ -40,28 +41,34 @@ bool all_inside(const framebuffer& fb, pixel_rect r) {
 
 TEST(Framebuffer, ModesHaveTheScreenGeometryOfTheirDisplay) {
     struct row {
-        std::int16_t mode;
+        screen_mode mode;
         mode_geometry g;
     };
     const row table[] = {
-        {12, {640, 480, 16, 16, 30, 80}}, {11, {640, 480, 2, 16, 30, 80}},
-        {9, {640, 350, 16, 14, 25, 80}},  {2, {640, 200, 2, 8, 25, 80}},
-        {0, {0, 0, 16, 0, 25, 80}},
+        {screen_mode::vga, {640, 480, 16, 16, 30, 80}},
+        {screen_mode::vga_bw, {640, 480, 2, 16, 30, 80}},
+        {screen_mode::ega, {640, 350, 16, 14, 25, 80}},
+        {screen_mode::cga, {640, 200, 2, 8, 25, 80}},
+        {screen_mode::text, {0, 0, 16, 0, 25, 80}},
     };
     for (const auto& r : table) {
         framebuffer fb;
         fb.set_mode(r.mode);
         const auto& g = fb.geometry();
-        EXPECT_EQ(g.width, r.g.width) << r.mode;
-        EXPECT_EQ(g.height, r.g.height) << r.mode;
-        EXPECT_EQ(g.colours, r.g.colours) << r.mode;
-        EXPECT_EQ(g.cell_height, r.g.cell_height) << r.mode;
-        EXPECT_EQ(g.text_rows, r.g.text_rows) << r.mode;
-        EXPECT_EQ(fb.pixels().size(), std::size_t(r.g.width * r.g.height)) << r.mode;
-        EXPECT_EQ(fb.graphics(), r.mode != 0);
+        EXPECT_EQ(g.width, r.g.width) << screen_mode_number(r.mode);
+        EXPECT_EQ(g.height, r.g.height) << screen_mode_number(r.mode);
+        EXPECT_EQ(g.colours, r.g.colours) << screen_mode_number(r.mode);
+        EXPECT_EQ(g.cell_height, r.g.cell_height) << screen_mode_number(r.mode);
+        EXPECT_EQ(g.text_rows, r.g.text_rows) << screen_mode_number(r.mode);
+        EXPECT_EQ(fb.pixels().size(), std::size_t(r.g.width * r.g.height))
+            << screen_mode_number(r.mode);
+        EXPECT_EQ(fb.graphics(), r.mode != screen_mode::text);
     }
+    // A value cast from a number that is no mode.
     for (std::int16_t bad : {1, 3, 13, -1})
-        EXPECT_EQ(error_number_of([&] { framebuffer().set_mode(bad); }), 5) << bad;
+        EXPECT_EQ(error_number_of([&] { framebuffer().set_mode(static_cast<screen_mode>(bad)); }),
+                  5)
+            << bad;
 }
 
 TEST(Framebuffer, WorldWindowMapsOntoTheViewportWithYUpward) {
@@ -97,7 +104,7 @@ TEST(Framebuffer, DrawingIsClippedToTheViewport) {
 
 TEST(Framebuffer, LinesAreUnbrokenBetweenTheirEnds) {
     framebuffer fb;
-    fb.set_mode(12);  // no window: world units are pixels
+    fb.set_mode(screen_mode::vga);  // no window: world units are pixels
     fb.line(10.f, 10.f, 20.f, 15.f, 4);
     EXPECT_EQ(lit_pixels(fb), 11);  // one pixel per column along the longer axis
     EXPECT_EQ(fb.pixel(10, 10), 4);
@@ -145,7 +152,7 @@ TEST(Framebuffer, ArcRunsCounterClockwiseFromStartToEnd) {
 }
 
 TEST(Framebuffer, TwoColourModesDrawEveryColourButZeroInTheForeground) {
-    framebuffer fb = plot_screen(11);
+    framebuffer fb = plot_screen(screen_mode::vga_bw);
     EXPECT_EQ(fb.foreground(), 1);
     fb.pset(0.f, 0.f, 12);
     fb.pset(0.1f, 0.f, 0);
@@ -168,7 +175,7 @@ TEST(Framebuffer, InvalidColoursAndTextModeDrawingAreIllegalFunctionCalls) {
 
 TEST(Framebuffer, PaletteEntriesTakeEighteenBitVgaValues) {
     framebuffer fb;
-    fb.set_mode(12);
+    fb.set_mode(screen_mode::vga);
     EXPECT_EQ(fb.rgb(7), 0xAAAAAAu);
     EXPECT_EQ(fb.rgb(8), 0x555555u);
     EXPECT_EQ(fb.rgb(12), 0xFF5555u);
@@ -181,13 +188,13 @@ TEST(Framebuffer, PaletteEntriesTakeEighteenBitVgaValues) {
     fb.reset_palette();
     EXPECT_EQ(fb.rgb(0), 0u);
     fb.set_palette(0, 42);
-    fb.set_mode(9);  // a mode switch brings the default palette back
+    fb.set_mode(screen_mode::ega);  // a mode switch brings the default palette back
     EXPECT_EQ(fb.rgb(0), 0u);
 }
 
 TEST(Framebuffer, TextGoesIntoTheCharacterPageAndThePixels) {
     framebuffer fb;
-    fb.set_mode(9);  // 8 x 14 cells
+    fb.set_mode(screen_mode::ega);  // 8 x 14 cells
     fb.locate(2, 79);
     fb.print("AB\r\nC", 14);
     EXPECT_EQ(fb.text_row(2).substr(78), "AB");

@@ -8,9 +8,9 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(MemoryDisplay, KeepsThePictureOfEveryWaitAndFollowsItsScript) {
-    memory_display display{12, 9};
-    EXPECT_FALSE(display.enter_mode(2));
-    ASSERT_TRUE(display.enter_mode(12));
+    memory_display display{screen_mode::vga, screen_mode::ega};
+    EXPECT_FALSE(display.enter_mode(screen_mode::cga));
+    ASSERT_TRUE(display.enter_mode(screen_mode::vga));
     display.then_wait_ends_by(false).then_wait_ends_by(false);
     display.screen().pset(1.f, 2.f, 12);
     EXPECT_FALSE(display.wait_for_key(8000ms));       // scripted: the time runs out

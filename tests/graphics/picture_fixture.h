@@ -16,7 +16,7 @@ struct lit_pixel {
 };
 
 // A framebuffer in `mode`, still with the pixel grid as its world window (y downward).
-inline framebuffer picture(std::int16_t mode, std::initializer_list<lit_pixel> pixels = {}) {
+inline framebuffer picture(screen_mode mode, std::initializer_list<lit_pixel> pixels = {}) {
     framebuffer fb;
     fb.set_mode(mode);
     for (const lit_pixel& p : pixels) fb.pset(float(p.x), float(p.y), p.colour);

@@ -25,10 +25,10 @@ std::vector<std::uint8_t> decode_rgb(const std::string& bytes, png_uint_32& w, p
 }
 
 TEST(PngFile, DecodesToTheScreenWithThePaletteInForce) {
-    for (std::int16_t mode : {12, 2}) {
+    for (screen_mode mode : {screen_mode::vga, screen_mode::cga}) {
         framebuffer fb;
         fb.set_mode(mode);
-        if (mode == 12) fb.set_palette(0, 42);
+        if (mode == screen_mode::vga) fb.set_palette(0, 42);
         fb.line(0.f, 0.f, 639.f, 0.f, 12);
         fb.pset(5.f, 7.f, 9);
         png_uint_32 w = 0, h = 0;
@@ -40,7 +40,7 @@ TEST(PngFile, DecodesToTheScreenWithThePaletteInForce) {
                 const std::uint32_t want = fb.rgb(fb.pixel(x, y));
                 const std::size_t i = (std::size_t(y) * w + x) * 3;
                 const std::uint32_t got = rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2];
-                EXPECT_EQ(got, want) << mode << " at " << x << "," << y;
+                EXPECT_EQ(got, want) << screen_mode_number(mode) << " at " << x << "," << y;
             }
     }
 }

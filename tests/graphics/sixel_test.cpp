@@ -112,7 +112,7 @@ bool near(std::uint32_t a, std::uint32_t b) {
 }
 
 TEST(Sixel, AFullPictureHasItsSizeBandsPaletteAndPixels) {
-    framebuffer fb = picture(12);
+    framebuffer fb = picture(screen_mode::vga);
     for (int colour = 1; colour < 16; ++colour) fb.pset(float(colour * 10), 100.f, colour);
     fb.pset(639.f, 479.f, 12);
     const decoded_sixel d = decode(encode_sixel(fb, 640, 480));
@@ -138,14 +138,14 @@ TEST(Sixel, AFullPictureHasItsSizeBandsPaletteAndPixels) {
 
 TEST(Sixel, ScalesToTheRequestedSizeKeepingThinLines) {
     // EGA's 350 rows shown 4:3 at 480 rows, and a reduction to half size.
-    framebuffer ega = picture(9);
+    framebuffer ega = picture(screen_mode::ega);
     testing::horizontal_line(ega, 175, 14);
     const decoded_sixel tall = decode(encode_sixel(ega, 640, 480));
     EXPECT_EQ(tall.raster_height, 480);
     EXPECT_EQ(tall.bands, 80);
     for (int x : {0, 320, 639}) EXPECT_TRUE(near(tall.at(x, 240), ega.rgb(14))) << x;
 
-    framebuffer vga = picture(12, {{101, 51, 12}});
+    framebuffer vga = picture(screen_mode::vga, {{101, 51, 12}});
     testing::vertical_line(vga, 401, 10);
     const decoded_sixel half = decode(encode_sixel(vga, 320, 240));
     EXPECT_EQ(half.raster_width, 320);
@@ -155,7 +155,7 @@ TEST(Sixel, ScalesToTheRequestedSizeKeepingThinLines) {
 }
 
 TEST(Sixel, UsesThePaletteAsSet) {
-    framebuffer fb = picture(12, {{5, 5, 1}});
+    framebuffer fb = picture(screen_mode::vga, {{5, 5, 1}});
     fb.set_palette(1, 42);  // red 42 of 63
     const decoded_sixel d = decode(encode_sixel(fb, 640, 480));
     EXPECT_TRUE(near(d.at(5, 5), fb.rgb(1)));

@@ -9,6 +9,7 @@
 namespace pinaxel {
 namespace {
 
+using graphics::screen_mode;
 using testing::count_colour;
 using testing::lit_near;
 using testing::pixel_of;
@@ -27,7 +28,7 @@ struct cut_run {
     graphics::memory_display display;
     scripted_interaction io;
     counting_host host;
-    cut_plot_run run(std::int16_t vidmode, std::string_view increment) {
+    cut_plot_run run(screen_mode vidmode, std::string_view increment) {
         return {display, io, set, ctx, vidmode, increment, host};
     }
     cut_run() { set.records[0] = standard_gear(); }
@@ -48,7 +49,7 @@ TEST(CutPlot, NeedsFourTeethAndEveryValue) {
     for (const auto& r : table) {
         cut_run c;
         r.change(c.set.records[0]);
-        auto run = c.run(12, ".001");
+        auto run = c.run(screen_mode::vga, ".001");
         cutplot(run, 0);
         EXPECT_EQ(c.io.messages.size(), r.message ? 1u : 0u) << r.name;
         if (r.message) {
@@ -61,8 +62,8 @@ TEST(CutPlot, NeedsFourTeethAndEveryValue) {
 
 TEST(CutPlot, DotsRunFromTheRackTipCornerUpTheFlankToTheOutsideCircle) {
     cut_run fine, coarse;
-    auto a = fine.run(12, ".001");
-    auto b = coarse.run(12, ".030");
+    auto a = fine.run(screen_mode::vga, ".001");
+    auto b = coarse.run(screen_mode::vga, ".030");
     cutplot(a, 0);
     cutplot(b, 0);
     ASSERT_EQ(fine.display.shown().size(), 1u);
@@ -99,7 +100,7 @@ TEST(CutPlot, DotsRunFromTheRackTipCornerUpTheFlankToTheOutsideCircle) {
 TEST(CutPlot, FramesTheSpaceWithTheStoredTipHalfAngle) {
     cut_run c;
     c.set.records[0].tip_half_angle = 0.02;
-    auto run = c.run(12, ".001");
+    auto run = c.run(screen_mode::vga, ".001");
     cutplot(run, 0);
     const auto expected = framespace(std::vector<framed_gear>{{20, 2.2, 1.75, 0.02, {}}});
     EXPECT_EQ(run.plotwin.top, expected->top);
@@ -109,7 +110,7 @@ TEST(CutPlot, FramesTheSpaceWithTheStoredTipHalfAngle) {
 
 TEST(CutPlot, WithoutGraphicsTheTwoLinesAKeyAndTheFormsAgain) {
     cut_run c;
-    auto run = c.run(0, ".001");
+    auto run = c.run(screen_mode::text, ".001");
     cutplot(run, 0);
     ASSERT_EQ(c.display.shown().size(), 1u);
     EXPECT_EQ(c.display.shown()[0].text_row(1).substr(0, 29), "GRAPHICS CAPABILITY NOT FOUND");
@@ -119,7 +120,7 @@ TEST(CutPlot, WithoutGraphicsTheTwoLinesAKeyAndTheFormsAgain) {
 
 TEST(CutPlot, AnErrorEndsThePlotSilently) {
     cut_run c;
-    auto run = c.run(12, "0");  // ln(1 / 0)
+    auto run = c.run(screen_mode::vga, "0");  // ln(1 / 0)
     cutplot(run, 0);
     EXPECT_TRUE(c.io.messages.empty());
     EXPECT_TRUE(c.display.shown().empty());

@@ -14,6 +14,7 @@
 namespace pinaxel {
 namespace {
 
+using graphics::screen_mode;
 using namespace std::chrono_literals;
 
 // The telling entries of the drawing's outline. The generation one unit per row agrees
@@ -37,20 +38,21 @@ TEST(Intro, ToothTableFollowsTheGeneratedOutline) {
 
 TEST(Intro, BannerAndTitleInEveryModeAndTheToothInTheGraphicsModes) {
     struct row {
-        std::int16_t mode;
+        screen_mode mode;
         int banner_row;
         char banner_char;
         int banner_colour;
         bool tooth;
     };
     const row table[] = {
-        {12, 8, '\xDF', 14, true}, {11, 8, '\xDF', 1, true},  {9, 7, '\xDF', 14, true},
-        {2, 7, '\x04', 1, true},   {0, 7, '\xDF', 14, false},
+        {screen_mode::vga, 8, '\xDF', 14, true},   {screen_mode::vga_bw, 8, '\xDF', 1, true},
+        {screen_mode::ega, 7, '\xDF', 14, true},   {screen_mode::cga, 7, '\x04', 1, true},
+        {screen_mode::text, 7, '\xDF', 14, false},
     };
     for (const row& r : table) {
         graphics::memory_display display;
         showintro(display, r.mode);
-        ASSERT_EQ(display.shown().size(), 1u) << r.mode;
+        ASSERT_EQ(display.shown().size(), 1u) << screen_mode_number(r.mode);
         EXPECT_EQ(display.timeouts()[0], 8000ms);
         const auto& fb = display.shown()[0];
         // Five banner rows from column 11 of runs of 2 to 6 banner characters.
@@ -58,10 +60,11 @@ TEST(Intro, BannerAndTitleInEveryModeAndTheToothInTheGraphicsModes) {
         const std::regex runs("( *(" + c + "){2,6})+ *");
         for (int i = 0; i < 5; ++i) {
             const std::string line(fb.text_row(r.banner_row + i));
-            EXPECT_EQ(line.substr(0, 10), std::string(10, ' ')) << r.mode;
-            EXPECT_EQ(line[10], r.banner_char) << r.mode << " row " << i;
-            EXPECT_TRUE(std::regex_match(line, runs)) << r.mode << ": " << line;
-            EXPECT_EQ(fb.text_colour(r.banner_row + i, 11), r.banner_colour) << r.mode;
+            EXPECT_EQ(line.substr(0, 10), std::string(10, ' ')) << screen_mode_number(r.mode);
+            EXPECT_EQ(line[10], r.banner_char) << screen_mode_number(r.mode) << " row " << i;
+            EXPECT_TRUE(std::regex_match(line, runs)) << screen_mode_number(r.mode) << ": " << line;
+            EXPECT_EQ(fb.text_colour(r.banner_row + i, 11), r.banner_colour)
+                << screen_mode_number(r.mode);
         }
         EXPECT_EQ(fb.text_row(r.banner_row + 5).substr(26, 25), "INVOLUTE SPUR GEAR DESIGN");
         if (!r.tooth) {
@@ -73,7 +76,9 @@ TEST(Intro, BannerAndTitleInEveryModeAndTheToothInTheGraphicsModes) {
         // one pixel apart).
         const double axis = 32 + 418.0 * 576 / 860;
         int lit = 0, asymmetric = 0;
-        const int bottom = r.mode == 12 || r.mode == 11 ? 456 : r.mode == 9 ? 332 : 190;
+        const int bottom = r.mode == screen_mode::vga || r.mode == screen_mode::vga_bw ? 456
+                           : r.mode == screen_mode::ega                                ? 332
+                                                                                       : 190;
         // Below the text (the banner and title cells are painted over the picture).
         const int below_text = (r.banner_row + 6) * fb.geometry().cell_height;
         for (int y = below_text; y <= bottom; ++y)
@@ -84,27 +89,24 @@ TEST(Intro, BannerAndTitleInEveryModeAndTheToothInTheGraphicsModes) {
                 asymmetric +=
                     !fb.pixel(mirror - 1, y) && !fb.pixel(mirror, y) && !fb.pixel(mirror + 1, y);
             }
-        EXPECT_GT(lit, 50) << r.mode;
-        EXPECT_EQ(asymmetric, 0) << r.mode;
+        EXPECT_GT(lit, 50) << screen_mode_number(r.mode);
+        EXPECT_EQ(asymmetric, 0) << screen_mode_number(r.mode);
     }
 }
 
-// A display that takes any mode it is asked for (as the terminal's does) is not asked for
-// one the screen does not know, such as a hand-edited configuration holds.
-TEST(Intro, AModeTheScreenDoesNotKnowIsDrawnOnTheTextScreen) {
-    for (const std::int16_t mode : {1, 3, 7, 10, -1, -32768}) {
-        graphics::memory_display display({12, mode});
-        showintro(display, mode);
-        ASSERT_EQ(display.shown().size(), 1u) << mode;
-        EXPECT_EQ(display.shown()[0].mode(), 0) << mode;
-        EXPECT_EQ(display.shown()[0].text_row(12).substr(26, 25), "INVOLUTE SPUR GEAR DESIGN");
-    }
+// A display that lacks the mode asked for shows the intro on the text screen.
+TEST(Intro, AModeTheDisplayLacksIsDrawnOnTheTextScreen) {
+    graphics::memory_display display{screen_mode::ega};
+    showintro(display, screen_mode::vga);
+    ASSERT_EQ(display.shown().size(), 1u);
+    EXPECT_EQ(display.shown()[0].mode(), screen_mode::text);
+    EXPECT_EQ(display.shown()[0].text_row(12).substr(26, 25), "INVOLUTE SPUR GEAR DESIGN");
 }
 
 TEST(Intro, VgaBackgroundOnlyForTheIntro) {
     graphics::memory_display display;
     display.then_wait_ends_by(false);  // 8 seconds pass without a key
-    showintro(display, 12);
+    showintro(display, screen_mode::vga);
     EXPECT_EQ(display.shown()[0].rgb(0), 0xAA0000u);
     EXPECT_EQ(display.screen().rgb(0), 0u);
     graphics::write_png_file(local_files(), "intro-vga.png", display.shown()[0]);

@@ -14,6 +14,7 @@
 namespace pinaxel {
 namespace {
 
+using graphics::screen_mode;
 using testing::count_colour;
 using testing::generated_set;
 using testing::lit_near;
@@ -30,7 +31,7 @@ struct plot_run {
     plot_window window{};
 
     plot_run() { choices.gear[0] = true; }
-    const graphics::framebuffer& run(std::int16_t vidmode = 12) {
+    const graphics::framebuffer& run(screen_mode vidmode = screen_mode::vga) {
         screen_plot plot{display, io, set, choices, vidmode};
         plotscreen2(plot);
         window = plot.plotwin;
@@ -93,7 +94,7 @@ TEST(ScreenPlot, LandsCoverTheirHalfAnglesAndPointedTeethHaveNoTipLand) {
     plot_choices choices;
     graphics::memory_display display;
     scripted_interaction io;
-    screen_plot plot{display, io, set, choices, 12};
+    screen_plot plot{display, io, set, choices, screen_mode::vga};
     plot.plotwin = *framegear(std::vector<framed_gear>{{20, 2.2, 1.75, r.tip_half_angle, {}}});
     set_plot_window(plot);
     const pixel_of at{plot.plotwin};
@@ -135,7 +136,7 @@ TEST(ScreenPlot, LandsCoverTheirHalfAnglesAndPointedTeethHaveNoTipLand) {
 // A window one pixel per 1/100 inch: W = 2.88, B = 0.
 screen_plot blank_plot(graphics::memory_display& display, scripted_interaction& io,
                        const gear_set& set, const plot_choices& choices) {
-    screen_plot plot{display, io, set, choices, 12};
+    screen_plot plot{display, io, set, choices, screen_mode::vga};
     plot.plotwin = {2.88f, 0.f, 4.32f};
     plot.curcolor = 14;
     set_plot_window(plot);
@@ -190,7 +191,7 @@ TEST(ScreenPlot, ReferenceCirclesAreWholeRoundTheCentreElseArcsAboveTheBottom) {
     plot_choices choices;
     graphics::memory_display display;
     scripted_interaction io;
-    screen_plot plot{display, io, set, choices, 12};
+    screen_plot plot{display, io, set, choices, screen_mode::vga};
     plot.curcolor = 9;
     // Whole gear: the window holds the centre and the circle is dashed all round.
     plot.plotwin = {2.8f, -2.1f, 2.1f};
@@ -264,7 +265,7 @@ TEST(ScreenPlot, PromptLineOnlyWhenChosenButAlwaysAKey) {
 
 TEST(ScreenPlot, WithoutGraphicsTheTwoLinesAndAKey) {
     plot_run p;
-    const auto& fb = p.run(0);
+    const auto& fb = p.run(screen_mode::text);
     EXPECT_EQ(fb.text_row(1).substr(0, 29), "GRAPHICS CAPABILITY NOT FOUND");
     EXPECT_EQ(fb.text_row(2).substr(0, 25), "Press any key to continue");
     EXPECT_EQ(p.display.text_mode_returns(), 1);
@@ -272,8 +273,8 @@ TEST(ScreenPlot, WithoutGraphicsTheTwoLinesAndAKey) {
 
 TEST(ScreenPlot, AModeTheDisplayLacksIsReportedAndThePlotEndsInTextMode) {
     plot_run p;
-    graphics::memory_display ega_only{9};
-    screen_plot plot{ega_only, p.io, p.set, p.choices, 12};
+    graphics::memory_display ega_only{screen_mode::ega};
+    screen_plot plot{ega_only, p.io, p.set, p.choices, screen_mode::vga};
     plotscreen2(plot);
     ASSERT_GE(p.io.messages.size(), 2u);
     EXPECT_EQ(p.io.messages[0], " 5 Illegal function call");

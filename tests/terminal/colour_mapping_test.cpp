@@ -10,6 +10,7 @@ namespace pinaxel::terminal {
 namespace {
 
 using graphics::default_vga_value;
+using graphics::screen_mode;
 using graphics::vga_value;
 
 TEST(ColourMapping, SwapsBlueAndRedIntoTerminalOrder) {
@@ -52,7 +53,7 @@ TEST(ColourMapping, TwoHundredFiftySixColourTerminalShowsTheVgaValues) {
         {15, 231},  // (255, 255, 255)
     };
     graphics::framebuffer picture;  // a plot's default palette, in eight-bit RGB
-    picture.set_mode(12);
+    picture.set_mode(screen_mode::vga);
     for (const auto& r : table) {
         const auto c = std::uint8_t(r.palette);
         EXPECT_EQ(map_colours(c, 0, 256), (terminal_colours{r.entry, 16, false, false}))

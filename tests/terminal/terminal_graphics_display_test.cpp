@@ -11,6 +11,7 @@
 namespace pinaxel::terminal {
 namespace {
 
+using graphics::screen_mode;
 using namespace testing;
 using pinaxel::testing::memory_files;
 using strings = std::vector<std::string>;
@@ -36,7 +37,7 @@ struct GraphicsDisplay : ::testing::Test {
     GraphicsDisplay() { port.attributes_answer = "\x1b[?1;2c"; }
 
     // A short line in colour 14, as a plot would draw.
-    void draw_plot(std::int16_t mode = 12) {
+    void draw_plot(screen_mode mode = screen_mode::vga) {
         ASSERT_TRUE(display.enter_mode(mode));
         display.screen().line(0.f, 0.f, 300.f, 200.f, 14);
     }
@@ -181,7 +182,7 @@ TEST(PlotSnapshot, NamesAreNumberedToNineHundredNinetyNine) {
     memory_files full;
     for (int n = 1; n <= 999; ++n) full.files.try_emplace(plot_snapshot_name(n), "x");
     graphics::framebuffer fb;
-    fb.set_mode(12);
+    fb.set_mode(screen_mode::vga);
     EXPECT_EQ(pinaxel::testing::error_number_of([&] { save_plot_snapshot(full, fb); }),
               error::too_many_files);
 }
@@ -222,7 +223,7 @@ TEST_F(GraphicsDisplay, ASixelTerminalGetsTheSixelPicture) {
 }
 
 TEST_F(GraphicsDisplay, TextModeShowsItsLinesAndCtrlSIsAKeyThere) {
-    ASSERT_TRUE(display.enter_mode(0));
+    ASSERT_TRUE(display.enter_mode(screen_mode::text));
     display.screen().print("GRAPHICS CAPABILITY NOT FOUND\nPress any key to continue", 7);
     port.at(100ms, "\x13");
     EXPECT_TRUE(display.wait_for_key(std::nullopt));
@@ -236,15 +237,18 @@ TEST_F(GraphicsDisplay, TextModeShowsItsLinesAndCtrlSIsAKeyThere) {
 // Braille cells take the 256-colour entry nearest to the palette entry as it is.
 TEST_F(GraphicsDisplay, BrailleShowsThePaletteAsItIs) {
     struct case_ {
-        std::int16_t mode;
+        screen_mode mode;
         std::optional<graphics::vga_colour> background;
         std::string shown, not_shown;
     };
-    for (const case_& c :
-         {case_{12, std::nullopt, "\x1b[48;5;16m\xe2", "\x1b[38;5;20m"},    // black; no blue
-          case_{12, std::nullopt, "\x1b[38;5;227m\xe2", "\x1b[38;5;231m"},  // yellow 14
-          case_{11, std::nullopt, "\x1b[38;5;231m\xe2", "\x1b[38;5;20m"},   // white, not 1's blue
-          case_{12, 42, "\x1b[48;5;124m\xe2", "\x1b[48;5;16m"}}) {          // the intro's dark red
+    for (const case_& c : {case_{screen_mode::vga, std::nullopt, "\x1b[48;5;16m\xe2",
+                                 "\x1b[38;5;20m"},  // black; no blue
+                           case_{screen_mode::vga, std::nullopt, "\x1b[38;5;227m\xe2",
+                                 "\x1b[38;5;231m"},  // yellow 14
+                           case_{screen_mode::vga_bw, std::nullopt, "\x1b[38;5;231m\xe2",
+                                 "\x1b[38;5;20m"},  // white, not 1's blue
+                           case_{screen_mode::vga, 42, "\x1b[48;5;124m\xe2",
+                                 "\x1b[48;5;16m"}}) {  // the intro's dark red
         port.output.clear();
         draw_plot(c.mode);
         if (c.background) display.screen().set_palette(0, *c.background);
@@ -275,7 +279,7 @@ TEST_F(GraphicsDisplay, BraillePicturesKeepTheirShapeAndShowTheirText) {
         terminal_graphics_display shown{own_forms, own_port, files};
         own_port.attributes_answer = c.answer;
         own_port.size = c.size;
-        ASSERT_TRUE(shown.enter_mode(12));
+        ASSERT_TRUE(shown.enter_mode(screen_mode::vga));
         shown.screen().print("press any key to continue", 15);
         own_port.at(100ms, "k");
         shown.wait_for_key(std::nullopt);
@@ -301,7 +305,7 @@ TEST(GraphicsDisplayTextMode, ShowsTheColoursOfTheCharacters) {
         logged_back_end forms{log};
         memory_files files;
         terminal_graphics_display display{forms, port, files, c.colours};
-        ASSERT_TRUE(display.enter_mode(0));
+        ASSERT_TRUE(display.enter_mode(screen_mode::text));
         graphics::framebuffer& page = display.screen();
         page.locate(7, 11);
         page.print("\xDF\xDF", 14);
@@ -326,7 +330,7 @@ TEST(GraphicsDisplayTextMode, ShowsTheColoursOfTheCharacters) {
 TEST_F(GraphicsDisplay, GivesTheTerminalBackWhenDestroyedWhileShowing) {
     {
         terminal_graphics_display shown{forms, port, files};
-        ASSERT_TRUE(shown.enter_mode(9));
+        ASSERT_TRUE(shown.enter_mode(screen_mode::ega));
         port.at(10ms, "k");
         shown.wait_for_key(std::nullopt);
     }
@@ -352,8 +356,10 @@ TEST(GraphicsDisplayModes, AModeIsThereWhenAPresenterCanShowIt) {
         port.unicode = c.unicode;
         port.attributes_answer = c.answer;
         terminal_graphics_display display{forms, port, files};
-        for (std::int16_t mode : {12, 11, 9, 2}) EXPECT_EQ(display.enter_mode(mode), c.graphics);
-        EXPECT_TRUE(display.enter_mode(0));
+        for (screen_mode mode :
+             {screen_mode::vga, screen_mode::vga_bw, screen_mode::ega, screen_mode::cga})
+            EXPECT_EQ(display.enter_mode(mode), c.graphics);
+        EXPECT_TRUE(display.enter_mode(screen_mode::text));
         display.text_mode();
         EXPECT_EQ(port.attribute_requests, c.requests);
         // Asking the terminal borrows it from the forms and gives it back at once.
