@@ -96,7 +96,7 @@ void plot_on_screen(const data_file& d, bool whole) {
         }
         graphics::memory_display display;
         plot_messages io;
-        screen_plot plot{display, io, set, choices, 12};
+        screen_plot plot{display, io, set, choices, graphics::screen_mode::vga};
         plotscreen2(plot);
     }
 }

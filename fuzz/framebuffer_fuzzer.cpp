@@ -57,7 +57,9 @@ bool outside_untouched(const graphics::framebuffer& fb) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     input in(data, size);
-    const std::int16_t modes[] = {12, 11, 9, 2};
+    const graphics::screen_mode modes[] = {graphics::screen_mode::vga,
+                                           graphics::screen_mode::vga_bw,
+                                           graphics::screen_mode::ega, graphics::screen_mode::cga};
     graphics::memory_display display;
     display.enter_mode(modes[in.byte() % 4]);
     graphics::framebuffer& fb = display.screen();
