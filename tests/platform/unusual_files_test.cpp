@@ -62,19 +62,16 @@ struct unusual_name {
     const char* path = "it";                    // the name given to the reader or writer
 };
 
-// What readers refuse before reading a byte, each at "it" unless a path is given.
-TEST_F(UnusualFiles, ReadersOpenOnlyRegularFiles) {
-    const std::vector<unusual_name> cases = {
+// What is at a name and is no regular file, for readers and writers alike.
+std::vector<unusual_name> not_regular_files() {
+    return {
         {"a FIFO", [](const fs::path& d) { make_fifo(d / "it"); }},
-        {"a device that never ends", [](const fs::path&) {}, "/dev/zero"},
         {"a directory", [](const fs::path& d) { fs::create_directory(d / "it"); }},
         {"a link to a FIFO",
          [](const fs::path& d) {
              make_fifo(d / "pipe");
              fs::create_symlink("pipe", d / "it");
          }},
-        {"a link to /dev/zero",
-         [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "it"); }},
         {"a link to a directory",
          [](const fs::path& d) {
              fs::create_directory(d / "d");
@@ -86,6 +83,14 @@ TEST_F(UnusualFiles, ReadersOpenOnlyRegularFiles) {
              fs::create_symlink("it", d / "other");
          }},
     };
+}
+
+// What readers refuse before reading a byte, each at "it" unless a path is given.
+TEST_F(UnusualFiles, ReadersOpenOnlyRegularFiles) {
+    std::vector<unusual_name> cases = not_regular_files();
+    cases.push_back({"a device that never ends", [](const fs::path&) {}, "/dev/zero"});
+    cases.push_back({"a link to /dev/zero",
+                     [](const fs::path& d) { fs::create_symlink("/dev/zero", d / "it"); }});
     for (const unusual_name& c : cases) {
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -115,42 +120,28 @@ TEST_F(UnusualFiles, AFileLargerThanAnyDesignIsNotRead) {
 // What a writer leaves as it is. A device node can only be made by the superuser; anyone
 // else gets a link to /dev/null, which the writer must not replace either.
 TEST_F(UnusualFiles, WritersRefuseWhatIsNotARegularFileOfOneName) {
-    const std::vector<unusual_name> cases = {
-        {"a FIFO", [](const fs::path& d) { make_fifo(d / "it"); }},
-        {"a device node",
-         [](const fs::path& d) {
-             if (::mknod((d / "it").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                 fs::create_symlink("/dev/null", d / "it");
-         }},
-        {"a directory", [](const fs::path& d) { fs::create_directory(d / "it"); }},
-        {"a link to a FIFO",
-         [](const fs::path& d) {
-             make_fifo(d / "pipe");
-             fs::create_symlink("pipe", d / "it");
-         }},
-        {"a link to a directory",
-         [](const fs::path& d) {
-             fs::create_directory(d / "d");
-             fs::create_symlink("d", d / "it");
-         }},
-        {"a loop of links",
-         [](const fs::path& d) {
-             fs::create_symlink("other", d / "it");
-             fs::create_symlink("it", d / "other");
-         }},
-        {"a link to itself", [](const fs::path& d) { fs::create_symlink("it", d / "it"); }},
-        {"a file with a second hard link",
-         [](const fs::path& d) {
-             make_file(d / "it", "the old design");
-             fs::create_hard_link(d / "it", d / "second name");
-         }},
-        {"a link to a file with a second hard link",
-         [](const fs::path& d) {
-             make_file(d / "f", "the old design");
-             fs::create_hard_link(d / "f", d / "second name");
-             fs::create_symlink("f", d / "it");
-         }},
-    };
+    std::vector<unusual_name> cases = not_regular_files();
+    cases.insert(cases.end(),
+                 {
+                     {"a device node",
+                      [](const fs::path& d) {
+                          if (::mknod((d / "it").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                              fs::create_symlink("/dev/null", d / "it");
+                      }},
+                     {"a link to itself",
+                      [](const fs::path& d) { fs::create_symlink("it", d / "it"); }},
+                     {"a file with a second hard link",
+                      [](const fs::path& d) {
+                          make_file(d / "it", "the old design");
+                          fs::create_hard_link(d / "it", d / "second name");
+                      }},
+                     {"a link to a file with a second hard link",
+                      [](const fs::path& d) {
+                          make_file(d / "f", "the old design");
+                          fs::create_hard_link(d / "f", d / "second name");
+                          fs::create_symlink("f", d / "it");
+                      }},
+                 });
     for (const unusual_name& c : cases) {
         fs::remove_all(dir);
         fs::create_directories(dir);

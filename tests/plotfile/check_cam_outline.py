@@ -7,8 +7,9 @@ usage: check_cam_outline.py FILE.dxf|FILE.svg|FILE.ngc GEAR.json TOLERANCE PLOT 
   CLOSED     1: the file must be one closed polyline (whole gear) or one polyline
   FIT        lines | arcs
 A tool path (.ngc, whole gear from X+, TOLERANCE given as T+R with R the rounding of its
-resolution) is read as its G00/G01/G02/G03 moves. An SVG is read as its path data: M, L and A (the arc's centre from its end points,
-radius and flags, as the SVG specification converts them) and Z.
+resolution) is read as its G00/G01/G02/G03 moves. An SVG is read as its path data: M, L, Z
+and A, whose centre is worked out from its two end points, its radius and its large-arc and
+sweep flags (of the two circles through the ends, the one the flags pick).
 Checks, on the two flanks of the first tooth or space:
   - every row (and the root and tip corners) lies within TOLERANCE of the written outline
     (ARC entities, polyline segments and bulges);
