@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "generation/missing_values.h"
 #include "generation/safety_limits.h"
 #include "geometry/row_grid.h"
 #include "platform/checked_math.h"
@@ -49,9 +50,7 @@ std::optional<std::string> likely_fault(const batch_request& q, const gear_recor
         }
     }();
     // The program's own messages already name these.
-    if (!(inc > 0 && r.tooth_count >= 3 && r.pressure_angle > 0 && r.pitch_diameter > 0 &&
-          r.outside_diameter > 0 && r.root_diameter > 0 && r.nctt > 0))
-        return std::nullopt;
+    if (!(inc > 0 && r.tooth_count >= 3) || !missing_values(r).empty()) return std::nullopt;
     // What the user typed for this gear (under Mold, Gears 2 and 3 are derived).
     const bool own = q.typed_gear() == q.gear - 1;
     const bool typed_pitch = own && q.pitch_diameter;
