@@ -6,6 +6,7 @@
 
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
+#include "plotfile/wire_program.h"
 #include "plotfile/write_plot_file.h"
 
 namespace pinaxel {
@@ -20,6 +21,13 @@ void choose_by_word(CLI::Option* option, const std::map<std::string, T>& choices
         ->type_name(words);
 }
 
+template <class T>
+CLI::Option* choose_by_word_option(CLI::Option* option, const std::map<std::string, T>& choices,
+                                   const char* words) {
+    choose_by_word(option, choices, words);
+    return option;
+}
+
 // A number above 0, read as the dialog reads its boxes; one too large for a double (1e400)
 // is refused with the reader's own message instead of escaping the command line.
 const CLI::Validator positive_number(
@@ -32,6 +40,65 @@ const CLI::Validator positive_number(
         }
     },
     "POSITIVE");
+
+
+// The options of a program at an offset from the outline (wire_choices.h). Each of them
+// but --offset and --passes does nothing without one of those two, and is refused so.
+void add_wire_options(CLI::App& app, wire_choices& w) {
+    choose_by_word(app.add_option("--keep", w.keep,
+                                  "what an offset program keeps: the gear (the tool runs outside\n"
+                                  "the outline) or the opening round a gear-shaped hole (inside)")
+                       ->default_str("gear"),
+                   std::map<std::string, keep_side>{{"gear", keep_side::gear},
+                                                    {"opening", keep_side::opening}},
+                   "gear|opening");
+    CLI::Option* offset =
+        app.add_option(
+               "--offset", w.passes,
+               "write --tool-path as a program cutting the whole gear at this distance from the\n"
+               "outline on the tool's side (a wire's radius and spark gap), inches")
+            ->needs(app.get_option("--tool-path"));
+    CLI::Option* passes =
+        app.add_option("--passes", w.passes,
+                       "in place of --offset: one closed contour at each offset (D1,D2,...), the\n"
+                       "first the rough cut, in order")
+            ->excludes(offset)
+            ->needs(app.get_option("--tool-path"));
+    app.add_flag("--alternate", w.alternate, "run every other pass the other way round")
+        ->needs(passes);
+    std::vector<CLI::Option*> need_offset;
+    need_offset.push_back(app.get_option("--keep"));
+    need_offset.push_back(app.add_option("--lead-in", w.lead_in,
+                                         "start L from the contour on the tool's side, on the\n"
+                                         "normal through a land middle (default: four times the\n"
+                                         "largest offset), inches"));
+    need_offset.push_back(choose_by_word_option(
+        app.add_option("--start", w.start,
+                       "the land the program starts beside (default: the tip for a gear, the\n"
+                       "root for an opening)"),
+        std::map<std::string, start_land>{{"tip", start_land::tip}, {"root", start_land::root}},
+        "tip|root"));
+    need_offset.push_back(app.add_option("--overlap", w.overlap,
+                                         "run this far past the start before leaving, inches"));
+    need_offset.push_back(app.add_option(
+        "--tab", w.tab,
+        "stop every pass this far short of its end, leaving a web that holds the slug;\n"
+        "after the last pass an optional stop (M00), then the cut through it, inches"));
+    need_offset.push_back(choose_by_word_option(
+        app.add_option("--compensation", w.compensate,
+                       "computed: the offset path under G40; controller: the outline with\n"
+                       "G41/G42 and D1, D2, ... per pass, offset by the controller's tool table")
+            ->default_str("computed"),
+        std::map<std::string, compensation>{{"computed", compensation::computed},
+                                            {"controller", compensation::controller}},
+        "computed|controller"));
+    app.parse_complete_callback([need_offset, offset, passes] {
+        if (offset->count() > 0 || passes->count() > 0) return;
+        for (const CLI::Option* o : need_offset)
+            if (o->count() > 0)
+                throw CLI::ValidationError(o->get_name(), "needs --offset or --passes");
+    });
+}
 
 }  // namespace
 
@@ -116,6 +183,7 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
         ->check(positive_number)
         ->needs(program)
         ->capture_default_str();
+    add_wire_options(app, q.cam.wire);
 }
 
 bool write_plot_files(const plot_file_request& q, const gear_record& gear, const tooth_form& form,
@@ -149,11 +217,15 @@ bool write_plot_files(const plot_file_request& q, const gear_record& gear, const
             .textformat = q.format,
             .resolution = q.resolution};
         move_kind prevmove = move_kind::none;
-        all = reported_in(into.tool_path,
-                          write_tool_path(files, *q.tool_path, path, gear, form, prevmove, io,
-                                          q.cam, q.gear_index, &r),
-                          r) &&
-              all;
+        wire_report wire;
+        const bool written = write_tool_path(files, *q.tool_path, path, gear, form, prevmove, io,
+                                             q.cam, q.gear_index, &r, &wire);
+        if (q.cam.wire.any()) {
+            if (written && reports) into.wire = std::move(wire);
+            all = written && all;
+        } else {
+            all = reported_in(into.tool_path, written, r) && all;
+        }
     }
     return all;
 }

@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "plotfile/file_plot_choices.h"
 #include "plotfile/cam_choices.h"
+#include "plotfile/wire_program.h"
 
 namespace CLI {
 class App;
@@ -35,7 +36,9 @@ struct plot_file_request {
     // G02/G03 for the G01 formats).
     std::optional<arc_option> arcs;
     std::string resolution = ".00005";
-    // --tolerance, --fit, --closed, --dxf-units, --program, --feed.
+    // --tolerance, --fit, --closed, --dxf-units, --program, --feed, and the offset
+    // program's --keep, --offset or --passes, --alternate, --lead-in, --start, --overlap,
+    // --tab, --compensation.
     cam_choices cam;
     int gear_index = 0;  // the gear of the set a program's comment names (--gear - 1)
 };
@@ -43,6 +46,7 @@ struct plot_file_request {
 // What the fit reached in each file written with --tolerance.
 struct plot_file_reports {
     std::optional<outline_report> dxf, svg, tool_path;
+    std::optional<wire_report> wire;  // a tool path at an offset
 };
 
 // --dxf, --svg, --tool-path and the options of their plots.

@@ -1,5 +1,6 @@
 #include "app/batch_run.h"
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,6 +54,26 @@ void add_outline_json(nlohmann::ordered_json& document, const plot_file_reports&
     put("svg", reports.svg);
     put("tool_path", reports.tool_path);
     if (!outline.empty()) document["outline"] = outline;
+    if (!reports.wire) return;
+    nlohmann::ordered_json passes = nlohmann::ordered_json::array();
+    for (const pass_report& p : reports.wire->passes) {
+        nlohmann::ordered_json left = nlohmann::ordered_json::array();
+        for (const left_place& l : p.left) {
+            double degrees = std::fmod(l.angle * 180 / pi, 360);
+            if (degrees < 0) degrees += 360;
+            left.push_back({{"angle", degrees},
+                            {"radius", l.radius},
+                            {"curvature_radius", l.curvature_radius},
+                            {"material", l.material}});
+        }
+        passes.push_back({{"offset", p.offset},
+                          {"pieces", p.pieces},
+                          {"length", p.length},
+                          {"max_deviation", p.max_deviation},
+                          {"left", left}});
+    }
+    document["passes"] = passes;
+    document["largest_clear_offset"] = reports.wire->largest_clear_offset;
 }
 
 namespace {

@@ -260,17 +260,24 @@ chain_offset offset_chain(std::span<const piece> chain, bool closed, double s) {
     current.end_node = closed ? subs[begin].start_node : chain_end;
     slices.push_back(current);
 
-    // A slice that comes nearer than D to the chain is dropped.
+    // A slice that comes nearer than D to the chain is dropped. Between two crossings the
+    // raw offset is near the chain all along or nowhere, so a long slice is judged by its
+    // ends and points spread over it rather than by every piece.
     const piece_index chain_index(chain);
     const double d = std::abs(s);
     const double near_limit = d * (1 - 1e-9) - same;
+    constexpr std::size_t judged_ends = 8, judged_between = 48;
     for (slice& sl : slices) {
+        const std::size_t stride =
+            sl.count <= 2 * judged_ends + judged_between ? 1 : sl.count / judged_between;
         for (std::size_t i = 0; i < sl.count && sl.valid; ++i) {
             const sub_piece& sp = subs[(sl.first + i) % m];
             if (sp.raw.fake) {
                 sl.valid = false;
                 break;
             }
+            const bool end = i < judged_ends || i + judged_ends >= sl.count;
+            if (!end && i % stride != 0) continue;
             for (double t : {.25, .5, .75}) {
                 if (distance_within(chain_index, chain, point_at(sp.raw.p, t), d) < near_limit) {
                     sl.valid = false;

@@ -2,12 +2,14 @@
 // The choices for CAM beside those of the file plot dialog's table: a tolerance the flanks
 // are written within (as straight pieces or arcs), a closed contour, a DXF that names its
 // unit, and a tool path that is a whole program with a feed. Each is off by default, and
-// a file written with none of them is the file the dialog always wrote.
+// a file written with none of them is the file the dialog always wrote. An offset in
+// `wire` makes the tool path the program that cuts the real part (wire_program.h).
 
 #include <optional>
 #include <string>
 
 #include "plotfile/flank_fit.h"
+#include "plotfile/wire_choices.h"
 
 namespace pinaxel {
 
@@ -19,6 +21,7 @@ struct cam_choices {
     bool dxf_units = false;
     bool program = false;
     std::string feed = "10";  // inches per minute
+    wire_choices wire;        // an offset program in place of the path on the outline
 };
 
 inline constexpr const char* bad_tolerance_message = "Tolerance must be a positive number";

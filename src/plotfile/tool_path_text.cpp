@@ -50,6 +50,14 @@ void tool_path_text::start_line(polar_point p) {
     text_.end_line();
 }
 
+void tool_path_text::rapid_line(polar_point p) {
+    std::tie(last_x_steps_, last_y_steps_) = grid_point(p.radius, p.angle);
+    put_move("G00X", last_x_steps_, last_y_steps_);
+    text_.end_line();
+    prevmove_ = move_kind::none;
+    last_move_ = {.radius = p.radius, .angle = p.angle};
+}
+
 void tool_path_text::continue_from(polar_point p, const std::string& collected) {
     std::tie(last_x_steps_, last_y_steps_) = grid_point(p.radius, p.angle);
     prevmove_ = unknown_move;

@@ -56,6 +56,9 @@ public:
 
     // The first line of a file: a straight move onto `p` ("X,Y" or "G01X..Y..").
     void start_line(polar_point p);
+    // A rapid move onto `p` ("G00X..Y..") from wherever the machine is, as the first move
+    // of a program; the next straight move names G01 in every format.
+    void rapid_line(polar_point p);
     // Starts a tooth whose path goes on from the grid point of `p`, with the kind of the
     // last move not known yet: the first straight move of the modal format then names
     // G01, and its place in `collected` (the text this writer's plot_text has handed on)

@@ -8,6 +8,7 @@
 #include "plotfile/cnc_program.h"
 #include "plotfile/svg_outline.h"
 #include "plotfile/tool_path.h"
+#include "plotfile/write_wire_file.h"
 
 namespace pinaxel {
 
@@ -85,7 +86,7 @@ bool write_svg_file(file_system& files, std::string_view name, const dxf_choices
 bool write_tool_path(file_system& files, std::string_view name, const path_choices& choices,
                      const gear_record& gear, const tooth_form& form, move_kind& prevmove,
                      interaction& io, const cam_choices& cam, int gear_index,
-                     outline_report* report) {
+                     outline_report* report, wire_report* wire) {
     return reported(io, [&] {
         check_file_name(name);
         const std::optional<double> resolution = read_resolution(choices.resolution);
@@ -100,6 +101,16 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
         std::optional<outline_fit> fit;
         if (!read_fit(cam, fit, io)) return false;
         const bool pairs = choices.textformat == plot_format::xy;
+        if (cam.wire.any()) {
+            // An offset program is always complete, whatever the format's own tests say.
+            const std::optional<double> feed = read_resolution(cam.feed);
+            if (!feed) {
+                io.message(bad_feed_message);
+                return false;
+            }
+            return write_wire_file(files, name, choices, {*resolution, fit, *feed}, gear, form, io,
+                                   cam.wire, gear_index, wire);
+        }
         if (pairs && fit && fit->kind == fit_kind::arcs) {
             io.message(arcs_format_message);
             return false;

@@ -13,6 +13,8 @@
 //     number: "Tolerance must be a positive number", "Feed must be a positive number";
 //   - a complete program or fitted arcs asked of the "X,Y" pair format: "A complete
 //     program needs a G-code format", "Fitted arcs need a G-code format";
+//   - with an offset in the CAM choices, the program that cuts the real part instead and
+//     its own messages (write_wire_file.h);
 //   - a run-time error while computing or writing: its number and description, such as
 //     " 76 Path not found" or " 61 Disk full".
 //
@@ -29,6 +31,8 @@
 #include "plotfile/cam_choices.h"
 
 namespace pinaxel {
+
+struct wire_report;
 
 // Whether a DXF-format name asks for the SVG outline: it ends in ".svg", in any case.
 bool names_svg_file(std::string_view name);
@@ -47,6 +51,6 @@ bool write_svg_file(file_system& files, std::string_view name, const dxf_choices
 bool write_tool_path(file_system& files, std::string_view name, const path_choices& choices,
                      const gear_record& gear, const tooth_form& form, move_kind& prevmove,
                      interaction& io, const cam_choices& cam = {}, int gear_index = 0,
-                     outline_report* report = nullptr);
+                     outline_report* report = nullptr, wire_report* wire = nullptr);
 
 }  // namespace pinaxel

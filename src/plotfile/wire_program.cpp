@@ -1,0 +1,391 @@
+#include "plotfile/wire_program.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "contour/offset_chain.h"
+#include "platform/checked_math.h"
+#include "platform/number_text.h"
+#include "platform/run_time_error.h"
+#include "plotfile/cam_outline.h"
+#include "plotfile/cnc_program.h"
+#include "plotfile/gear_chain.h"
+#include "plotfile/plot_text.h"
+#include "plotfile/program_moves.h"
+#include "plotfile/tool_path_text.h"
+
+namespace pinaxel {
+
+namespace {
+
+// One pass's contour round the whole gear, one pitch turned N times. A place on it is an
+// arc length u, counter-clockwise from the start land middle.
+class loop_path {
+public:
+    loop_path(const std::vector<piece>& pitch, double angle, std::int32_t teeth)
+        : pitch_(pitch), angle_(angle), teeth_(teeth) {
+        for (const piece& p : pitch_) {
+            starts_.push_back(pitch_length_);
+            pitch_length_ += length_of(p);
+        }
+    }
+    double length() const { return pitch_length_ * teeth_; }
+    std::size_t pieces() const { return pitch_.size() * std::size_t(teeth_); }
+
+    point point_at_length(double u) const {
+        const spot s = locate(u);
+        return point_at(at(s.pitch, s.k), s.t);
+    }
+    point direction_at_length(double u) const {
+        const spot s = locate(u);
+        return direction_at(at(s.pitch, s.k), s.t);
+    }
+
+    // The pieces from u over `length`, the way `dir` goes (+1 counter-clockwise, -1
+    // clockwise), each to `each`.
+    template <class Each>
+    void walk(double u, double length, int dir, Each&& each) const {
+        spot s = locate(u);
+        double left = length;
+        const std::size_t limit = 2 * pieces() + 4;
+        for (std::size_t n = 0; left > 0 && n < limit; ++n) {
+            const piece p = at(s.pitch, s.k);
+            const double len = length_of(p);
+            const double room = (dir > 0 ? 1 - s.t : s.t) * len;
+            if (room >= left) {
+                const double t = s.t + dir * left / len;
+                if (t != s.t) each(dir > 0 ? part_of(p, s.t, t) : reversed(part_of(p, t, s.t)));
+                return;
+            }
+            if (room > 0) each(dir > 0 ? part_of(p, s.t, 1) : reversed(part_of(p, 0, s.t)));
+            left -= room;
+            step(s, dir);
+        }
+    }
+
+private:
+    struct spot {
+        std::int32_t pitch = 0;
+        std::size_t k = 0;
+        double t = 0;
+    };
+    piece at(std::int32_t p, std::size_t k) const { return turned_by(pitch_[k], p * angle_); }
+    spot locate(double u) const {
+        const double whole = length();
+        u = std::fmod(u, whole);
+        if (u < 0) u += whole;
+        spot s;
+        s.pitch = std::clamp(std::int32_t(u / pitch_length_), 0, teeth_ - 1);
+        const double w = u - s.pitch * pitch_length_;
+        const auto k = std::upper_bound(starts_.begin(), starts_.end(), w) - starts_.begin();
+        s.k = std::size_t(std::max<std::ptrdiff_t>(k - 1, 0));
+        const double len = length_of(pitch_[s.k]);
+        s.t = len > 0 ? std::clamp((w - starts_[s.k]) / len, 0.0, 1.0) : 0;
+        return s;
+    }
+    void step(spot& s, int dir) const {
+        if (dir > 0) {
+            s.t = 0;
+            if (++s.k == pitch_.size()) {
+                s.k = 0;
+                s.pitch = (s.pitch + 1) % teeth_;
+            }
+        } else {
+            s.t = 1;
+            if (s.k == 0) {
+                s.k = pitch_.size();
+                s.pitch = (s.pitch + teeth_ - 1) % teeth_;
+            }
+            --s.k;
+        }
+    }
+
+    std::vector<piece> pitch_;
+    std::vector<double> starts_;
+    double pitch_length_ = 0;
+    double angle_;
+    std::int32_t teeth_;
+};
+
+// The distance of what is written from the outline of the rows: a point is turned back
+// into the middle pitch of a window of three, which is the outline there.
+class deviation_meter {
+public:
+    deviation_meter(const gear_record& gear, const tooth_form& form, double start, bool from_tip,
+                    double pitch, double per_inch)
+        : rows_(gear_chain(gear, fitted_flank(gear, form, std::nullopt), start - pitch, from_tip,
+                           3)),
+          index_(rows_),
+          start_(start),
+          pitch_(pitch),
+          per_inch_(per_inch) {}
+
+    void measure(double offset, double* worst) {
+        offset_ = offset;
+        worst_ = worst;
+    }
+    void move(const read_move& m) {
+        if (!worst_ || m.motion == 0) return;
+        const point a = (1 / per_inch_) * m.start, b = (1 / per_inch_) * m.end;
+        if (m.motion == 1) {
+            const int n = std::clamp(int(distance(a, b) / .002), 2, 64);
+            for (int k = 0; k <= n; ++k) sample(a + (double(k) / n) * (b - a));
+            return;
+        }
+        const point c = (1 / per_inch_) * m.centre;
+        const double r0 = distance(a, c), r1 = distance(b, c);
+        const double a0 = std::atan2(a.y - c.y, a.x - c.x);
+        double sweep = std::atan2(b.y - c.y, b.x - c.x) - a0;
+        if (m.motion == 3 && sweep <= 0) sweep += 2 * pi;
+        if (m.motion == 2 && sweep >= 0) sweep -= 2 * pi;
+        const int n = std::clamp(int(std::abs(sweep) * r0 / .002), 2, 64);
+        for (int k = 0; k <= n; ++k) {
+            const double f = double(k) / n;
+            const double r = r0 + f * (r1 - r0), an = a0 + f * sweep;
+            sample({c.x + r * std::cos(an), c.y + r * std::sin(an)});
+        }
+    }
+
+private:
+    void sample(point p) {
+        const double turns = std::floor((std::atan2(p.y, p.x) - start_) / pitch_);
+        const double back = -turns * pitch_;
+        const point q{std::cos(back) * p.x - std::sin(back) * p.y,
+                      std::sin(back) * p.x + std::cos(back) * p.y};
+        // Nearer than the offset and a thousandth beyond it: a deviation beyond that is
+        // reported as the thousandth.
+        const double reach = offset_ + .001;
+        *worst_ = std::max(*worst_, std::abs(distance_within(index_, rows_, q, reach) - offset_));
+    }
+    std::vector<piece> rows_;
+    piece_index index_;
+    double start_, pitch_, per_inch_;
+    double offset_ = 0;
+    double* worst_ = nullptr;
+};
+
+polar_point polar_of(point p) { return {norm(p), std::atan2(p.y, p.x)}; }
+
+// The moves as G-code through the tool-path text, read back as they are handed on.
+class program_writer {
+public:
+    program_writer(const program_head& head, const text_piece_writer& out, deviation_meter& meter)
+        : reader_([&meter](const read_move& m) { meter.move(m); }),
+          text_([this, out](std::string_view piece) {
+              reader_.feed(piece);
+              out(piece);
+          }),
+          gcode_(head.format, head.resolution, head.unit, moves_, text_) {}
+
+    void line(std::string_view words) {
+        flush();
+        text_.line(words);
+    }
+    void rapid(point p) { gcode_.rapid_line(polar_of(p)); }
+    void move(const piece& p) {
+        path_move m;
+        const polar_point e = polar_of(p.end);
+        m.radius = e.radius;
+        m.angle = e.angle;
+        if (p.is_arc()) {
+            m.shape = move_shape::arc;
+            m.bulge = bulge_of(p);
+        }
+        buffer_.moves.push_back(m);
+        if (buffer_.moves.size() >= 4096) flush();
+    }
+    // Everything so far handed on, so that what follows is read as such.
+    void flush() {
+        gcode_.moves(buffer_);
+        buffer_.clear();
+        text_.finish();
+    }
+
+private:
+    program_moves reader_;
+    plot_text text_;
+    move_kind moves_ = move_kind::none;
+    tool_path_text gcode_;
+    tooth_path buffer_;
+};
+
+std::string number(double v) { return format_general(v); }
+
+}  // namespace
+
+bool wire_report::any_left() const {
+    return std::any_of(passes.begin(), passes.end(),
+                       [](const pass_report& p) { return !p.left.empty(); });
+}
+
+planned plan_wire_program(const wire_request& request, const path_choices& choices,
+                          double resolution_inches, const std::optional<outline_fit>& fit,
+                          const gear_record& gear, const tooth_form& form) {
+    planned out;
+    wire_plan plan;
+    plan.request = request;
+    plan.teeth = checked::to_int32(gear.tooth_count);
+    plan.pitch = 2 * checked::div(pi, gear.tooth_count);
+    plan.start = startangle_of(choices.axis);
+    plan.way_round = choices.direction == path_direction::ccw ? 1 : -1;
+    const double largest = *std::max_element(request.offsets.begin(), request.offsets.end());
+    if (!(request.lead_in > 3 * largest)) {
+        out.message = short_lead_in_message;
+        return out;
+    }
+    plan.lead_radius = request.lead_in / 3;
+    const flank_fit flank = fitted_flank(gear, form, fit);
+    // Material below half a grid step, or within the fit's own tolerance, is no place.
+    const double negligible = std::max(resolution_inches / 2, fit ? fit->tolerance : 0.0);
+    const bool from_tip = request.start == start_land::tip;
+    const double side = request.keep == keep_side::gear ? -1 : 1;
+    plan.outline = gear_chain(gear, flank, plan.start, from_tip, 1);
+    double clear = 0, leaves = 0;  // the largest offset leaving none, the smallest leaving one
+    for (double d : request.offsets) {
+        pitch_offset o = offset_pitch(gear, flank, plan.start, from_tip, side * d, negligible);
+        if (o.path.empty()) {
+            out.message = "Nothing of the path stays at offset " + number(d);
+            return out;
+        }
+        pass_report r;
+        r.offset = d;
+        for (std::int32_t p = 0; p < plan.teeth; ++p)
+            for (left_place place : o.places) {
+                place.angle += p * plan.pitch;
+                r.left.push_back(place);
+            }
+        if (!o.places.empty()) leaves = leaves == 0 ? d : std::min(leaves, d);
+        else clear = std::max(clear, d);
+        plan.report.passes.push_back(std::move(r));
+        plan.passes.push_back(std::move(o));
+    }
+    plan.report.largest_clear_offset =
+        largest_clear_offset(gear, flank, plan.start, from_tip, side, clear, leaves, negligible);
+    // The tab must leave some of the shortest contour to cut.
+    const bool computed = request.compensate == compensation::computed;
+    for (const pitch_offset& o : plan.passes) {
+        const loop_path loop(computed ? o.path : plan.outline, plan.pitch, plan.teeth);
+        if (!(request.tab < loop.length())) {
+            out.message = long_tab_message;
+            return out;
+        }
+    }
+    out.plan = std::move(plan);
+    return out;
+}
+
+wire_report write_wire_program(const wire_plan& plan, const program_head& head,
+                               const tooth_form& form, const text_piece_writer& out) {
+    const wire_request& q = plan.request;
+    const gear_record& gear = *head.gear;
+    const bool computed = q.compensate == compensation::computed;
+    const bool from_tip = q.start == start_land::tip;
+    const double side = q.keep == keep_side::gear ? -1 : 1;  // the tool's side, left of ccw
+    wire_report report = plan.report;
+    deviation_meter meter(gear, form, plan.start, from_tip, plan.pitch, units_per_inch(head.unit));
+    program_writer w(head, out, meter);
+
+    std::string passes("(KEEP ");
+    passes.append(q.keep == keep_side::gear ? "GEAR" : "OPENING");
+    passes.append(computed ? ", COMPUTED OFFSET, " : ", CONTROLLER COMPENSATION, ");
+    passes.append(std::to_string(q.offsets.size()));
+    passes.append(q.offsets.size() == 1 ? " PASS:" : " PASSES:");
+    for (double d : q.offsets) passes.append(" ").append(number(d));
+    w.line(program_comment(gear, head.gear_index));
+    w.line(passes + ")");
+    w.line(head.unit == length_unit::millimetre ? "G21 G90 G17 G40 G49 G94"
+                                                : "G20 G90 G17 G40 G49 G94");
+    w.line("F" + number(head.feed));
+
+    const int base = plan.way_round;
+    bool started = false;
+    point last_end;
+    const double r = plan.lead_radius;
+    const double lead = q.lead_in;
+    // One pass: lead-in at u0, the contour over `length` the way `dir` goes, lead-out.
+    const auto pass = [&](std::size_t i, double u0, double length, int dir, double* worst) {
+        const double d = q.offsets[i];
+        const double on = computed ? d : 0;  // the programmed path's distance from the outline
+        const loop_path loop(computed ? plan.passes[i].path : plan.outline, plan.pitch, plan.teeth);
+        const double rho = r - on;
+        const double beta = std::acos(rho / (lead - r));
+        // The frame at a point of the contour: the way the tool goes, and the tool's side.
+        const auto frame = [&](double u, point& at, point& t, point& n) {
+            at = loop.point_at_length(u);
+            const point ccw = loop.direction_at_length(u);
+            t = double(dir) * ccw;
+            n = side * left_of(ccw);
+        };
+        point q0, t, n;
+        frame(u0, q0, t, n);
+        const point c = q0 + (r - on) * n;
+        const point s = c + (lead - r) * n;
+        const point tangent = c + rho * (std::cos(beta) * n - std::sin(beta) * t);
+        const double turn = cross(t, n) > 0 ? 1 : -1;
+        if (!started) w.rapid(s);
+        else if (distance(s, last_end) > 0) w.move(make_line(last_end, s));
+        started = true;
+        w.line("(PASS " + std::to_string(i + 1) + " OFFSET " + number(d) + ")");
+        if (!computed) {
+            std::string on_word(turn > 0 ? "G41D" : "G42D");
+            on_word.append(std::to_string(i + 1));
+            w.line(on_word);
+        }
+        w.move(make_line(s, tangent));
+        const point from = tangent - c;
+        w.move(make_arc(c, rho, std::atan2(from.y, from.x), turn * (pi - beta)));
+        w.flush();
+        meter.measure(on, worst);
+        loop.walk(u0, length, dir, [&](const piece& p) { w.move(p); });
+        w.flush();
+        meter.measure(0, nullptr);
+        point q1, t1, n1;
+        frame(u0 + dir * length, q1, t1, n1);
+        const point c1 = q1 + (r - on) * n1;
+        const point to = q1 - c1;
+        const double turn1 = cross(t1, n1) > 0 ? 1 : -1;
+        const piece leave = make_arc(c1, rho, std::atan2(to.y, to.x), turn1 * (pi - beta));
+        w.move(leave);
+        if (!computed) w.line("G40");
+        last_end = c1 + (lead - r) * n1;
+        w.move(make_line(leave.end, last_end));
+    };
+
+    for (std::size_t i = 0; i < q.offsets.size(); ++i) {
+        const loop_path loop(computed ? plan.passes[i].path : plan.outline, plan.pitch, plan.teeth);
+        const double whole = loop.length();
+        const double span_end = base > 0 ? whole - q.tab : q.tab;
+        const double length = whole - q.tab + (q.tab == 0 ? q.overlap : 0);
+        const bool backwards = q.alternate && i % 2 == 1;
+        double& worst = report.passes[i].max_deviation;
+        report.passes[i].pieces = loop.pieces();
+        report.passes[i].length = whole;
+        if (backwards) pass(i, span_end, length, -base, &worst);
+        else pass(i, 0, length, base, &worst);
+    }
+    if (q.tab > 0) {
+        const loop_path loop(computed ? plan.passes[0].path : plan.outline, plan.pitch, plan.teeth);
+        const double span_end = base > 0 ? loop.length() - q.tab : q.tab;
+        w.line("(CUT THROUGH THE TAB)");
+        w.line("M00");
+        pass(0, span_end, q.tab + q.overlap, base, &report.passes[0].max_deviation);
+    }
+    w.line("M2");
+    w.flush();
+    return report;
+}
+
+std::string left_places_message(const wire_report& report) {
+    std::string offsets;
+    std::size_t places = 0;
+    for (const pass_report& p : report.passes) {
+        if (p.left.empty()) continue;
+        offsets += (offsets.empty() ? "" : ", ") + number(p.offset);
+        places = std::max(places, p.left.size());
+    }
+    if (offsets.empty()) return {};
+    return "The tool cannot reach " + std::to_string(places) + " places at offset " + offsets +
+           "; the largest offset that reaches everything is " + number(report.largest_clear_offset);
+}
+
+}  // namespace pinaxel
