@@ -84,6 +84,14 @@ private:
         const point ta = direction_at(a, 1), tb = direction_at(b, 0);
         const double turn = std::atan2(cross(ta, tb), dot(ta, tb));
         const point v = b.start;
+        // Pieces that meet all but tangentially (a fillet on the root circle, turning by
+        // a ten-millionth of a radian): their offsets' crossing is lost in the rounding of
+        // two nearly tangent circles, and a straight step of D times the turn, a few
+        // billionths of an inch, joins them instead.
+        if (std::abs(turn) < 1e-6) {
+            out_.push_back({make_line(e, st), -1, false});
+            return;
+        }
         if (turn * s_ < 0) {  // convex seen from the tool: roll round the corner
             const double from = std::atan2(e.y - v.y, e.x - v.x);
             piece roll = make_arc(v, std::abs(s_), from, turn);
@@ -152,12 +160,45 @@ struct slice {
 
 }  // namespace
 
+namespace {
+
+// The square of the distance from q to a box: 0 inside it.
+double box_distance_squared(const box& b, point q) {
+    const double dx = std::max({b.x0 - q.x, 0.0, q.x - b.x1});
+    const double dy = std::max({b.y0 - q.y, 0.0, q.y - b.y1});
+    return dx * dx + dy * dy;
+}
+
+// The distance from q to p, or something not below `bound` when it is not below it.
+double distance_below(const piece& p, point q, double bound) {
+    if (p.is_arc()) return nearest_on(p, q).distance;
+    const point d = p.end - p.start, w = q - p.start;
+    const double dd = dot(d, d);
+    const double t = dd > 0 ? std::clamp(dot(w, d) / dd, 0.0, 1.0) : 0;
+    const point off = w - t * d;
+    const double squared = dot(off, off);
+    return squared >= bound * bound ? bound : std::sqrt(squared);
+}
+
+}  // namespace
+
 double distance_within(const piece_index& index, std::span<const piece> pieces, point q,
                        double reach) {
     double best = reach;
-    index.near(box{q.x, q.y, q.x, q.y}, reach,
-               [&](std::size_t k) { best = std::min(best, nearest_on(pieces[k], q).distance); });
+    index.near(box{q.x, q.y, q.x, q.y}, reach, [&](std::size_t k) {
+        if (box_distance_squared(index.bounds(k), q) >= best * best) return;
+        best = std::min(best, distance_below(pieces[k], q, best));
+    });
     return best;
+}
+
+bool any_nearer(const piece_index& index, std::span<const piece> pieces, point q, double limit) {
+    bool found = false;
+    index.near(box{q.x, q.y, q.x, q.y}, limit, [&](std::size_t k) {
+        if (found || box_distance_squared(index.bounds(k), q) >= limit * limit) return;
+        found = distance_below(pieces[k], q, limit) < limit;
+    });
+    return found;
 }
 
 chain_offset offset_chain(std::span<const piece> chain, bool closed, double s) {
@@ -183,9 +224,13 @@ chain_offset offset_chain(std::span<const piece> chain, bool closed, double s) {
             if (j <= k) return;
             const bool after = j == k + 1;
             const bool wrap = closed && k == 0 && j == n - 1;
+            // Two arcs that meet tangentially cross, in rounding, within about
+            // sqrt(epsilon) times their radius of the point they share.
+            const double shared_slack =
+                same * 1e3 + 1e-7 * std::max(raw[k].p.radius, raw[j].p.radius);
             for (const crossing& c : crossings_of(raw[k].p, raw[j].p)) {
-                if (after && distance(c.at, raw[k].p.end) <= same * 1e3) continue;
-                if (wrap && distance(c.at, raw[k].p.start) <= same * 1e3) continue;
+                if (after && distance(c.at, raw[k].p.end) <= shared_slack) continue;
+                if (wrap && distance(c.at, raw[k].p.start) <= shared_slack) continue;
                 const std::size_t node = nodes.add();
                 cuts[k].push_back({c.ta, node});
                 cuts[j].push_back({c.tb, node});
@@ -265,7 +310,11 @@ chain_offset offset_chain(std::span<const piece> chain, bool closed, double s) {
     // ends and points spread over it rather than by every piece.
     const piece_index chain_index(chain);
     const double d = std::abs(s);
-    const double near_limit = d * (1 - 1e-9) - same;
+    // Rounding in a distance from an arc grows with its radius (a fitted piece that is
+    // nearly straight has a very large one).
+    double widest = 0;
+    for (const piece& p : chain) widest = std::max(widest, p.radius);
+    const double near_limit = d * (1 - 1e-9) - same - 1e-14 * widest;
     constexpr std::size_t judged_ends = 8, judged_between = 48;
     for (slice& sl : slices) {
         const std::size_t stride =
@@ -279,7 +328,7 @@ chain_offset offset_chain(std::span<const piece> chain, bool closed, double s) {
             const bool end = i < judged_ends || i + judged_ends >= sl.count;
             if (!end && i % stride != 0) continue;
             for (double t : {.25, .5, .75}) {
-                if (distance_within(chain_index, chain, point_at(sp.raw.p, t), d) < near_limit) {
+                if (any_nearer(chain_index, chain, point_at(sp.raw.p, t), near_limit)) {
                     sl.valid = false;
                     break;
                 }

@@ -47,5 +47,7 @@ chain_offset offset_chain(std::span<const piece> chain, bool closed, double dist
 // within `reach`; `reach` itself when none is nearer.
 double distance_within(const piece_index& index, std::span<const piece> pieces, point q,
                        double reach);
+// Whether some piece lies nearer to q than `limit`.
+bool any_nearer(const piece_index& index, std::span<const piece> pieces, point q, double limit);
 
 }  // namespace pinaxel

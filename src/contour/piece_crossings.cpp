@@ -110,7 +110,7 @@ piece_index::piece_index(std::span<const piece> pieces) {
         starts_.assign(2, 0);
         return;
     }
-    std::vector<box> boxes;
+    std::vector<box>& boxes = boxes_;
     boxes.reserve(pieces.size());
     all_ = bounds_of(pieces.front());
     for (const piece& p : pieces) {

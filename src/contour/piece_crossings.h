@@ -45,12 +45,16 @@ public:
             }
     }
 
+    // The bounds of piece k, as indexed.
+    const box& bounds(std::size_t k) const { return boxes_[k]; }
+
 private:
     struct cell_range {
         std::int64_t i0, j0, i1, j1;
     };
     cell_range cells_of(const box& b, double margin) const;
 
+    std::vector<box> boxes_;
     box all_;
     double cell_ = 1;
     std::int64_t columns_ = 1, rows_ = 1;

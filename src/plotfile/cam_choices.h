@@ -21,7 +21,7 @@ struct cam_choices {
     bool dxf_units = false;
     bool program = false;
     std::string feed = "10";  // inches per minute
-    wire_choices wire;        // an offset program in place of the path on the outline
+    wire_choices wire{};      // an offset program in place of the path on the outline
 };
 
 inline constexpr const char* bad_tolerance_message = "Tolerance must be a positive number";

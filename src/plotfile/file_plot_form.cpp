@@ -52,7 +52,8 @@ cam_choices file_plot_form::cam_options() const {
             .closed = Chkclosed.value() != 0,
             .dxf_units = false,
             .program = Chkprogram.value() != 0,
-            .feed = cam_choices{}.feed};
+            .feed = cam_choices{}.feed,
+            .wire = {}};
 }
 
 int file_plot_form::chosen_gear() const {

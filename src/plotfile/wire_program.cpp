@@ -235,8 +235,12 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
     }
     plan.lead_radius = request.lead_in / 3;
     const flank_fit flank = fitted_flank(gear, form, fit);
-    // Material below half a grid step, or within the fit's own tolerance, is no place.
-    const double negligible = std::max(resolution_inches / 2, fit ? fit->tolerance : 0.0);
+    // Material below half a grid step, or within the fit's own tolerance, is no place for
+    // a computed path. The controller judges the programmed outline itself: a piece it
+    // cannot follow is refused however little is left on it.
+    const double negligible = request.compensate == compensation::controller
+                                  ? 0.0
+                                  : std::max(resolution_inches / 2, fit ? fit->tolerance : 0.0);
     const bool from_tip = request.start == start_land::tip;
     const double side = request.keep == keep_side::gear ? -1 : 1;
     plan.outline = gear_chain(gear, flank, plan.start, from_tip, 1);
@@ -259,8 +263,22 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
         plan.report.passes.push_back(std::move(r));
         plan.passes.push_back(std::move(o));
     }
-    plan.report.largest_clear_offset =
-        largest_clear_offset(gear, flank, plan.start, from_tip, side, clear, leaves, negligible);
+    // Searched on the outline fitted with arcs where the rows themselves are written: the
+    // bisection offsets it some twenty times, the rows' thousands of pieces a pitch each
+    // time, and arcs within a hundred-thousandth find the same limit.
+    const flank_fit searched =
+        fit ? flank
+            : fitted_flank(gear, form,
+                           outline_fit{.tolerance = std::max(negligible, 1e-5),
+                                       .kind = fit_kind::arcs});
+    double reaching =
+        largest_clear_offset(gear, searched, plan.start, from_tip, side, clear, leaves, negligible);
+    // The rows must clear at the offset named, or it is searched below on the rows.
+    if (!fit && !offset_pitch(gear, flank, plan.start, from_tip, side * reaching, negligible, true)
+                     .places.empty())
+        reaching = largest_clear_offset(gear, flank, plan.start, from_tip, side, clear, reaching,
+                                        negligible);
+    plan.report.largest_clear_offset = reaching;
     // The tab must leave some of the shortest contour to cut.
     const bool computed = request.compensate == compensation::computed;
     for (const pitch_offset& o : plan.passes) {
