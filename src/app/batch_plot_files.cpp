@@ -70,7 +70,7 @@ void add_wire_options(CLI::App& app, wire_choices& w) {
     need_offset.push_back(app.get_option("--keep"));
     need_offset.push_back(app.add_option("--lead-in", w.lead_in,
                                          "start L from the contour on the tool's side, on the\n"
-                                         "normal through a land middle (default: four times the\n"
+                                         "normal through a land middle (default: ten times the\n"
                                          "largest offset), inches"));
     need_offset.push_back(choose_by_word_option(
         app.add_option("--start", w.start,

@@ -321,7 +321,8 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
     const double r = plan.lead_radius;
     const double lead = q.lead_in;
     // One pass: lead-in at u0, the contour over `length` the way `dir` goes, lead-out.
-    const auto pass = [&](std::size_t i, double u0, double length, int dir, double* worst) {
+    const auto pass = [&](std::size_t i, const std::string& title, double u0, double length,
+                          int dir, double* worst) {
         const double d = q.offsets[i];
         const double on = computed ? d : 0;  // the programmed path's distance from the outline
         const loop_path loop(computed ? plan.passes[i].path : plan.outline, plan.pitch, plan.teeth);
@@ -343,7 +344,7 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
         if (!started) w.rapid(s);
         else if (distance(s, last_end) > 0) w.move(make_line(last_end, s));
         started = true;
-        w.line("(PASS " + std::to_string(i + 1) + " OFFSET " + number(d) + ")");
+        w.line("(" + title + " OFFSET " + number(d) + ")");
         if (!computed) {
             std::string on_word(turn > 0 ? "G41D" : "G42D");
             on_word.append(std::to_string(i + 1));
@@ -378,15 +379,16 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
         double& worst = report.passes[i].max_deviation;
         report.passes[i].pieces = loop.pieces();
         report.passes[i].length = whole;
-        if (backwards) pass(i, span_end, length, -base, &worst);
-        else pass(i, 0, length, base, &worst);
+        const std::string title = "PASS " + std::to_string(i + 1);
+        if (backwards) pass(i, title, span_end, length, -base, &worst);
+        else pass(i, title, 0, length, base, &worst);
     }
     if (q.tab > 0) {
         const loop_path loop(computed ? plan.passes[0].path : plan.outline, plan.pitch, plan.teeth);
         const double span_end = base > 0 ? loop.length() - q.tab : q.tab;
         w.line("(CUT THROUGH THE TAB)");
         w.line("M00");
-        pass(0, span_end, q.tab + q.overlap, base, &report.passes[0].max_deviation);
+        pass(0, "TAB", span_end, q.tab + q.overlap, base, &report.passes[0].max_deviation);
     }
     w.line("M2");
     w.flush();

@@ -37,7 +37,9 @@ std::optional<wire_request> read_wire_request(const wire_choices& wire, interact
         rest.remove_prefix(comma + 1);
     }
     const double largest = *std::max_element(q.offsets.begin(), q.offsets.end());
-    const std::optional<double> lead = positive(wire.lead_in, 4 * largest);
+    // A lead arc of a third of the lead-in, over three times the offset: a controller that
+    // compensates offsets it to two thirds of its radius without a tight corner anywhere.
+    const std::optional<double> lead = positive(wire.lead_in, 10 * largest);
     if (!lead) {
         io.message(bad_lead_in_message);
         return std::nullopt;
