@@ -34,7 +34,7 @@ struct wire_choices {
     keep_side keep = keep_side::gear;
     std::string passes;  // one offset, or offsets joined by commas; empty: no offset
     bool alternate = false;
-    std::string lead_in;              // empty: four times the largest offset
+    std::string lead_in;              // empty: ten times the largest offset
     std::optional<start_land> start;  // unset: the tip for a gear, the root for an opening
     std::string overlap;              // empty: 0
     std::string tab;                  // empty: none

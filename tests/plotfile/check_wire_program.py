@@ -69,26 +69,42 @@ def to_middle(p):
     return np.stack([c * p[:, 0] - s * p[:, 1], s * p[:, 0] + c * p[:, 1]], axis=1)
 
 
+seg_lo = np.minimum(seg_a, seg_b)
+seg_hi = np.maximum(seg_a, seg_b)
+
+
 def signed_distance(p):
     """Distance to the outline, negative on the part's side."""
     p = to_middle(p)
     out = np.empty(len(p))
-    for k in range(0, len(p), 512):
-        chunk = p[k:k + 512]
-        w = chunk[:, None, :] - seg_a[None, :, :]
-        t = np.clip((w * seg_d[None]).sum(axis=2) / seg_len2[None], 0, 1)
-        near = seg_a[None] + t[:, :, None] * seg_d[None]
-        d2 = ((chunk[:, None, :] - near) ** 2).sum(axis=2)
-        best = d2.argmin(axis=1)
-        dist = np.sqrt(d2[np.arange(len(chunk)), best])
+    order = np.argsort(np.arctan2(p[:, 1], p[:, 0]))  # chunks of neighbouring points
+    for k in range(0, len(p), 256):
+        at = order[k:k + 256]
+        chunk = p[at]
+        # The pieces near the chunk first; all of them where a point finds none within
+        # the margin, since a nearer one could lie beyond it.
+        margin = .05
+        for attempt in range(2):
+            lo, hi = chunk.min(axis=0) - margin, chunk.max(axis=0) + margin
+            near_box = np.flatnonzero(((seg_hi >= lo) & (seg_lo <= hi)).all(axis=1)) if attempt == 0 \
+                else np.arange(len(seg_a))
+            if len(near_box) == 0:
+                continue
+            a, d, l2 = seg_a[near_box], seg_d[near_box], seg_len2[near_box]
+            w = chunk[:, None, :] - a[None, :, :]
+            t = np.clip((w * d[None]).sum(axis=2) / l2[None], 0, 1)
+            near = a[None] + t[:, :, None] * d[None]
+            d2 = ((chunk[:, None, :] - near) ** 2).sum(axis=2)
+            best = d2.argmin(axis=1)
+            dist = np.sqrt(d2[np.arange(len(chunk)), best])
+            if attempt == 1 or dist.max() <= margin:
+                break
         # The side from the nearest piece: the outline runs counter-clockwise, the gear
         # on its left.
-        rows = np.arange(len(chunk))
-        crs = seg_d[best, 0] * (chunk[:, 1] - seg_a[best, 1]) - seg_d[best, 1] * (chunk[:, 0] - seg_a[best, 0])
+        crs = d[best, 0] * (chunk[:, 1] - a[best, 1]) - d[best, 1] * (chunk[:, 0] - a[best, 0])
         inside = crs > 0
         part_side = inside if keep == "gear" else ~inside
-        out[k:k + 512] = np.where(part_side & (dist > 1e-9), -dist, dist)
-        del rows
+        out[at] = np.where(part_side & (dist > 1e-9), -dist, dist)
     return out
 
 
