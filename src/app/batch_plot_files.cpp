@@ -92,7 +92,8 @@ void add_wire_options(CLI::App& app, wire_choices& w) {
         std::map<std::string, compensation>{{"computed", compensation::computed},
                                             {"controller", compensation::controller}},
         "computed|controller"));
-    app.parse_complete_callback([need_offset, offset, passes] {
+    // The final callback, as the parse-complete one is the design file's.
+    app.final_callback([need_offset, offset, passes] {
         if (offset->count() > 0 || passes->count() > 0) return;
         for (const CLI::Option* o : need_offset)
             if (o->count() > 0)

@@ -68,6 +68,23 @@ done <<'EOF2'
 EOF2
 check 0 "" -n 20.5 -p 10 -c -a "20 Stub"
 check refused "--fit requires --tolerance" -n 20 -p 10 -c --dxf t.dxf --fit arcs
+# The options of an offset program: refused without an offset, or where they cannot make
+# one (a message, exit 1 and no file).
+check refused "--tab: needs --offset or --passes" -n 20 -p 10 -c --tool-path p.ngc --tab .05
+check refused "--alternate requires --passes" -n 20 -p 10 -c --tool-path p.ngc --offset .0065 --alternate
+check refused "--passes excludes --offset" -n 20 -p 10 -c --tool-path p.ngc --offset .0065 --passes .0065
+check refused "--offset requires --tool-path" -n 20 -p 10 -c --offset .0065
+while IFS='|' read -r message options; do
+  # shellcheck disable=SC2086
+  check 1 "$message" -n 20 -p 10 -c --tool-path p.ngc $options
+done <<'EOF2'
+Each offset must be a positive number|--path-plot whole-od --format g01 --passes .0085,,.0065
+Each offset must be a positive number|--path-plot whole-od --format g01 --offset -1
+Lead-in must be more than three times the largest offset|--path-plot whole-od --format g01 --offset .0065 --lead-in .0195
+Tab must be shorter than the contour|--path-plot whole-od --format g01 --offset .0065 --tab 20
+An offset program cuts the whole gear|--path-plot space --format g01 --offset .0065
+An offset program needs a G-code format|--path-plot whole-od --format xy --offset .0065
+EOF2
 check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10
 # The JSON indent is bounded, and a number option given as '' is refused, not read as 0.
