@@ -11,6 +11,7 @@
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
+#include "geometry/pitch_text.h"
 #include "platform/escaped_error.h"
 #include "platform/interaction.h"
 #include "platform/number_text.h"
@@ -60,7 +61,7 @@ namespace {
 // Stores the typed texts in the record as the form's change handlers do.
 void type_fields(gear_record& r, const batch_request& q) {
     r.pressure_angle = text_to_number(q.pressure_angle);
-    r.diametral_pitch = text_to_number(q.diametral_pitch);
+    r.diametral_pitch = diametral_pitch_of_text(q.diametral_pitch);
     r.tooth_count = text_to_number(q.tooth_count);
 }
 
