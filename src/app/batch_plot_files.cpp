@@ -97,7 +97,8 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
                        "--tolerance and --feed: inches, or millimetres ($INSUNITS 4 in a\n"
                        "DXF, an SVG in mm, G21 in a --program)")
             ->default_str("in"),
-        std::map<std::string, length_unit>{{"in", length_unit::in}, {"mm", length_unit::mm}},
+        std::map<std::string, length_unit>{{"in", length_unit::inch},
+                                           {"mm", length_unit::millimetre}},
         "in|mm");
     choose_by_word(
         app.add_option("--dxf-version", q.cam.version,

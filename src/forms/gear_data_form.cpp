@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "geometry/field_reading.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
 #include "geometry/pitch_text.h"
@@ -49,7 +50,9 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
             })),
       commands(app, state.gears, store, covers, meter, io, std::move(increment_text),
                per_gear<wirelist::generate_controls>([&](int k) {
-                   return wirelist::generate_controls{outside_diameter_text(k)};
+                   return wirelist::generate_controls{
+                       outside_diameter_text(k),
+                       [this, k](gear_field f) { return field_text(k, f); }};
                })),
       state_(state),
       io_(io) {
@@ -106,10 +109,7 @@ toolkit::text_box& gear_data_form::field_box(int k, gear_field field) {
 // field keeps the value it had. The Diam. Pitch box also takes a module ("m 2.5").
 void gear_data_form::field_change(int k, gear_field field) {
     trapped([&] {
-        const std::string& typed = field_box(k, field).text();
-        field_of(record(k), field) = field == gear_field::diametral_pitch
-                                         ? diametral_pitch_of_text(typed)
-                                         : text_to_number(typed);
+        field_of(record(k), field) = field_text_value(field, field_box(k, field).text());
     });
     store.unloadwire(k);
 }
@@ -137,13 +137,37 @@ void gear_data_form::write_fields(const field_writes& writes) {
     });
 }
 
+std::string gear_data_form::field_text(int k, gear_field field) {
+    if (field == gear_field::pressure_angle) return pressure_angle_boxes(k).text();
+    return field_box(k, field).text();
+}
+
+bool gear_data_form::usable_texts(int k, std::span<const gear_field> fields) {
+    const std::string problem =
+        first_field_problem(k, fields, [&](gear_field f) { return field_text(k, f); });
+    if (!problem.empty()) io_.message(problem);
+    return problem.empty();
+}
+
 void gear_data_form::calculate(int k) {
+    if (!usable_texts(k, calculate_values_fields)) return;
     write_fields(calculate_values(record(k), k, pressure_angle_boxes(k).text(), io_));
 }
 
-void gear_data_form::maximum_fillet(int k) { write_fields(max_fillet(record(k), k, io_)); }
+void gear_data_form::maximum_fillet(int k) {
+    if (!usable_texts(k, max_fillet_fields)) return;
+    write_fields(max_fillet(record(k), k, io_));
+}
 
 void gear_data_form::mold() {
+    if (!usable_texts(0, all_fields)) return;
+    for (const auto& [which, box] : {std::pair{allowance::cavity_expansion, &expansion_text},
+                                     std::pair{allowance::electrode_overburn, &overburn_text}}) {
+        if (const std::string problem = allowance_problem(which, box->text()); !problem.empty()) {
+            io_.message(problem);
+            return;
+        }
+    }
     store.unloadwire(1);
     store.unloadwire(2);
     write_fields(derive_mold(state_.gears, io_));

@@ -1,25 +1,27 @@
 #pragma once
-// The unit a file's lengths are written in. A design is always held in inches (the data
-// file stores inches, every computation works in them); a plot file or a report may be
-// written in millimetres instead, each length times 25.4, and the lengths typed for it
-// (a resolution, a tolerance, a feed per minute) are then read in millimetres as well.
+// The length unit a plot file is written in. Designs are in inches inside (and in the data
+// file); a file in millimetres has every length times 25.4, and the lengths typed for it
+// (the resolution, the tolerance, the feed per minute) and the limits of a controller are
+// read in the file's unit.
 //
-//   const double k = per_inch(length_unit::mm);   // 25.4: 2 in -> 50.8 mm
+//   units_per_inch(length_unit::millimetre)   // 25.4: 2 in -> 50.8 mm
 
 #include <string_view>
 
 namespace pinaxel {
 
-enum class length_unit { in, mm };
+enum class length_unit { inch, millimetre };
 
-inline constexpr double mm_per_inch = 25.4;
+inline constexpr double millimetres_per_inch = 25.4;
 
-// How many of `unit` make an inch.
-constexpr double per_inch(length_unit unit) { return unit == length_unit::mm ? mm_per_inch : 1.0; }
+// 1 for inches, 25.4 for millimetres.
+inline constexpr double units_per_inch(length_unit unit) {
+    return unit == length_unit::millimetre ? millimetres_per_inch : 1.0;
+}
 
-// "in" or "mm", as the command line and the files' comments name them.
-constexpr std::string_view unit_word(length_unit unit) {
-    return unit == length_unit::mm ? "mm" : "in";
+// "in" or "mm", as the command line and an SVG's sizes name them.
+inline constexpr std::string_view unit_word(length_unit unit) {
+    return unit == length_unit::millimetre ? "mm" : "in";
 }
 
 }  // namespace pinaxel

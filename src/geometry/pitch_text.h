@@ -12,10 +12,20 @@
 // is P 0, a value still missing. A module so small that its pitch is beyond the double
 // range raises 6 (Overflow), as a typed pitch of that size does.
 
+#include <optional>
 #include <string_view>
+
+#include "geometry/field_write.h"
 
 namespace pinaxel {
 
 double diametral_pitch_of_text(std::string_view text);
+
+// The module text of a pitch text, what follows its "m"; nothing for a pitch typed as P.
+std::optional<std::string_view> module_text(std::string_view pitch_text);
+
+// The number a gear field's text stores: the pitch as above for the Diam. Pitch box, the
+// number the text starts with for every other field.
+double field_text_value(gear_field field, std::string_view text);
 
 }  // namespace pinaxel

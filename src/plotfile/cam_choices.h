@@ -29,7 +29,7 @@ struct cam_choices {
     std::string feed = "10";  // `units` per minute
     dxf_version version = dxf_version::r12;
     // The unit of every length written and of the tolerance, resolution and feed typed.
-    length_unit units = length_unit::in;
+    length_unit units = length_unit::inch;
 };
 
 inline constexpr const char* bad_tolerance_message = "Tolerance must be a positive number";
@@ -55,8 +55,8 @@ struct cam_outline_request {
     bool closed = false;
     bool dxf_units = false;  // R12: the HEADER naming the unit (always there in millimetres)
     dxf_version version = dxf_version::r12;
-    length_unit units = length_unit::in;  // the unit the design handed over is in
-    std::string layer = "PINAXEL";        // the layer of an R2000 drawing's entities
+    length_unit units = length_unit::inch;  // the unit the design handed over is in
+    std::string layer = "PINAXEL";          // the layer of an R2000 drawing's entities
 };
 
 }  // namespace pinaxel

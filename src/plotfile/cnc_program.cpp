@@ -5,11 +5,12 @@
 namespace pinaxel {
 
 std::string program_comment(const gear_record& gear, int gear_index, length_unit unit) {
-    const double k = per_inch(unit);
+    const double k = units_per_inch(unit);
     const std::string size =
-        unit == length_unit::mm
-            ? "M " + format_general(gear.diametral_pitch > 0 ? mm_per_inch / gear.diametral_pitch
-                                                             : 0.0)
+        unit == length_unit::millimetre
+            ? "M " + format_general(gear.diametral_pitch > 0
+                                        ? millimetres_per_inch / gear.diametral_pitch
+                                        : 0.0)
             : "P " + format_general(gear.diametral_pitch);
     return "(PINAXEL GEAR " + std::to_string(gear_index + 1) + ": " +
            format_general(gear.tooth_count) + " TEETH, " + size + ", PA " +
@@ -22,8 +23,8 @@ cnc_program::cnc_program(const gear_record& gear, int gear_index, double feed, l
                          text_piece_writer out)
     : out_(std::move(out)), feed_word_("F") {
     feed_word_ += format_general(feed);
-    const char* modes = unit == length_unit::mm ? "\r\nG21 G90 G17 G40 G49 G94\r\n"
-                                                : "\r\nG20 G90 G17 G40 G49 G94\r\n";
+    const char* modes = unit == length_unit::millimetre ? "\r\nG21 G90 G17 G40 G49 G94\r\n"
+                                                        : "\r\nG20 G90 G17 G40 G49 G94\r\n";
     out_(program_comment(gear, gear_index, unit) + modes);
 }
 

@@ -28,7 +28,7 @@ namespace pinaxel {
 // The comment line: `gear_index` 0..2 names the gear of the set (`gear` in inches), its
 // sizes in `unit`.
 std::string program_comment(const gear_record& gear, int gear_index,
-                            length_unit unit = length_unit::in);
+                            length_unit unit = length_unit::inch);
 
 class cnc_program {
 public:

@@ -6,8 +6,8 @@ namespace pinaxel {
 
 design_in_unit::design_in_unit(const gear_record& gear, const tooth_form& form, length_unit unit)
     : gear_(gear), form_(form) {
-    if (unit == length_unit::in) return;
-    const double k = per_inch(unit);
+    if (unit == length_unit::inch) return;
+    const double k = units_per_inch(unit);
     gear_record g = gear;
     g.diametral_pitch = gear.diametral_pitch / k;  // teeth per unit of pitch diameter
     for (double gear_record::*length :

@@ -6,7 +6,7 @@
 // resolution, the tolerance and the feed then read in millimetres as well. Inches hand on
 // the design itself, nothing copied, so an inch file keeps its bytes.
 //
-//   const design_in_unit mm(gear, form, length_unit::mm);
+//   const design_in_unit mm(gear, form, length_unit::millimetre);
 //   dxfplot(choices, mm.gear(), mm.form(), out);   // coordinates in millimetres
 
 #include <optional>

@@ -137,9 +137,9 @@ outline_report dxfplot_cam(const dxf_choices& choices, const cam_outline_request
                            const text_piece_writer& out) {
     if (cam.version == dxf_version::r2000) return dxfplot_r2000(choices, cam, gear, form, out);
     plot_text text(out);
-    if (cam.dxf_units || cam.units == length_unit::mm) {
+    if (cam.dxf_units || cam.units == length_unit::millimetre) {
         text.put(units_header_head);
-        text.put(cam.units == length_unit::mm ? millimetre_units : inch_units);
+        text.put(cam.units == length_unit::millimetre ? millimetre_units : inch_units);
         text.put(units_header_end);
     }
     for (std::string_view v : {"  0", "SECTION", "  2", "ENTITIES"}) text.line(v);

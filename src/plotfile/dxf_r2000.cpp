@@ -110,7 +110,7 @@ private:
 };
 
 void header(groups& g, const cam_outline_request& cam, std::uint64_t seed) {
-    const bool mm = cam.units == length_unit::mm;
+    const bool mm = cam.units == length_unit::millimetre;
     g.section("HEADER");
     g.put(9, "$ACADVER");
     g.put(1, "AC1015");
@@ -389,8 +389,8 @@ std::string gear_layer_name(const gear_record& gear, int gear_index, length_unit
         "GEAR" + std::to_string(gear_index + 1) + "-" + format_general(gear.tooth_count) + "T";
     // A design loaded with its diameters alone may hold no pitch.
     if (!(gear.diametral_pitch > 0)) return name;
-    return name + (unit == length_unit::mm
-                       ? "-M" + format_general(mm_per_inch / gear.diametral_pitch)
+    return name + (unit == length_unit::millimetre
+                       ? "-M" + format_general(millimetres_per_inch / gear.diametral_pitch)
                        : "-P" + format_general(gear.diametral_pitch));
 }
 

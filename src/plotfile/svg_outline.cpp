@@ -191,7 +191,7 @@ void svg_file(const text_piece_writer& out, length_unit unit, Draw draw) {
     bounds box;
     draw(box);
     if (box.empty()) box.min_x = box.max_x = box.min_y = box.max_y = 0;
-    const double stroke = hairline * per_inch(unit);
+    const double stroke = hairline * units_per_inch(unit);
     const std::string size_unit(unit_word(unit));
     // A margin of a few hairlines, so the stroke along the edge is not cut off.
     const double margin = 4 * stroke;

@@ -17,7 +17,7 @@
 namespace pinaxel {
 
 void svgplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
-             const text_piece_writer& out, length_unit unit = length_unit::in);
+             const text_piece_writer& out, length_unit unit = length_unit::inch);
 
 // The outline for CAM (cam_outline.h): the flanks fitted within a tolerance, straight
 // ("L") or arcs ("A"), and with `closed` one path ending "Z". The same file as svgplot's

@@ -101,8 +101,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
             io.message(bad_resolution_message);
             return false;
         }
-        const design_in_unit design(gear, form, cam.units);
-        if (!resolution_follows_teeth(*resolution, design.gear())) {
+        if (!resolution_follows_teeth(*resolution / units_per_inch(cam.units), gear)) {
             io.message(coarse_resolution_message);
             return false;
         }
@@ -131,9 +130,9 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
         write_text_file(files, name, [&](const text_piece_writer& put) {
             const auto path = [&](const text_piece_writer& to) {
                 if (fit)
-                    reached = textplot_fitted(choices, *resolution, *fit, design.gear(),
-                                              design.form(), moves, to);
-                else textplot(choices, *resolution, design.gear(), design.form(), moves, to);
+                    reached = textplot_fitted(choices, *resolution, *fit, gear, form, moves, to,
+                                              cam.units);
+                else textplot(choices, *resolution, gear, form, moves, to, cam.units);
             };
             if (!feed) return path(put);
             cnc_program program(gear, gear_index, *feed, cam.units, put);

@@ -66,10 +66,11 @@ def scaled(name, inch, mm, slack):
 with tempfile.TemporaryDirectory() as work:
     # Outlines: the numbers are written to 15 digits, so the two agree to about that.
     for gear in (standard, undercut):
-        for extra in ([], ["--dxf-version", "r2000"],
-                      ["--dxf-version", "r2000", "--closed"], ["--closed", "--dxf-plot", "tooth"]):
+        for extra in (["--dxf-plot", "whole-space"], ["--dxf-plot", "whole-tooth", "--dxf-version", "r2000"],
+                      ["--dxf-plot", "whole-space", "--dxf-version", "r2000", "--closed"],
+                      ["--dxf-plot", "tooth", "--closed"]):
             name = "%s %s" % (" ".join(gear), " ".join(extra))
-            args = gear + ["--dxf-plot", "whole-space"] + extra
+            args = gear + extra
             batch_json(args + ["--dxf", "in.dxf", "--svg", "in.svg"], work)
             batch_json(args + ["--dxf", "mm.dxf", "--svg", "mm.svg", "--units", "mm"], work)
             (li, ai), (lm, am) = (entity_values(os.path.join(work, f)) for f in ("in.dxf", "mm.dxf"))
