@@ -59,7 +59,7 @@ std::string hex(std::uint64_t h) {
 }
 
 // Group lines: the code right-aligned in three columns, then the value, each line ended
-// by CR LF.
+// by CR LF; numbers in the pattern "0.###############" of the R12 drawing.
 class groups {
 public:
     explicit groups(plot_text& text) : text_(text) {}
@@ -77,7 +77,12 @@ public:
         text_.put_written(number_text_capacity, [v](char* at) { return write_dxf(at, v); });
         text_.end_line();
     }
-    void integer(int code, long long v) { put(code, std::to_string(v)); }
+    // An integer right-aligned in six columns, as R12 writes them: "     1".
+    void integer(int code, long long v) {
+        char value[24];
+        const int n = std::snprintf(value, sizeof value, "%6lld", v);
+        put(code, std::string_view(value, static_cast<std::size_t>(n)));
+    }
     void handle(int code, std::uint64_t h) { put(code, hex(h)); }
 
     // The opening of a table record: its type, handle, owner (the table) and the two
