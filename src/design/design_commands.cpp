@@ -64,8 +64,8 @@ void written_over(design_model& d, int k, gear_field field) {
     }
 }
 
-void generate_one(design_model& d, int k, std::string_view increment_text, interaction& io,
-                  interaction& said) {
+ucut_result generate_one(design_model& d, int k, std::string_view increment_text, interaction& io,
+                         interaction& said, bool name_missing) {
     const design_model::step step(d);
     gear_record record = d.record(k);
     generation_context ctx;
@@ -73,9 +73,9 @@ void generate_one(design_model& d, int k, std::string_view increment_text, inter
     // command is named with its gear, so that a Generate that does nothing says why.
     if (!prepare_generation(record, ctx, said)) {
         const std::string missing = missing_values_message(record);
-        if (record.tooth_count >= 3 && !missing.empty())
+        if (name_missing && record.tooth_count >= 3 && !missing.empty())
             gear_named_interaction{io, k}.message(missing);
-        return;
+        return {};
     }
     d.notify_generation_accepted(k);
     ucut_result result;
@@ -102,7 +102,9 @@ void generate_one(design_model& d, int k, std::string_view increment_text, inter
     if (!ran) {
         d.set_record(k, record);
         d.void_gear(k);
+        return {};
     }
+    return result;
 }
 
 }  // namespace
@@ -166,9 +168,9 @@ void mold(design_model& d, interaction& io) {
     for (int k : {1, 2}) d.set_calculation_source(k, {});
 }
 
-bool generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io) {
-    generate_one(d, k, increment_text, io, io);
-    return d.generated(k);
+ucut_result generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io,
+                          bool name_missing) {
+    return generate_one(d, k, increment_text, io, io, name_missing);
 }
 
 void generate_all(design_model& d, std::string_view increment_text, interaction& io) {
@@ -176,7 +178,7 @@ void generate_all(design_model& d, std::string_view increment_text, interaction&
     for (int k = 0; k < gear_count; ++k) {
         if (!may_use_gear(d, k, io)) continue;
         gear_named_interaction named{io, k};
-        generate_one(d, k, increment_text, io, named);
+        generate_one(d, k, increment_text, io, named, true);
     }
 }
 

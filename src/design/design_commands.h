@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "design/design_model.h"
+#include "generation/ucut.h"
 #include "geometry/field_write.h"
 #include "platform/interaction.h"
 
@@ -51,8 +52,11 @@ void mold(design_model& d, interaction& io);
 //   5. a pointed tooth's truncation written as its new outside diameter, which voids the
 //      gear as typing it would;
 //   6. the gear generated when both passes completed, else voided.
-// True when the gear was generated.
-bool generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io);
+// The result says whether the gear was generated and what a truncation made of its
+// outside diameter. With `name_missing` false the values missing are left for the caller
+// to name (the batch tool names them with the options that set them).
+ucut_result generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io,
+                          bool name_missing = true);
 // Generate All: Gears 1, 2 and 3 in turn, each tested on its own, every message naming
 // its gear ("Gear 2: Must generate at least 3 teeth"). A gear marked as made from older
 // values is generated only when the question about it is answered Yes.

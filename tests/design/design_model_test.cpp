@@ -68,7 +68,7 @@ struct model : ::testing::Test {
 
 TEST_F(model, TypingStoresTheValueTheTextReadsAsAndVoidsTheGear) {
     standard_gear(0);
-    ASSERT_TRUE(generate_gear(d, 0, coarse, io));
+    ASSERT_TRUE(generate_gear(d, 0, coarse, io).completed);
     ASSERT_TRUE(make_wire_list(d, 0, io));
     view.events.clear();
     type(0, gear_field::tooth_count, "2 1");
@@ -95,7 +95,7 @@ TEST_F(model, CommandsWriteTheTextsTheFormShows) {
                                                   ".030000001192093", ".15707963267949"}));
     EXPECT_EQ(d.record(0).fillet_radius, text_to_number(".030000001192093"));
     // Written again with the same texts, nothing changes: a generated gear stays so.
-    ASSERT_TRUE(generate_gear(d, 0, coarse, io));
+    ASSERT_TRUE(generate_gear(d, 0, coarse, io).completed);
     const auto revision = d.revision();
     calculate_values(d, 0, io);
     EXPECT_TRUE(d.generated(0));
@@ -126,7 +126,7 @@ TEST_F(model, TheTruncationOfAPointedToothWritesTheOutsideDiameter) {
     type(0, gear_field::outside_diameter, "2.6");
     io.answers = {true};
     view.events.clear();
-    ASSERT_TRUE(generate_gear(d, 0, coarse, io));
+    ASSERT_TRUE(generate_gear(d, 0, coarse, io).completed);
     EXPECT_EQ(io.questions.size(), 1u);
     EXPECT_EQ(d.text(0, gear_field::outside_diameter),
               format_display(d.record(0).outside_diameter));
@@ -136,7 +136,7 @@ TEST_F(model, TheTruncationOfAPointedToothWritesTheOutsideDiameter) {
     // Answered No, the gear is not generated and keeps its outside diameter.
     type(0, gear_field::outside_diameter, "2.6");
     io.answers = {false};
-    EXPECT_FALSE(generate_gear(d, 0, coarse, io));
+    EXPECT_FALSE(generate_gear(d, 0, coarse, io).completed);
     EXPECT_EQ(d.text(0, gear_field::outside_diameter), "2.6");
 }
 
@@ -149,14 +149,14 @@ TEST_F(model, GenerationsThatDoNotRunSayWhyAndChangeNothing) {
                                                      "Gear 3: Must generate at least 3 teeth"}));
     io.messages.clear();
     standard_gear(0);
-    EXPECT_FALSE(generate_gear(d, 0, "-1", io));
+    EXPECT_FALSE(generate_gear(d, 0, "-1", io).completed);
     EXPECT_EQ(io.messages, std::vector<std::string>{bad_increment_message});
     EXPECT_EQ(d.record(0).increment_exponent, 0);
 }
 
 TEST_F(model, WireListsAreTheLinesOfTheTableAndTheirLimit) {
     standard_gear(0);
-    ASSERT_TRUE(generate_gear(d, 0, coarse, io));
+    ASSERT_TRUE(generate_gear(d, 0, coarse, io).completed);
     EXPECT_FALSE(make_wire_list(d, 1, io)) << "not generated";
     ASSERT_TRUE(make_wire_list(d, 0, io));
     generation_context ctx;
