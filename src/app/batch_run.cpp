@@ -84,8 +84,8 @@ bool type_gear(design::design_model& d, const batch_request& q, stream_interacti
     if (q.max_fillet) design::maximum_fillet(d, k, io);
     if (!q.mold) return true;
     const int before_mold = io.said();
-    design::type_allowance(d, design::allowance::cavity_expansion, q.cavity_expansion, io);
-    design::type_allowance(d, design::allowance::electrode_overburn, q.electrode_overburn, io);
+    design::type_allowance(d, allowance::cavity_expansion, q.cavity_expansion, io);
+    design::type_allowance(d, allowance::electrode_overburn, q.electrode_overburn, io);
     design::mold(d, io);
     return io.said() == before_mold;  // Mold wrote nothing: Gears 2 and 3 stay empty
 }

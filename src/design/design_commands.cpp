@@ -2,11 +2,13 @@
 
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "design/wire_line.h"
 #include "generation/generate_gear.h"
 #include "generation/missing_values.h"
+#include "geometry/field_reading.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
 #include "platform/number_text.h"
@@ -47,6 +49,15 @@ bool trapped(interaction& io, F work) {
     return false;
 }
 
+// False after the first of gear k's `fields` whose text the command cannot use was named.
+bool usable_texts(const design_model& d, int k, std::span<const gear_field> fields, interaction& io,
+                  field_check check = field_check::usable_value) {
+    const std::string problem = first_field_problem(
+        k, fields, [&](gear_field f) { return d.text(k, f); }, check);
+    if (!problem.empty()) io.message(problem);
+    return problem.empty();
+}
+
 constexpr std::uint8_t bit(gear_field f) { return std::uint8_t(1u << unsigned(f)); }
 
 // The gear's values are the user's own again where the user wrote over them.
@@ -66,6 +77,8 @@ void written_over(design_model& d, int k, gear_field field) {
 
 ucut_result generate_one(design_model& d, int k, std::string_view increment_text, interaction& io,
                          interaction& said, bool name_missing) {
+    // The values themselves are the engine's test below, which names them in its order.
+    if (!usable_texts(d, k, generation_fields, io, field_check::number)) return {};
     const design_model::step step(d);
     gear_record record = d.record(k);
     generation_context ctx;
@@ -138,6 +151,7 @@ void write_results(design_model& d, const field_writes& writes, interaction& io)
 }
 
 void calculate_values(design_model& d, int k, interaction& io) {
+    if (!usable_texts(d, k, calculate_values_fields, io)) return;
     const design_model::step step(d);
     const std::string angle = d.text(k, gear_field::pressure_angle);
     const field_writes writes = calculate_values(d.record(k), k, angle, io);
@@ -153,11 +167,21 @@ void calculate_values(design_model& d, int k, interaction& io) {
 }
 
 void maximum_fillet(design_model& d, int k, interaction& io) {
+    if (!usable_texts(d, k, max_fillet_fields, io)) return;
     const design_model::step step(d);
     write_results(d, max_fillet(d.record(k), k, io), io);
 }
 
 void mold(design_model& d, interaction& io) {
+    if (!usable_texts(d, 0, all_fields, io)) return;
+    for (const auto& [which, text] :
+         {std::pair{allowance::cavity_expansion, &d.state().expansion_text},
+          std::pair{allowance::electrode_overburn, &d.state().overburn_text}}) {
+        if (const std::string problem = allowance_problem(which, *text); !problem.empty()) {
+            io.message(problem);
+            return;
+        }
+    }
     const design_model::step step(d);
     d.void_gear(1);
     d.void_gear(2);
@@ -176,6 +200,8 @@ ucut_result generate_gear(design_model& d, int k, std::string_view increment_tex
 void generate_all(design_model& d, std::string_view increment_text, interaction& io) {
     const design_model::step step(d);
     for (int k = 0; k < gear_count; ++k) {
+        // A column nothing was typed into (as at start-up) is passed over without a word.
+        if (holds_no_values([&](gear_field f) { return d.text(k, f); })) continue;
         if (!may_use_gear(d, k, io)) continue;
         gear_named_interaction named{io, k};
         generate_one(d, k, increment_text, io, named, true);

@@ -143,10 +143,16 @@ TEST_F(model, TheTruncationOfAPointedToothWritesTheOutsideDiameter) {
 TEST_F(model, GenerationsThatDoNotRunSayWhyAndChangeNothing) {
     standard_gear(1);
     type(1, gear_field::pitch_diameter, "0");
-    generate_all(d, coarse, io);
-    EXPECT_EQ(io.messages, (std::vector<std::string>{"Gear 1: Must generate at least 3 teeth",
-                                                     "Gear 2: pitch diameter 0 must be above 0",
+    type(2, gear_field::tooth_count, "2");
+    type(2, gear_field::diametral_pitch, "ten");
+    generate_all(d, coarse, io);  // Gear 1, empty, is passed over
+    EXPECT_EQ(io.messages, (std::vector<std::string>{"Gear 2: pitch diameter 0 must be above 0",
                                                      "Gear 3: Must generate at least 3 teeth"}));
+    io.messages.clear();
+    calculate_values(d, 2, io);
+    EXPECT_EQ(io.messages,
+              std::vector<std::string>{"Gear 3: diametral pitch 'ten' is not a number"});
+    EXPECT_EQ(d.text(2, gear_field::pitch_diameter), "") << "nothing computed";
     io.messages.clear();
     standard_gear(0);
     EXPECT_FALSE(generate_gear(d, 0, "-1", io).completed);
