@@ -116,7 +116,9 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
         return out;
     }
 
-    const ucut_result generated = design::generate_gear(design, g, q.increment, io, false);
+    // The wire list, when asked for, is made with the gear (its trace beside the sweep).
+    const ucut_result generated =
+        design::generate_gear(design, g, q.increment, io, false, q.wire_list);
     const gear_record& record = design.record(g);
     if (!generated.completed && io.said() == 0) {
         io.message(silent_end_message(record));
@@ -132,7 +134,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
         const tooth_form& form = design.gears().forms.at(std::size_t(g));
         out.document["tooth_form"] = form_json(form);
         if (q.wire_list) {
-            out.completed = design::make_wire_list(design, g, io);
+            out.completed = design.wire_listed(g);
             if (out.completed) out.document["wire_list"] = design.wire_list(g).lines;
         }
         plot_file_reports reports;

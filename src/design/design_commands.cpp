@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/wire_line.h"
+#include "generation/generate_all.h"
 #include "generation/generate_gear.h"
 #include "generation/missing_values.h"
 #include "geometry/field_reading.h"
@@ -75,8 +76,21 @@ void written_over(design_model& d, int k, gear_field field) {
     }
 }
 
+// Gear k's wire list from its table, unless it is longer than the design allows.
+void keep_wire_list(design_model& d, int k, const wire_table& table) {
+    if (table.last_entry() > d.line_limit()) throw std::bad_alloc();
+    d.set_wire_list(k, wire_list_lines(table));
+}
+
+// What a failed Wire List says: its error, memory refused in the words of the list.
+void wire_list_failed(design_model& d, int k, int number, interaction& io) {
+    io.message(number == error::out_of_memory ? std::string(out_of_memory_message)
+                                              : error_message(number));
+    d.remove_wire_list(k, list_removal::failed);
+}
+
 ucut_result generate_one(design_model& d, int k, std::string_view increment_text, interaction& io,
-                         interaction& said, bool name_missing) {
+                         interaction& said, bool name_missing, bool list_too) {
     // The values themselves are the engine's test below, which names them in its order.
     if (!usable_texts(d, k, generation_fields, io, field_check::number)) return {};
     const design_model::step step(d);
@@ -97,7 +111,11 @@ ucut_result generate_one(design_model& d, int k, std::string_view increment_text
         if (!exponent) return;  // refused: the gear keeps its state and its last increment
         d.remove_wire_list(k, list_removal::regenerated);
         d.notify_generation_started(k);
-        result = run_generation(ctx, record, d.form_for_generation(k), *exponent, said);
+        wire_table table;
+        const generation_outcome outcome =
+            generate_with_wire_list(record, d.form_for_generation(k), increment_text,
+                                    list_too ? &table : nullptr, said);
+        result = outcome.generated;
         d.set_record(k, record);
         // A pointed tooth cut down to the crossing of its flanks: the new outside diameter
         // is written as its text, which voids the gear until it is generated below.
@@ -106,6 +124,13 @@ ucut_result generate_one(design_model& d, int k, std::string_view increment_text
                           said);
         if (result.completed) {
             d.set_generated(k);
+            if (outcome.listed) {
+                try {
+                    keep_wire_list(d, k, table);
+                } catch (const std::bad_alloc&) {
+                    wire_list_failed(d, k, error::out_of_memory, said);
+                }
+            }
         } else {
             // The engine stopped with its tooth-form table half rebuilt: a gear generated
             // before must not go on offering that table to the plots and files.
@@ -193,8 +218,8 @@ void mold(design_model& d, interaction& io) {
 }
 
 ucut_result generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io,
-                          bool name_missing) {
-    return generate_one(d, k, increment_text, io, io, name_missing);
+                          bool name_missing, bool list_too) {
+    return generate_one(d, k, increment_text, io, io, name_missing, list_too);
 }
 
 void generate_all(design_model& d, std::string_view increment_text, interaction& io) {
@@ -204,7 +229,7 @@ void generate_all(design_model& d, std::string_view increment_text, interaction&
         if (holds_no_values([&](gear_field f) { return d.text(k, f); })) continue;
         if (!may_use_gear(d, k, io)) continue;
         gear_named_interaction named{io, k};
-        generate_one(d, k, increment_text, io, named, true);
+        generate_one(d, k, increment_text, io, named, true, false);
     }
 }
 
@@ -218,17 +243,14 @@ bool make_wire_list(design_model& d, int k, interaction& io) {
         generation_context ctx;
         wire_table table;
         if (!generate_wire_list(d.record(k), ctx, table, io)) return false;  // message shown
-        if (table.last_entry() > d.line_limit()) throw std::bad_alloc();
-        d.set_wire_list(k, wire_list_lines(table));
+        keep_wire_list(d, k, table);
         return true;
     } catch (const run_time_error& e) {
         number = e.number();
     } catch (const std::bad_alloc&) {
         number = error::out_of_memory;
     }
-    io.message(number == error::out_of_memory ? std::string(out_of_memory_message)
-                                              : error_message(number));
-    d.remove_wire_list(k, list_removal::failed);
+    wire_list_failed(d, k, number, io);
     return false;
 }
 

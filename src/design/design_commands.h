@@ -59,9 +59,11 @@ void mold(design_model& d, interaction& io);
 //   6. the gear generated when both passes completed, else voided.
 // The result says whether the gear was generated and what a truncation made of its
 // outside diameter. With `name_missing` false the values missing are left for the caller
-// to name (the batch tool names them with the options that set them).
+// to name (the batch tool names them with the options that set them). With `list_too`
+// the gear's wire list is made with it, its trace beside the sweep (as Wire List would
+// make it after the generation).
 ucut_result generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io,
-                          bool name_missing = true);
+                          bool name_missing = true, bool list_too = false);
 // Generate All: Gears 1, 2 and 3 in turn, each tested on its own, every message naming
 // its gear ("Gear 2: Must generate at least 3 teeth"); a column that holds no values at
 // all is passed over without a word. A gear marked as made from older
