@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "forms/application_state.h"
@@ -33,6 +34,8 @@ public:
                    toolkit::control_array<toolkit::menu_item>& mnuwire, wirelist::meter_form& meter,
                    interaction& io, std::function<std::string()> increment_text);
 
+    // Each command first checks the texts of the fields it reads (geometry/field_reading.h)
+    // and names the first it cannot use, computing nothing.
     // Calculate values for gear k: pitch, outside and root diameter, fillet radius, NCTT.
     void calculate(int k);
     // Max. Fillet for gear k: the largest edge radius the generating rack carries.
@@ -41,6 +44,8 @@ public:
     void mold();
     // The text box of a gear field (pitch_text..nctt_text; not the pressure angle, a combo box).
     toolkit::text_box& field_box(int k, gear_field field);
+    // The text of a gear field's box (the combo text for the pressure angle).
+    std::string field_text(int k, gear_field field);
     // Writes computed values into their boxes as "#.###############" texts (the pressure
     // angle by copying Gear 1's combo text), each write stored by the box's change.
     void write_fields(const field_writes& writes);
@@ -195,6 +200,8 @@ private:
     // Runs a handler's work, showing a run-time error instead of letting it end the program.
     void trapped(const std::function<void()>& work);
     void field_change(int k, gear_field field);
+    // False after the first problem of gear k's `fields` was shown.
+    bool usable_texts(int k, std::span<const gear_field> fields);
 
     void pressure_angle_change(int k);
     void calculate_click(int k) { calculate(k); }

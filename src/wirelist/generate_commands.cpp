@@ -5,6 +5,7 @@
 
 #include "generation/generate_gear.h"
 #include "generation/missing_values.h"
+#include "geometry/field_reading.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "toolkit/hourglass.h"
@@ -61,6 +62,13 @@ void generate_commands::generate_one(int k) { generate_one(k, io_); }
 // command is named with its gear, so that a Generate that does nothing says why.
 void generate_commands::generate_one(int k, interaction& io) {
     gear_record& record = gears_.records.at(std::size_t(k));
+    // The values themselves are the engine's test below, which names them in its order.
+    if (const std::string problem = first_field_problem(
+            k, generation_fields, columns_.at(std::size_t(k)).field_text, field_check::number);
+        !problem.empty()) {
+        io_.message(problem);  // it names its gear
+        return;
+    }
     if (!prepare_generation(record, ctx_, io)) {
         const std::string missing = missing_values_message(record);
         if (record.tooth_count >= 3 && !missing.empty())
@@ -108,6 +116,7 @@ void generate_commands::generate(int k, interaction& io) {
 
 void generate_commands::generate_all() {
     for (int k = 0; k < gear_count; ++k) {
+        if (holds_no_values(columns_.at(std::size_t(k)).field_text)) continue;
         gear_named_interaction named{io_, k};
         generate_one(k, named);
     }

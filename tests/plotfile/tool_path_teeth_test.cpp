@@ -6,6 +6,7 @@
 #include "plotfile/cam_outline.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/tool_path.h"
+#include "plotfile/tool_path_walk.h"
 
 namespace pinaxel {
 namespace {
@@ -16,8 +17,14 @@ std::string one_writer(const path_choices& choices, double resolution, const gen
                        move_kind& prevmove, const flank_fit* fit) {
     std::string text;
     plot_text out([&](std::string_view piece) { text += piece; });
-    tool_path_writer writer(choices, resolution, g.record, g.form, prevmove, out, fit);
-    writer.textplot();
+    const tool_path_walk walk(choices, g.record, std::make_shared<const flank_points>(g.form), fit);
+    tool_path_text gcode(choices.textformat, resolution, length_unit::inch, prevmove, out);
+    tooth_path tooth;
+    for (std::int32_t t = 1; t <= walk.repeats(); ++t) {
+        walk.tooth(t, tooth);
+        if (t == 1) gcode.start_line(walk.start(tooth));
+        gcode.moves(tooth);
+    }
     out.finish();
     return text;
 }
