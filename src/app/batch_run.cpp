@@ -141,6 +141,10 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
         add_outline_json(out.document, reports);
         if (out.completed) out.completed = write_batch_png(q.png, set, g, lines, q.increment, io);
     }
+    if (q.inspection.requested() &&
+        !add_inspection(out.document, q.inspection, set, g, generated.completed, q.mold,
+                        listed ? &table : nullptr, io))
+        out.completed = false;
     out.document["gear"] = record_json(record);
     if (q.save_file &&
         !save_batch_design(*q.save_file,
