@@ -9,7 +9,7 @@
 #include "inspection/root_search.h"
 #include "platform/checked_math.h"
 #include "platform/run_time_error.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel::inspection {
 

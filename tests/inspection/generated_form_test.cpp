@@ -8,7 +8,7 @@
 #include "geometry/mold.h"
 #include "inspection/involute_relations.h"
 #include "inspection/inspection.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel::inspection {
 namespace {
