@@ -156,9 +156,12 @@ int main(int argc, char** argv) {
         ->check(number_given)
         ->check(CLI::Range(0, 32));
 
+    pinaxel::add_inspection_options(app, q.inspection);
     pinaxel::add_design_file_options(app, q);
 
     CLI11_PARSE(app, argc, argv);
+    if (const std::string clash = q.inspection.clash(); !clash.empty())
+        return app.exit(CLI::ValidationError(clash));
     q.png.video_mode = *pinaxel::graphics::screen_mode_from_number(video_mode);  // a member
     q.truncate_sharp_tooth = sharp == "yes";
     if (module) q.diametral_pitch = "m " + *module;  // as a Diam. Pitch box takes a module
