@@ -11,7 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel {
 
@@ -81,14 +81,6 @@ void add_design_file_options(CLI::App& app, batch_request& q) {
                 throw CLI::ExcludesError(load->get_name(), typed->get_name());
         }
     });
-}
-
-std::vector<std::string> wire_list_lines(const wire_table& table) {
-    std::vector<std::string> lines;
-    for (std::size_t j = 1; j < table.diameter.size(); ++j) {
-        lines.push_back(wire_line(table.diameter[j], table.centre_distance[j]));
-    }
-    return lines;
 }
 
 data_file batch_design(const batch_request& q, const gear_set& set, bool generated,

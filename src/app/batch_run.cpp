@@ -8,6 +8,7 @@
 #include "app/likely_fault.h"
 #include "app/silent_end.h"
 #include "app/stream_interaction.h"
+#include "design/wire_line.h"
 #include "generation/generate_gear.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"

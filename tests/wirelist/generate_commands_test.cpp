@@ -9,7 +9,7 @@
 #include "generation/generate_gear.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel::forms {
 namespace {
