@@ -9,7 +9,7 @@
 #include "app/silent_end.h"
 #include "app/stream_interaction.h"
 #include "design/wire_line.h"
-#include "generation/generate_gear.h"
+#include "generation/generate_all.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
 #include "platform/escaped_error.h"
@@ -113,12 +113,14 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
         return out;
     }
 
-    generation_context ctx;
     wire_table table;
     bool listed = false;
     std::vector<std::string> lines;  // the wire list's lines, once listed
     tooth_form& form = set.forms.at(std::size_t(g));
-    const ucut_result generated = generate_gear(record, form, q.increment, ctx, io);
+    // The wire list, when asked for, is made with the gear (its trace beside the sweep).
+    const generation_outcome outcome =
+        generate_with_wire_list(record, form, q.increment, q.wire_list ? &table : nullptr, io);
+    const ucut_result& generated = outcome.generated;
     if (!generated.completed && io.said() == 0) {
         io.message(silent_end_message(record));
     } else if (!generated.completed) {
@@ -132,7 +134,7 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     if (generated.completed) {
         out.document["tooth_form"] = form_json(form);
         if (q.wire_list) {
-            out.completed = generate_wire_list(record, ctx, table, io);
+            out.completed = outcome.listed;
             if (out.completed) out.document["wire_list"] = lines = wire_list_lines(table);
             listed = out.completed;
         }

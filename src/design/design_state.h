@@ -50,7 +50,8 @@ struct design_state {
     std::array<gear_record, gear_count> records{};
     double cavity_expansion = 1.0;
     double electrode_overburn = 0;
-    field_text_table texts{};
+    // Default-initialised: clang 14 crashes value-initialising nested arrays of strings.
+    field_text_table texts;
     // The allowance boxes' texts; the form starts them from the configuration.
     std::string expansion_text = "1.000";
     std::string overburn_text = ".000";
