@@ -13,7 +13,7 @@
 
 #include <curses.h>
 
-#include "platform/cp437.h"
+#include "terminal/ascii_markers.h"
 #include "terminal/escape_sequence.h"
 #include "terminal/standard_terminal.h"
 #include "terminal/terminal_choice.h"
@@ -70,6 +70,10 @@ terminal_screen::terminal_screen() : pairs_(0) {
         throw std::runtime_error("Pinaxel must be started in a terminal.");
     // Refused before anything is sent, so that the terminal is left as it was.
     const std::string type = choose_terminal(read_terminal_environment(), describe_terminfo_entry);
+    // The user's own locale says what the terminal shows; the library is given UTF-8
+    // whatever it is, and the markers and frames go in ASCII where the terminal shows no
+    // more.
+    unicode_ = standard_terminal().shows_unicode();
     choose_utf8_locale();
     // Before the library's own set-up, which then leaves these signals to us.
     install_terminal_signals(restore_terminal);
@@ -112,7 +116,7 @@ void terminal_screen::draw_cell(int row, int column, const toolkit::cell& c) {
     attr_t attributes = A_NORMAL;
     if (tc.bold) attributes |= A_BOLD;
     if (tc.reverse) attributes |= A_REVERSE;
-    const wchar_t text[2] = {wchar_t(cp437_to_unicode(c.character)), L'\0'};
+    const wchar_t text[2] = {wchar_t(shown_character(c.character, unicode_)), L'\0'};
     cchar_t styled;
     setcchar(&styled, text, attributes, pair.pair, nullptr);
     mvadd_wch(placement_.top + row, placement_.left + column, &styled);

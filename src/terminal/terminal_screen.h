@@ -49,6 +49,7 @@ private:
 
     ::screen* screen_ = nullptr;
     int colours_ = 0;
+    bool unicode_ = true;  // the terminal shows characters beyond ASCII (a UTF-8 locale)
     colour_pairs pairs_;
     screen_placement placement_;
     int terminal_rows_ = 0;

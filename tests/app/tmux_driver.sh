@@ -144,7 +144,7 @@ type_gear_1() {
 run_gear_1() {
   local letter=$1 what=$2
   keys M-r "$letter"
-  wait_for 'Gear 1  │' "Run, $what submenu"
+  wait_for 'Gear 1  [│|]' "Run, $what submenu"  # | where the forms are in ASCII
   keys Enter
 }
 
