@@ -6,6 +6,7 @@
 #include "geometry/field_reading.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
+#include "geometry/pitch_text.h"
 #include "geometry/pressure_angle_presets.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
@@ -17,6 +18,17 @@ namespace {
 template <class T, class F>
 std::array<T, gear_count> per_gear(F make) {
     return {make(0), make(1), make(2)};
+}
+
+// "Gear 2 generated", "Gears 1 and 3 generated", "Gears 1-3 generated"; empty for none.
+std::string generated_text(const std::vector<int>& gears) {
+    const auto number = [](int k) { return std::to_string(k + 1); };
+    switch (gears.size()) {
+    case 0: return {};
+    case 1: return "Gear " + number(gears[0]) + " generated";
+    case 2: return "Gears " + number(gears[0]) + " and " + number(gears[1]) + " generated";
+    default: return "Gears " + number(gears.front()) + "-" + number(gears.back()) + " generated";
+    }
 }
 
 }  // namespace
@@ -105,9 +117,11 @@ toolkit::text_box& gear_data_form::field_box(int k, gear_field field) {
 }
 
 // A number too large for a double (a typed 1E999) is reported as the overflow it is; the
-// field keeps the value it had.
+// field keeps the value it had. The Diam. Pitch box also takes a module ("m 2.5").
 void gear_data_form::field_change(int k, gear_field field) {
-    trapped([&] { field_of(record(k), field) = text_to_number(field_box(k, field).text()); });
+    trapped([&] {
+        field_of(record(k), field) = field_text_value(field, field_box(k, field).text());
+    });
     store.unloadwire(k);
 }
 
@@ -132,6 +146,21 @@ void gear_data_form::write_fields(const field_writes& writes) {
             else field_box(w.gear, w.field).set_text(format_display(w.value));
         }
     });
+}
+
+void gear_data_form::generate(int k) {
+    if (commands.generate_one(k)) status.show(generated_text({k}));
+}
+
+void gear_data_form::generate_all() {
+    if (const std::string done = generated_text(commands.generate_all()); !done.empty())
+        status.show(done);
+}
+
+void gear_data_form::show_design_name(const std::string& name) {
+    std::string shown;  // an & in the name is no access letter
+    for (const char c : name) shown += c == '&' ? "&&" : std::string(1, c);
+    design_name.set_caption(shown);
 }
 
 std::string gear_data_form::field_text(int k, gear_field field) {

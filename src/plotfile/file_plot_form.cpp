@@ -1,5 +1,8 @@
 #include "plotfile/file_plot_form.h"
 
+#include <algorithm>
+#include <array>
+
 #include "toolkit/hourglass.h"
 #include "plotfile/write_plot_file.h"
 
@@ -15,8 +18,9 @@ int first_selected(const file_plot_form::option_array& group) {
 }
 
 constexpr const char* no_gear_message = "Choose a gear to plot";
-constexpr const char* txt_pattern = "*.txt";
-constexpr const char* dxf_pattern = "*.dxf";
+// The file name each format offers, in the order of its buttons: X,Y pairs, the two G01
+// formats, DXF.
+constexpr std::array<const char*, 4> name_patterns{"*.txt", "*.nc", "*.nc", "*.dxf"};
 
 }  // namespace
 
@@ -29,6 +33,7 @@ file_plot_form::file_plot_form(toolkit::application& app, const gear_set& gears,
     on(Optrmat, &toolkit::option_button::click, &file_plot_form::optrmat_click);
     on(Cmdplot.click, &file_plot_form::cmdplot_click);
     on(Cmdcancel.click, &file_plot_form::cmdcancel_click);
+    on(program_button.click, &file_plot_form::program_click);
 }
 
 dxf_choices file_plot_form::dxf_options() const {
@@ -46,14 +51,21 @@ path_choices file_plot_form::path_options() const {
             .resolution = increment_text.text()};
 }
 
+// Only the choices the format shows apply (see optrmat_click).
 cam_choices file_plot_form::cam_options() const {
-    return {.tolerance = Txttolerance.text(),
-            .fit = Chkarcs.value() ? fit_kind::arcs : fit_kind::lines,
-            .closed = Chkclosed.value() != 0,
-            .dxf_units = false,
-            .program = Chkprogram.value() != 0,
-            .feed = cam_choices{}.feed,
-            .wire = {}};
+    const int format = first_selected(Optrmat);
+    const bool dxf = format == 3;
+    const bool gcode = format == 1 || format == 2;
+    return {
+        .tolerance = Txttolerance.text(),
+        .fit = (dxf || gcode) && Chkarcs.value() ? fit_kind::arcs : fit_kind::lines,
+        .closed = dxf && Chkclosed.value(),
+        .dxf_units = dxf && units_header_box.value(),
+        .program = gcode && Chkprogram.value(),
+        .feed = cam_choices{}.feed,
+        .version = dxf && dxf_version_buttons(1).value() ? dxf_version::r2000 : dxf_version::r12,
+        .units = millimetres_box.value() ? length_unit::millimetre : length_unit::inch,
+        .wire = gcode ? program_options.choices() : wire_choices{}};
 }
 
 int file_plot_form::chosen_gear() const {
@@ -81,18 +93,28 @@ void file_plot_form::gear_voided(int k) {
 }
 
 // The format switch: the pair format and DXF step along the lands, the G01 formats move
-// round them in one G02/G03; DXF has no resolution, path plot type or direction.
+// round them in one G02/G03; DXF has no resolution, path plot type or direction. Fitted
+// arcs need a DXF or a G-code format, a complete program a G-code format; a closed contour,
+// the DXF version and the units header are a DXF's.
 void file_plot_form::optrmat_click(int k) {
     const bool dxf = k == 3;
-    Frmcir.set_visible(k == 1 || k == 2);
-    Optcir(k == 1 || k == 2 ? 0 : 1).set_value(true);
+    const bool gcode = k == 1 || k == 2;
+    Frmcir.set_visible(gcode);
+    Optcir(gcode ? 0 : 1).set_value(true);
+    Chkarcs.set_visible(dxf || gcode);
+    Chkprogram.set_visible(gcode);
+    program_button.set_visible(gcode);
+    Chkclosed.set_visible(dxf);
+    units_header_box.set_visible(dxf);
+    dxf_version_frame.set_visible(dxf);
     dxf_frame.set_visible(dxf);
     increment_frame.set_visible(!dxf);
     Frmplot.set_visible(!dxf);
     Frmdir.set_visible(!dxf);
     Frmstart.set_caption(dxf ? "Choose Axis" : "Start Point");
-    if (dxf && file_name_text.text() == txt_pattern) file_name_text.set_text(dxf_pattern);
-    if (!dxf && file_name_text.text() == dxf_pattern) file_name_text.set_text(txt_pattern);
+    const std::string& name = file_name_text.text();
+    if (std::find(name_patterns.begin(), name_patterns.end(), name) != name_patterns.end())
+        file_name_text.set_text(name_patterns.at(std::size_t(k)));
 }
 
 void file_plot_form::cmdplot_click() {
@@ -118,7 +140,11 @@ void file_plot_form::cmdplot_click() {
                 write_tool_path(files_, name, path_options(), gear, tooth, prevmove_, io_, cam, g);
         }
     }
-    if (written) Cmdcancel.set_focus();
+    if (written) {
+        status.show("Wrote " + file_name_text.text() + " (" + size_text(files_.last_written()) +
+                    ")");
+        Cmdcancel.set_focus();
+    }
 }
 
 void file_plot_form::cmdcancel_click() {

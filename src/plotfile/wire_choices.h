@@ -52,10 +52,12 @@ inline constexpr const char* long_tab_message = "Tab must be shorter than the co
 inline constexpr const char* offset_format_message = "An offset program needs a G-code format";
 inline constexpr const char* offset_plot_message = "An offset program cuts the whole gear";
 
-// The choices as numbers, inches.
+// The choices as numbers, inches; the offsets also as typed, in the file's unit, for the
+// program's comments.
 struct wire_request {
     keep_side keep = keep_side::gear;
     std::vector<double> offsets;
+    std::vector<double> typed_offsets;
     bool alternate = false;
     double lead_in = 0;
     start_land start = start_land::tip;

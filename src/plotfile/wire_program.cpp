@@ -308,8 +308,8 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
     passes.append(computed ? ", COMPUTED OFFSET, " : ", CONTROLLER COMPENSATION, ");
     passes.append(std::to_string(q.offsets.size()));
     passes.append(q.offsets.size() == 1 ? " PASS:" : " PASSES:");
-    for (double d : q.offsets) passes.append(" ").append(number(d));
-    w.line(program_comment(gear, head.gear_index));
+    for (double d : q.typed_offsets) passes.append(" ").append(number(d));
+    w.line(program_comment(gear, head.gear_index, head.unit));
     w.line(passes + ")");
     w.line(head.unit == length_unit::millimetre ? "G21 G90 G17 G40 G49 G94"
                                                 : "G20 G90 G17 G40 G49 G94");
@@ -344,7 +344,7 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
         if (!started) w.rapid(s);
         else if (distance(s, last_end) > 0) w.move(make_line(last_end, s));
         started = true;
-        w.line("(" + title + " OFFSET " + number(d) + ")");
+        w.line("(" + title + " OFFSET " + number(q.typed_offsets[i]) + ")");
         if (!computed) {
             std::string on_word(turn > 0 ? "G41D" : "G42D");
             on_word.append(std::to_string(i + 1));

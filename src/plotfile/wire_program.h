@@ -37,7 +37,7 @@
 #include "plotfile/cam_choices.h"
 #include "plotfile/file_plot_choices.h"
 #include "plotfile/gear_offset.h"
-#include "plotfile/length_unit.h"
+#include "geometry/length_unit.h"
 #include "plotfile/wire_choices.h"
 
 namespace pinaxel {

@@ -17,7 +17,9 @@ std::optional<double> positive(const std::string& text, std::optional<double> em
 
 }  // namespace
 
-std::optional<wire_request> read_wire_request(const wire_choices& wire, interaction& io) {
+std::optional<wire_request> read_wire_request(const wire_choices& wire, length_unit unit,
+                                              interaction& io) {
+    const double k = units_per_inch(unit);
     wire_request q;
     q.keep = wire.keep;
     q.alternate = wire.alternate;
@@ -32,11 +34,12 @@ std::optional<wire_request> read_wire_request(const wire_choices& wire, interact
             io.message(bad_offset_message);
             return std::nullopt;
         }
-        q.offsets.push_back(*d);
+        q.typed_offsets.push_back(*d);
+        q.offsets.push_back(*d / k);
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }
-    const double largest = *std::max_element(q.offsets.begin(), q.offsets.end());
+    const double largest = *std::max_element(q.typed_offsets.begin(), q.typed_offsets.end());
     // A lead arc of a third of the lead-in, over three times the offset: a controller that
     // compensates offsets it to two thirds of its radius without a tight corner anywhere.
     const std::optional<double> lead = positive(wire.lead_in, 10 * largest);
@@ -44,20 +47,20 @@ std::optional<wire_request> read_wire_request(const wire_choices& wire, interact
         io.message(bad_lead_in_message);
         return std::nullopt;
     }
-    q.lead_in = *lead;
+    q.lead_in = *lead / k;
     const std::optional<double> overlap =
         wire.overlap.empty() ? std::optional<double>(0) : read_number(wire.overlap);
     if (!overlap || !(*overlap >= 0)) {
         io.message(bad_overlap_message);
         return std::nullopt;
     }
-    q.overlap = *overlap;
+    q.overlap = *overlap / k;
     const std::optional<double> tab = positive(wire.tab, 0.0);
     if (!tab) {
         io.message(bad_tab_message);
         return std::nullopt;
     }
-    q.tab = *tab;
+    q.tab = *tab / k;
     return q;
 }
 
@@ -73,10 +76,13 @@ bool write_wire_file(file_system& files, std::string_view name, const path_choic
         io.message(offset_plot_message);
         return false;
     }
-    const std::optional<wire_request> request = read_wire_request(wire, io);
+    const std::optional<wire_request> request = read_wire_request(wire, values.unit, io);
     if (!request) return false;
+    const double k = units_per_inch(values.unit);
+    std::optional<outline_fit> fit = values.fit;
+    if (fit) fit->tolerance /= k;
     const planned plan =
-        plan_wire_program(*request, choices, values.resolution, values.fit, gear, form);
+        plan_wire_program(*request, choices, values.resolution / k, fit, gear, form);
     if (!plan.plan) {
         io.message(plan.message);
         return false;
@@ -87,10 +93,24 @@ bool write_wire_file(file_system& files, std::string_view name, const path_choic
     head.feed = values.feed;
     head.format = choices.textformat;
     head.resolution = values.resolution;
+    head.unit = values.unit;
     wire_report written;
     write_text_file(files, name, [&](const text_piece_writer& put) {
         written = write_wire_program(*plan.plan, head, form, put);
     });
+    // Reported in the file's unit.
+    for (std::size_t i = 0; i < written.passes.size(); ++i) {
+        pass_report& p = written.passes[i];
+        p.offset = request->typed_offsets[i];
+        p.length *= k;
+        p.max_deviation *= k;
+        for (left_place& l : p.left) {
+            l.radius *= k;
+            l.curvature_radius *= k;
+            l.material *= k;
+        }
+    }
+    written.largest_clear_offset *= k;
     if (written.any_left()) io.message(left_places_message(written));
     if (report) *report = std::move(written);
     return true;

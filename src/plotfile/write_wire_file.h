@@ -11,7 +11,7 @@
 //     G-code format", "An offset program cuts the whole gear";
 //   - an offset at which nothing of the path stays: "Nothing of the path stays at offset D".
 // With a place left, one more message names the largest offset that reaches everything;
-// the file is written all the same.
+// the file is written all the same. Lengths are typed and reported in the file's unit.
 //
 // write_tool_path (write_plot_file.h) reads the file name, the resolution, the tolerance
 // and the feed and hands on here when the CAM choices hold an offset.
@@ -28,14 +28,17 @@
 
 namespace pinaxel {
 
-// The typed choices as numbers; nullopt after the message when one does not read.
-std::optional<wire_request> read_wire_request(const wire_choices& wire, interaction& io);
+// The typed choices, in `unit`, as numbers in inches; nullopt after the message when one
+// does not read.
+std::optional<wire_request> read_wire_request(const wire_choices& wire, length_unit unit,
+                                              interaction& io);
 
-// What write_tool_path has read already: the resolution, the fit, the feed.
+// What write_tool_path has read already: the resolution, the fit, the feed, all in `unit`.
 struct read_path_values {
     double resolution = 0;
     std::optional<outline_fit> fit;
     double feed = 10;
+    length_unit unit = length_unit::inch;
 };
 
 bool write_wire_file(file_system& files, std::string_view name, const path_choices& choices,

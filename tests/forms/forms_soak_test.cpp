@@ -424,7 +424,8 @@ std::vector<std::string> faults_of(const world& w) {
             fault(s->name() + " Value " + std::to_string(s->value()));
     for (const text_box* t : std::initializer_list<const text_box*>{
              &d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote,
-             &w.p.file_plot.file_name_text, &w.p.file_plot.increment_text})
+             &w.p.file_plot.file_name_text, &w.p.file_plot.increment_text,
+             &w.p.file_plot.program_options.offsets_text, &w.p.file_plot.program_options.tab_text})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
 
     // The help window's page and selection stay inside the topic on display.
@@ -471,9 +472,9 @@ soak_result soak(unsigned seed, int events) {
         add_control_cells(layout.dialog, targets);
         add_control_cells(layout.dialog.confirm(), targets);
         const program& p = layout.p;
-        for (const form* f :
-             std::initializer_list<const form*>{&p.gear_data, &p.increment_options, &p.line_options,
-                                                &p.about, &p.file_names, &p.file_plot})
+        for (const form* f : std::initializer_list<const form*>{
+                 &p.gear_data, &p.increment_options, &p.line_options, &p.about, &p.file_names,
+                 &p.file_plot, &p.file_plot.program_options, &p.inspection})
             add_control_cells(*f, targets);
     }
     input_source source(seed, std::move(targets));

@@ -74,21 +74,23 @@ TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
     EXPECT_EQ(selected(dialog.Optrmat), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(selected(dialog.Optcir), (std::vector<int>{1, 0}));
     EXPECT_TRUE(dialog.Cmdcancel.is_cancel());
-    EXPECT_FALSE(dialog.Cmdplot.is_default());
+    EXPECT_TRUE(dialog.Cmdplot.is_default());
 
     // Its tab order is checked with every other form's (tests/forms/tab_order_test.cpp).
     for (const char* caption :
          {"(Path and)Output File Name", "Output Resolution", "Gear to Plot", "Plot Type",
           "Direction", "Start Point", "Plot Format", "(X)   (Y)", "G01X#####Y#####(Model)",
-          "Arc Options", "Linear Incr.", "Plot", "Cancel(Done)", "Tolerance", "[ ] Arcs",
-          "[ ] Closed", "[ ] Complete program"})
+          "Arc Options", "Linear Incr.", "Plot", "Cancel(Done)", "Tolerance", "[ ] Millimetres"})
         EXPECT_TRUE(screen_shows(caption)) << caption;
     EXPECT_EQ(dialog.Txttolerance.text(), "");
-    EXPECT_FALSE(screen_shows(".DXF File Plot"));
+    // The pair format has no fitted arcs, closed contour or program; nor a DXF's choices.
+    for (const char* caption :
+         {".DXF File Plot", "Arcs", "Closed", "Complete program", "DXF Version", "Units header"})
+        EXPECT_FALSE(screen_shows(caption)) << caption;
 }
 
-// The format buttons switch the frames, the arc option and the file name pattern; a name
-// the person typed is never touched.
+// The format buttons switch the frames, the arc option, the CAM choices that apply and
+// the file name pattern; a name the person typed is never touched.
 TEST_F(FileplotDialog, FormatSwitch) {
     struct switch_case {
         std::string name_before;
@@ -97,11 +99,17 @@ TEST_F(FileplotDialog, FormatSwitch) {
         bool arc_frame;
         int arc_option;  // the selected Optcir button
     };
+    // Arcs, Closed, Complete program, DXF Version, Units header for each format.
+    const std::vector<bool> shown_for[] = {{false, false, false, false, false},
+                                           {true, false, true, false, false},
+                                           {true, false, true, false, false},
+                                           {true, true, false, true, true}};
     const switch_case cases[] = {
         {"*.txt", 3, "*.dxf", false, 1},       {"*.dxf", 0, "*.txt", false, 1},
-        {"*.dxf", 1, "*.txt", true, 0},        {"*.txt", 2, "*.txt", true, 0},
+        {"*.dxf", 1, "*.nc", true, 0},         {"*.txt", 2, "*.nc", true, 0},
+        {"*.nc", 3, "*.dxf", false, 1},        {"*.nc", 0, "*.txt", false, 1},
         {"gear.txt", 3, "gear.txt", false, 1}, {"*.TXT", 3, "*.TXT", false, 1},
-        {"gear.dxf", 0, "gear.dxf", false, 1}, {"*.txt", 1, "*.txt", true, 0},
+        {"gear.dxf", 0, "gear.dxf", false, 1}, {"*.txt", 1, "*.nc", true, 0},
     };
     for (const switch_case& c : cases) {
         // Start from another format, so the click below is a change.
@@ -118,6 +126,13 @@ TEST_F(FileplotDialog, FormatSwitch) {
         EXPECT_EQ(dialog.Frmplot.visible(), !dxf) << what;
         EXPECT_EQ(dialog.Frmdir.visible(), !dxf) << what;
         EXPECT_EQ(dialog.Frmstart.caption(), dxf ? "Choose Axis" : "Start Point") << what;
+        EXPECT_EQ((std::vector<bool>{dialog.Chkarcs.visible(), dialog.Chkclosed.visible(),
+                                     dialog.Chkprogram.visible(),
+                                     dialog.dxf_version_frame.visible(),
+                                     dialog.units_header_box.visible()}),
+                  shown_for[c.format])
+            << what;
+        EXPECT_TRUE(dialog.millimetres_box.visible()) << what;
     }
     // The person clicks ".DXF File" on the screen.
     dialog.Optrmat(0).set_value(true);
@@ -213,6 +228,36 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     EXPECT_EQ(dialog.active_control(), &dialog.file_name_text);
 }
 
+// Enter from any box plots, and the status line names the file written with its size until
+// the next key; on a button Enter is that button's.
+TEST_F(FileplotDialog, EnterPlotsFromAnyBoxAndTheStatusLineSaysWhatWasWritten) {
+    const testing::generated_gear g = testing::small_gear();
+    gears.records[0] = g.record;
+    gears.forms[0] = g.form;
+    dialog.gear_generated(0);
+    const std::string name = at("gear.txt");
+    dialog.file_name_text.set_text(name);
+    for (toolkit::control* box : std::initializer_list<toolkit::control*>{
+             &dialog.file_name_text, &dialog.Txttolerance, &dialog.Chkarcs, &dialog.Optstart(1)}) {
+        SCOPED_TRACE(box->name());
+        fs::remove(dir / "gear.txt");
+        box->set_focus();
+        screen.key(toolkit::key::enter);
+        app.run_until_idle();
+        ASSERT_TRUE(fs::exists(dir / "gear.txt"));
+        EXPECT_EQ(dialog.status.text(),
+                  "Wrote " + name + " (" + size_text(fs::file_size(dir / "gear.txt")) + ")");
+        EXPECT_TRUE(screen_shows("Wrote "));
+        screen.key(toolkit::key::right);
+        app.run_until_idle();
+        EXPECT_EQ(dialog.status.text(), "");
+    }
+    dialog.Cmdcancel.set_focus();
+    screen.key(toolkit::key::enter);
+    app.run_until_idle();
+    EXPECT_FALSE(dialog.visible());
+}
+
 // The CAM boxes reach the writers: a tolerance with Arcs and Closed makes the DXF one
 // closed polyline with bulges, Complete program wraps the tool path; they stay as set
 // from one Plot to the next.
@@ -249,11 +294,70 @@ TEST_F(FileplotDialog, CamBoxesShapeTheFiles) {
                              testing::shell_quoted(dir / "gear.canon"));
     EXPECT_EQ(run.exit_code, 0) << run.output;
 
-    // In the pair format a complete program is refused with its message.
+    // The pair format shows no Complete program, and the box ticked for G-code does not
+    // apply to it: bare pairs.
     dialog.Optrmat(0).set_value(true);
-    dialog.Chkarcs.set_value(0);
     dialog.Cmdplot.press();
-    EXPECT_EQ(io.messages, std::vector<std::string>{program_format_message});
+    EXPECT_TRUE(io.messages.empty());
+    EXPECT_EQ(testing::lines_of(testing::content_of(dir / "gear.ngc"))[0], "1.1,0");
+
+    // Millimetres, and for a DXF the version and the units header.
+    dialog.millimetres_box.set_value(1);
+    dialog.Optrmat(3).set_value(true);
+    dialog.dxf_version_buttons(1).set_value(true);
+    dialog.file_name_text.set_text(at("gear.dxf"));
+    dialog.Cmdplot.press();
+    const std::string r2000 = testing::content_of(dir / "gear.dxf");
+    EXPECT_NE(r2000.find("$ACADVER\r\n  1\r\nAC1015\r\n"), std::string::npos);
+    EXPECT_NE(r2000.find("$INSUNITS\r\n 70\r\n     4\r\n"), std::string::npos);
+    EXPECT_NE(r2000.find("LWPOLYLINE"), std::string::npos);
+    dialog.millimetres_box.set_value(0);
+    dialog.dxf_version_buttons(0).set_value(true);
+    dialog.units_header_box.set_value(1);
+    dialog.Cmdplot.press();
+    const std::string r12 = testing::content_of(dir / "gear.dxf");
+    EXPECT_TRUE(r12.starts_with(
+        "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$INSUNITS\r\n 70\r\n     1\r\n"));
+    EXPECT_NE(r12.find("POLYLINE"), std::string::npos);
+    EXPECT_TRUE(io.messages.empty());
+}
+
+TEST_F(FileplotDialog, ProgramOptionsMakeTheToolPathAnOffsetProgram) {
+    const testing::generated_gear g = testing::generate_standard_gear(".001");
+    gears.records[0] = g.record;
+    gears.forms[0] = g.form;
+    dialog.gear_generated(0);
+    EXPECT_FALSE(dialog.program_button.visible());  // the pair format has no program
+    dialog.Optrmat(1).set_value(true);
+    EXPECT_TRUE(dialog.program_button.visible());
+    dialog.Optplot(2).set_value(true);
+    // Typed into its dialog and kept by Ok (Enter); Esc puts back what it opened with.
+    screen.type(".0065").key(toolkit::key::enter);
+    dialog.program_button.press();
+    EXPECT_FALSE(dialog.program_options.visible());
+    screen.type(".05").key(toolkit::key::escape);
+    dialog.program_button.press();
+    EXPECT_EQ(dialog.cam_options().wire.passes, ".0065");
+
+    dialog.file_name_text.set_text(at("gear.ngc"));
+    dialog.Cmdplot.press();
+    EXPECT_TRUE(io.messages.empty());
+    const std::vector<std::string> path = testing::lines_of(testing::content_of(dir / "gear.ngc"));
+    ASSERT_GT(path.size(), 10u);
+    EXPECT_EQ(path[1], "(KEEP GEAR, COMPUTED OFFSET, 1 PASS: .0065)");
+    EXPECT_EQ(path[5], "(PASS 1 OFFSET .0065)");
+    EXPECT_EQ(path.back(), "M2");
+
+    // An offset beyond the fillet: the file is written, and a message names the largest
+    // offset that reaches everything.
+    dialog.program_options.offsets_text.set_text(".05");
+    dialog.Cmdplot.press();
+    ASSERT_EQ(io.messages.size(), 1u);
+    EXPECT_EQ(io.messages[0].rfind("The tool cannot reach 40 places at offset .05; the largest "
+                                   "offset that reaches everything is .0",
+                                   0),
+              0u)
+        << io.messages[0];
 }
 
 }  // namespace
