@@ -2,11 +2,14 @@
 
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "design/wire_line.h"
+#include "generation/generate_all.h"
 #include "generation/generate_gear.h"
 #include "generation/missing_values.h"
+#include "geometry/field_reading.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
 #include "platform/number_text.h"
@@ -47,6 +50,15 @@ bool trapped(interaction& io, F work) {
     return false;
 }
 
+// False after the first of gear k's `fields` whose text the command cannot use was named.
+bool usable_texts(const design_model& d, int k, std::span<const gear_field> fields, interaction& io,
+                  field_check check = field_check::usable_value) {
+    const std::string problem = first_field_problem(
+        k, fields, [&](gear_field f) { return d.text(k, f); }, check);
+    if (!problem.empty()) io.message(problem);
+    return problem.empty();
+}
+
 constexpr std::uint8_t bit(gear_field f) { return std::uint8_t(1u << unsigned(f)); }
 
 // The gear's values are the user's own again where the user wrote over them.
@@ -64,8 +76,23 @@ void written_over(design_model& d, int k, gear_field field) {
     }
 }
 
-void generate_one(design_model& d, int k, std::string_view increment_text, interaction& io,
-                  interaction& said) {
+// Gear k's wire list from its table, unless it is longer than the design allows.
+void keep_wire_list(design_model& d, int k, const wire_table& table) {
+    if (table.last_entry() > d.line_limit()) throw std::bad_alloc();
+    d.set_wire_list(k, wire_list_lines(table));
+}
+
+// What a failed Wire List says: its error, memory refused in the words of the list.
+void wire_list_failed(design_model& d, int k, int number, interaction& io) {
+    io.message(number == error::out_of_memory ? std::string(out_of_memory_message)
+                                              : error_message(number));
+    d.remove_wire_list(k, list_removal::failed);
+}
+
+ucut_result generate_one(design_model& d, int k, std::string_view increment_text, interaction& io,
+                         interaction& said, bool name_missing, bool list_too) {
+    // The values themselves are the engine's test below, which names them in its order.
+    if (!usable_texts(d, k, generation_fields, io, field_check::number)) return {};
     const design_model::step step(d);
     gear_record record = d.record(k);
     generation_context ctx;
@@ -73,9 +100,9 @@ void generate_one(design_model& d, int k, std::string_view increment_text, inter
     // command is named with its gear, so that a Generate that does nothing says why.
     if (!prepare_generation(record, ctx, said)) {
         const std::string missing = missing_values_message(record);
-        if (record.tooth_count >= 3 && !missing.empty())
+        if (name_missing && record.tooth_count >= 3 && !missing.empty())
             gear_named_interaction{io, k}.message(missing);
-        return;
+        return {};
     }
     d.notify_generation_accepted(k);
     ucut_result result;
@@ -84,7 +111,11 @@ void generate_one(design_model& d, int k, std::string_view increment_text, inter
         if (!exponent) return;  // refused: the gear keeps its state and its last increment
         d.remove_wire_list(k, list_removal::regenerated);
         d.notify_generation_started(k);
-        result = run_generation(ctx, record, d.form_for_generation(k), *exponent, said);
+        wire_table table;
+        const generation_outcome outcome =
+            generate_with_wire_list(record, d.form_for_generation(k), increment_text,
+                                    list_too ? &table : nullptr, said);
+        result = outcome.generated;
         d.set_record(k, record);
         // A pointed tooth cut down to the crossing of its flanks: the new outside diameter
         // is written as its text, which voids the gear until it is generated below.
@@ -93,6 +124,13 @@ void generate_one(design_model& d, int k, std::string_view increment_text, inter
                           said);
         if (result.completed) {
             d.set_generated(k);
+            if (outcome.listed) {
+                try {
+                    keep_wire_list(d, k, table);
+                } catch (const std::bad_alloc&) {
+                    wire_list_failed(d, k, error::out_of_memory, said);
+                }
+            }
         } else {
             // The engine stopped with its tooth-form table half rebuilt: a gear generated
             // before must not go on offering that table to the plots and files.
@@ -102,7 +140,9 @@ void generate_one(design_model& d, int k, std::string_view increment_text, inter
     if (!ran) {
         d.set_record(k, record);
         d.void_gear(k);
+        return {};
     }
+    return result;
 }
 
 }  // namespace
@@ -136,6 +176,7 @@ void write_results(design_model& d, const field_writes& writes, interaction& io)
 }
 
 void calculate_values(design_model& d, int k, interaction& io) {
+    if (!usable_texts(d, k, calculate_values_fields, io)) return;
     const design_model::step step(d);
     const std::string angle = d.text(k, gear_field::pressure_angle);
     const field_writes writes = calculate_values(d.record(k), k, angle, io);
@@ -151,11 +192,21 @@ void calculate_values(design_model& d, int k, interaction& io) {
 }
 
 void maximum_fillet(design_model& d, int k, interaction& io) {
+    if (!usable_texts(d, k, max_fillet_fields, io)) return;
     const design_model::step step(d);
     write_results(d, max_fillet(d.record(k), k, io), io);
 }
 
 void mold(design_model& d, interaction& io) {
+    if (!usable_texts(d, 0, all_fields, io)) return;
+    for (const auto& [which, text] :
+         {std::pair{allowance::cavity_expansion, &d.state().expansion_text},
+          std::pair{allowance::electrode_overburn, &d.state().overburn_text}}) {
+        if (const std::string problem = allowance_problem(which, *text); !problem.empty()) {
+            io.message(problem);
+            return;
+        }
+    }
     const design_model::step step(d);
     d.void_gear(1);
     d.void_gear(2);
@@ -166,17 +217,19 @@ void mold(design_model& d, interaction& io) {
     for (int k : {1, 2}) d.set_calculation_source(k, {});
 }
 
-bool generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io) {
-    generate_one(d, k, increment_text, io, io);
-    return d.generated(k);
+ucut_result generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io,
+                          bool name_missing, bool list_too) {
+    return generate_one(d, k, increment_text, io, io, name_missing, list_too);
 }
 
 void generate_all(design_model& d, std::string_view increment_text, interaction& io) {
     const design_model::step step(d);
     for (int k = 0; k < gear_count; ++k) {
+        // A column nothing was typed into (as at start-up) is passed over without a word.
+        if (holds_no_values([&](gear_field f) { return d.text(k, f); })) continue;
         if (!may_use_gear(d, k, io)) continue;
         gear_named_interaction named{io, k};
-        generate_one(d, k, increment_text, io, named);
+        generate_one(d, k, increment_text, io, named, true, false);
     }
 }
 
@@ -190,17 +243,14 @@ bool make_wire_list(design_model& d, int k, interaction& io) {
         generation_context ctx;
         wire_table table;
         if (!generate_wire_list(d.record(k), ctx, table, io)) return false;  // message shown
-        if (table.last_entry() > d.line_limit()) throw std::bad_alloc();
-        d.set_wire_list(k, wire_list_lines(table));
+        keep_wire_list(d, k, table);
         return true;
     } catch (const run_time_error& e) {
         number = e.number();
     } catch (const std::bad_alloc&) {
         number = error::out_of_memory;
     }
-    io.message(number == error::out_of_memory ? std::string(out_of_memory_message)
-                                              : error_message(number));
-    d.remove_wire_list(k, list_removal::failed);
+    wire_list_failed(d, k, number, io);
     return false;
 }
 

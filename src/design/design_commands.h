@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "design/design_model.h"
+#include "generation/ucut.h"
 #include "geometry/field_write.h"
 #include "platform/interaction.h"
 
@@ -36,12 +37,17 @@ void type_allowance(design_model& d, allowance which, std::string_view text, int
 void write_results(design_model& d, const field_writes& writes, interaction& io);
 
 // Calc. Values, Max. Fillet and Mold on the gear values (geometry/gear_values.h, mold.h).
+// Each command first checks the texts of the fields it reads (geometry/field_reading.h)
+// and names the first it cannot use, computing nothing ("Gear 1: diametral pitch 'ten' is
+// not a number").
 void calculate_values(design_model& d, int k, interaction& io);
 void maximum_fillet(design_model& d, int k, interaction& io);
 // Gears 2 and 3 voided and made the mould cavity and electrode of Gear 1.
 void mold(design_model& d, interaction& io);
 
 // Generate Gear k at the increment setting's text, in order:
+//   0. the texts of the fields generation reads must be numbers ("Gear 1: pressure angle
+//      'x' is not a number");
 //   1. the gear's values tested ("Must generate at least 3 teeth"; any other value missing
 //      or not above 0 named with its gear: "Gear 2: pitch diameter 0 must be above 0");
 //      the observers hear generation_accepted;
@@ -51,10 +57,16 @@ void mold(design_model& d, interaction& io);
 //   5. a pointed tooth's truncation written as its new outside diameter, which voids the
 //      gear as typing it would;
 //   6. the gear generated when both passes completed, else voided.
-// True when the gear was generated.
-bool generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io);
+// The result says whether the gear was generated and what a truncation made of its
+// outside diameter. With `name_missing` false the values missing are left for the caller
+// to name (the batch tool names them with the options that set them). With `list_too`
+// the gear's wire list is made with it, its trace beside the sweep (as Wire List would
+// make it after the generation).
+ucut_result generate_gear(design_model& d, int k, std::string_view increment_text, interaction& io,
+                          bool name_missing = true, bool list_too = false);
 // Generate All: Gears 1, 2 and 3 in turn, each tested on its own, every message naming
-// its gear ("Gear 2: Must generate at least 3 teeth"). A gear marked as made from older
+// its gear ("Gear 2: Must generate at least 3 teeth"); a column that holds no values at
+// all is passed over without a word. A gear marked as made from older
 // values is generated only when the question about it is answered Yes.
 void generate_all(design_model& d, std::string_view increment_text, interaction& io);
 // Wire List for a generated gear, at the increment of its last generation. A list that

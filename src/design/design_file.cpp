@@ -26,13 +26,12 @@ data_file design_data_file(const design_model& d, const configuration& settings)
 
 namespace {
 
-// The text an allowance box shows for a value read, and the value that text reads as; a
-// value no text can show keeps the box's text and its value.
+// The text an allowance box shows for a value read; the value stays as read, so that the
+// design saves the file it was loaded from. A value no text can show keeps the box's text.
 void show_allowance(std::string& text, double& value, double read) {
+    value = read;
     try {
-        std::string shown = format_display(read);
-        value = text_to_number(shown);
-        text = std::move(shown);
+        text = format_display(read);
     } catch (const run_time_error&) {
     }
 }

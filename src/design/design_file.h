@@ -20,8 +20,8 @@ data_file design_data_file(const design_model& d, const configuration& settings)
 
 // Replaces the design by one read whole from a file: every list and generated state of
 // the old design goes, the texts and records come as read (each gear's increment exponent
-// from its stored increment, its plot colour from the file's settings), the allowance
-// boxes show the allowances read, the generated gears have their tooth forms back and
+// from its stored increment, its plot colour from the file's settings), the allowances
+// keep the values read and their boxes show them, the generated gears have their tooth forms back and
 // the listed gears their lines and selected line. No mark of older values is kept.
 void load_design(design_model& d, const data_file& file);
 

@@ -228,7 +228,7 @@ void design_model::replace(const design_state& d, std::array<tooth_form, gear_co
             next.forms[std::size_t(k)] =
                 std::make_shared<const tooth_form>(std::move(forms[std::size_t(k)]));
     }
-    restore(next);
+    restore(next, false);
     touched();
 }
 
@@ -260,12 +260,14 @@ void design_model::notify_wire_listing_started(int k) {
 
 // Puts a kept state back and tells the observers what differs: lists that go first,
 // then the texts, the generated states, and the lists that come, each gear in turn.
-void design_model::restore(const snapshot& s) {
+void design_model::restore(const snapshot& s, bool keep_colours) {
     const design_state before = state_;
     const auto forms_before = kept_forms_;
     design_state next = s.state;
-    for (int k = 0; k < gear_count; ++k)  // the plot colours are settings
-        next.records[std::size_t(k)].plot_colour = gears_.records[std::size_t(k)].plot_colour;
+    for (int k = 0; k < gear_count; ++k) {  // the plot colours are settings
+        if (keep_colours)
+            next.records[std::size_t(k)].plot_colour = gears_.records[std::size_t(k)].plot_colour;
+    }
 
     state_ = next;
     gears_.records = next.records;

@@ -43,9 +43,6 @@ class design_model {
 public:
     // The most steps undo goes back; the oldest are dropped beyond it.
     static constexpr std::size_t history_limit = 200;
-    // The most lines a wire list may hold: a list that would need more is refused as one
-    // for which there is not enough memory.
-    static constexpr int default_line_limit = 32767;
 
     design_model();
     design_model(const design_model&) = delete;
@@ -95,7 +92,8 @@ public:
     tooth_form& form_for_generation(int k);
     void set_mold_source(mold_source source);
     void set_calculation_source(int k, calculation_source source);
-    // Replaces the whole design (Load Data): the tables given become the gears' forms.
+    // Replaces the whole design (Load Data): the tables given become the gears' forms, the
+    // records' plot colours those of `d`.
     void replace(const design_state& d, std::array<tooth_form, gear_count> forms);
     // The allowances and plot colours a configuration gives: settings, not a design
     // change.
@@ -108,8 +106,11 @@ public:
     void notify_generation_started(int k);
     void notify_wire_listing_started(int k);
 
-    int line_limit() const { return line_limit_; }
-    void set_line_limit(int lines) { line_limit_ = lines; }
+    // The most lines a wire list may hold (a view that shows the list in a box of limited
+    // length sets it): a list that would need more is refused as one for which there is
+    // not enough memory. No limit unless one is set.
+    std::int32_t line_limit() const { return line_limit_; }
+    void set_line_limit(std::int32_t lines) { line_limit_ = lines; }
 
     // Undo and redo: the design goes back to the state before the last step, or forward
     // again, tooth forms and wire lists included, the observers told what changed.
@@ -134,7 +135,8 @@ private:
     };
 
     snapshot current(step_kind kind) const;
-    void restore(const snapshot& s);
+    // keep_colours: the plot colours (settings) stay as they are.
+    void restore(const snapshot& s, bool keep_colours = true);
     void touched();
     void begin_step(step_kind kind);
     void end_step();
@@ -163,7 +165,7 @@ private:
     std::uint64_t revision_ = 0;
     std::uint64_t next_revision_ = 1;
     std::uint64_t saved_revision_ = 0;
-    int line_limit_ = default_line_limit;
+    std::int32_t line_limit_ = INT32_MAX;
 };
 
 }  // namespace pinaxel::design

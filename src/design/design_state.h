@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "geometry/field_reading.h"
 #include "geometry/field_write.h"
 #include "geometry/gear_record.h"
 #include "persistence/data_file.h"
@@ -19,9 +20,6 @@ namespace pinaxel::design {
 
 // The field texts of the three gears, [field][gear] as the data file lists them.
 using field_text_table = std::array<std::array<std::string, gear_count>, field_text_count>;
-
-// The mould allowances, the two boxes that belong to no gear.
-enum class allowance { cavity_expansion, electrode_overburn };
 
 // What Mold made Gears 2 and 3 from: Gear 1's values and its pressure-angle text. While a
 // gear Mold wrote keeps its values, it is "from older Gear 1" once Gear 1 no longer holds
@@ -50,7 +48,8 @@ struct design_state {
     std::array<gear_record, gear_count> records{};
     double cavity_expansion = 1.0;
     double electrode_overburn = 0;
-    field_text_table texts{};
+    // Default-initialised: clang 14 crashes value-initialising nested arrays of strings.
+    field_text_table texts;
     // The allowance boxes' texts; the form starts them from the configuration.
     std::string expansion_text = "1.000";
     std::string overburn_text = ".000";

@@ -34,6 +34,12 @@ public:
                    toolkit::control_array<toolkit::menu_item>& mnuwire, wirelist::meter_form& meter,
                    interaction& io, std::function<std::string()> increment_text);
 
+    // Generate Gear k, and Generate All; each says on the status line which gears it
+    // generated ("Gears 1-3 generated").
+    void generate(int k);
+    void generate_all();
+    // The name of the design file in use, shown at the right of the strip.
+    void show_design_name(const std::string& name);
     // Each command first checks the texts of the fields it reads (geometry/field_reading.h)
     // and names the first it cannot use, computing nothing.
     // Calculate values for gear k: pitch, outside and root diameter, fillet radius, NCTT.
@@ -58,6 +64,11 @@ public:
 
     toolkit::picture_box menu_strip{
         *this, {.name = "Picture1", .at = {0, 0, 1, 80}, .tab = 55, .border = true}};
+    // Over the strip below the menu bar: what the last command did, until the next key,
+    // and the name of the design file in use (the one last saved or loaded).
+    toolkit::status_line status{*this, {.name = "status", .at = {0, 1, 1, 52}}};
+    caption design_name{
+        *this, {.name = "lbldesign", .at = {0, 54, 1, 25}, .align = toolkit::alignment::right}};
     caption pressure_angle_label{
         *this, {.name = "Label8", .at = {2, 3, 1, 13}, .caption = "  Press. Ang."}};
     array<toolkit::combo_box> pressure_angle_boxes{*this,
@@ -207,7 +218,7 @@ private:
     void calculate_click(int k) { calculate(k); }
     void expansion_change();
     void overburn_change();
-    void generate_all_click() { commands.generate_all(); }
+    void generate_all_click() { generate_all(); }
     void mold_click() { mold(); }
     void max_fillet_click();
     void max_fillet_gear_click(int k);

@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "geometry/field_write.h"
 #include "geometry/gear_record.h"
@@ -49,11 +50,13 @@ public:
                       std::function<std::string()> increment_text,
                       std::array<generate_controls, gear_count> columns);
 
-    void generate_one(int k);
+    // True when the gear was generated.
+    bool generate_one(int k);
     // Generate All: gears 1, 2 and 3 in turn, each tested on its own; each message says
     // its gear ("Gear 2: Must generate at least 3 teeth"). A column that holds no values at
     // all (as at start-up) is passed over without a word.
-    void generate_all();
+    // The gears generated, in order.
+    std::vector<int> generate_all();
     void make_wire_list(int k);
 
     // The wire table of the last Wire List: given back (two zero entries) once its lines
@@ -61,8 +64,8 @@ public:
     const wire_table& table() const { return table_; }
 
 private:
-    void generate_one(int k, interaction& io);
-    void generate(int k, interaction& io);
+    bool generate_one(int k, interaction& io);
+    bool generate(int k, interaction& io);
     void fill_wire_list(int k);
     void shrink_table();
 

@@ -68,7 +68,7 @@ struct model : ::testing::Test {
 
 TEST_F(model, TypingStoresTheValueTheTextReadsAsAndVoidsTheGear) {
     standard_gear(0);
-    ASSERT_TRUE(generate_gear(d, 0, coarse, io));
+    ASSERT_TRUE(generate_gear(d, 0, coarse, io).completed);
     ASSERT_TRUE(make_wire_list(d, 0, io));
     view.events.clear();
     type(0, gear_field::tooth_count, "2 1");
@@ -95,7 +95,7 @@ TEST_F(model, CommandsWriteTheTextsTheFormShows) {
                                                   ".030000001192093", ".15707963267949"}));
     EXPECT_EQ(d.record(0).fillet_radius, text_to_number(".030000001192093"));
     // Written again with the same texts, nothing changes: a generated gear stays so.
-    ASSERT_TRUE(generate_gear(d, 0, coarse, io));
+    ASSERT_TRUE(generate_gear(d, 0, coarse, io).completed);
     const auto revision = d.revision();
     calculate_values(d, 0, io);
     EXPECT_TRUE(d.generated(0));
@@ -126,7 +126,7 @@ TEST_F(model, TheTruncationOfAPointedToothWritesTheOutsideDiameter) {
     type(0, gear_field::outside_diameter, "2.6");
     io.answers = {true};
     view.events.clear();
-    ASSERT_TRUE(generate_gear(d, 0, coarse, io));
+    ASSERT_TRUE(generate_gear(d, 0, coarse, io).completed);
     EXPECT_EQ(io.questions.size(), 1u);
     EXPECT_EQ(d.text(0, gear_field::outside_diameter),
               format_display(d.record(0).outside_diameter));
@@ -136,27 +136,33 @@ TEST_F(model, TheTruncationOfAPointedToothWritesTheOutsideDiameter) {
     // Answered No, the gear is not generated and keeps its outside diameter.
     type(0, gear_field::outside_diameter, "2.6");
     io.answers = {false};
-    EXPECT_FALSE(generate_gear(d, 0, coarse, io));
+    EXPECT_FALSE(generate_gear(d, 0, coarse, io).completed);
     EXPECT_EQ(d.text(0, gear_field::outside_diameter), "2.6");
 }
 
 TEST_F(model, GenerationsThatDoNotRunSayWhyAndChangeNothing) {
     standard_gear(1);
     type(1, gear_field::pitch_diameter, "0");
-    generate_all(d, coarse, io);
-    EXPECT_EQ(io.messages, (std::vector<std::string>{"Gear 1: Must generate at least 3 teeth",
-                                                     "Gear 2: pitch diameter 0 must be above 0",
+    type(2, gear_field::tooth_count, "2");
+    type(2, gear_field::diametral_pitch, "ten");
+    generate_all(d, coarse, io);  // Gear 1, empty, is passed over
+    EXPECT_EQ(io.messages, (std::vector<std::string>{"Gear 2: pitch diameter 0 must be above 0",
                                                      "Gear 3: Must generate at least 3 teeth"}));
     io.messages.clear();
+    calculate_values(d, 2, io);
+    EXPECT_EQ(io.messages,
+              std::vector<std::string>{"Gear 3: diametral pitch 'ten' is not a number"});
+    EXPECT_EQ(d.text(2, gear_field::pitch_diameter), "") << "nothing computed";
+    io.messages.clear();
     standard_gear(0);
-    EXPECT_FALSE(generate_gear(d, 0, "-1", io));
+    EXPECT_FALSE(generate_gear(d, 0, "-1", io).completed);
     EXPECT_EQ(io.messages, std::vector<std::string>{bad_increment_message});
     EXPECT_EQ(d.record(0).increment_exponent, 0);
 }
 
 TEST_F(model, WireListsAreTheLinesOfTheTableAndTheirLimit) {
     standard_gear(0);
-    ASSERT_TRUE(generate_gear(d, 0, coarse, io));
+    ASSERT_TRUE(generate_gear(d, 0, coarse, io).completed);
     EXPECT_FALSE(make_wire_list(d, 1, io)) << "not generated";
     ASSERT_TRUE(make_wire_list(d, 0, io));
     generation_context ctx;
