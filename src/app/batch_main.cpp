@@ -149,9 +149,12 @@ int main(int argc, char** argv) {
         ->check(number_given)
         ->check(CLI::Range(0, 32));
 
+    pinaxel::add_inspection_options(app, q.inspection);
     pinaxel::add_design_file_options(app, q);
 
     CLI11_PARSE(app, argc, argv);
+    if (const std::string clash = q.inspection.clash(); !clash.empty())
+        return app.exit(CLI::ValidationError(clash));
     q.png.video_mode = *pinaxel::graphics::screen_mode_from_number(video_mode);  // a member
     q.truncate_sharp_tooth = sharp == "yes";
     q.plot_files.gear_index = q.gear - 1;  // IsMember with ignore_case stores the member

@@ -14,6 +14,17 @@ std::array<T, gear_count> per_gear(F make) {
     return {make(0), make(1), make(2)};
 }
 
+// "Gear 2 generated", "Gears 1 and 3 generated", "Gears 1-3 generated"; empty for none.
+std::string generated_text(const std::vector<int>& gears) {
+    const auto number = [](int k) { return std::to_string(k + 1); };
+    switch (gears.size()) {
+    case 0: return {};
+    case 1: return "Gear " + number(gears[0]) + " generated";
+    case 2: return "Gears " + number(gears[0]) + " and " + number(gears[1]) + " generated";
+    default: return "Gears " + number(gears.front()) + "-" + number(gears.back()) + " generated";
+    }
+}
+
 }  // namespace
 
 const std::array<gear_data_form::text_field, 7> gear_data_form::text_fields{
@@ -87,6 +98,21 @@ toolkit::text_box& gear_data_form::field_box(int k, gear_field field) {
     for (const text_field& t : text_fields)
         if (t.field == field) return (this->*t.boxes)(k);
     throw std::invalid_argument("the pressure angle is the combo box cbo1arr");
+}
+
+void gear_data_form::generate(int k) {
+    if (commands.generate_one(k)) status.show(generated_text({k}));
+}
+
+void gear_data_form::generate_all() {
+    if (const std::string done = generated_text(commands.generate_all()); !done.empty())
+        status.show(done);
+}
+
+void gear_data_form::show_design_name(const std::string& name) {
+    std::string shown;  // an & in the name is no access letter
+    for (const char c : name) shown += c == '&' ? "&&" : std::string(1, c);
+    design_name.set_caption(shown);
 }
 
 std::string gear_data_form::field_text(int k, gear_field field) {

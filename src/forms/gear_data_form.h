@@ -8,10 +8,10 @@
 // field into the design, which stores the number the whole text reads as ("20 Stub"
 // stores 20, "1 2" stores 12, an empty box 0) and voids the gear's generated state and wire
 // list; the buttons run the design's commands, and the boxes show the texts the design
-// holds, also after undo and redo. Above the columns of Gears 2 and 3 "from older Gear 1"
-// says that Mold made them from values Gear 1 no longer holds; "older Calc. Values" above
-// a column that Calc. Values' values came from another pitch, tooth count or pressure
-// angle than the gear holds.
+// holds, also after undo and redo. Under the calculate buttons of Gears 2 and 3 "from
+// older Gear 1" says that Mold made them from values Gear 1 no longer holds; "older Calc.
+// Values" under a button that Calc. Values' values came from another pitch, tooth count
+// or pressure angle than the gear holds.
 //
 // The form owns the wire list view and the generate commands, which work on its controls.
 
@@ -40,6 +40,12 @@ public:
                    interaction& io, std::function<std::string()> increment_text);
     ~gear_data_form() override;
 
+    // Generate Gear k, and Generate All; each says on the status line which gears it
+    // generated ("Gears 1-3 generated").
+    void generate(int k);
+    void generate_all();
+    // The name of the design file in use, shown at the right of the strip.
+    void show_design_name(const std::string& name);
     // The design's commands on gear k, their messages shown by the form's interaction.
     // Calculate values: pitch, outside and root diameter, fillet radius, NCTT.
     void calculate(int k);
@@ -60,13 +66,11 @@ public:
 
     toolkit::picture_box menu_strip{
         *this, {.name = "Picture1", .at = {0, 0, 1, 80}, .tab = 55, .border = true}};
-    // "from older Gear 1" or "older Calc. Values" above a gear's column, hidden while its
-    // values are its own (declared after the strip, so a shown mark lies on top).
-    array<caption> older_marks{*this,
-                               "Lblolder",
-                               {{.at = {0, 19, 1, 18}, .visible = false},
-                                {.at = {0, 39, 1, 18}, .visible = false},
-                                {.at = {0, 59, 1, 18}, .visible = false}}};
+    // Over the strip below the menu bar: what the last command did, until the next key,
+    // and the name of the design file in use (the one last saved or loaded).
+    toolkit::status_line status{*this, {.name = "status", .at = {0, 1, 1, 52}}};
+    caption design_name{
+        *this, {.name = "lbldesign", .at = {0, 54, 1, 25}, .align = toolkit::alignment::right}};
     caption pressure_angle_label{
         *this, {.name = "Label8", .at = {2, 3, 1, 13}, .caption = "  Press. Ang."}};
     array<toolkit::combo_box> pressure_angle_boxes{*this,
@@ -103,6 +107,14 @@ public:
         {{.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 10, .visible = false},
          {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 21, .visible = false},
          {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 32, .visible = false}}};
+    // "from older Gear 1" or "older Calc. Values" under a gear's calculate button, hidden
+    // while the gear's values are its own (declared after the buttons, so a shown mark
+    // lies on their lower row).
+    array<caption> older_marks{*this,
+                               "Lblolder",
+                               {{.at = {9, 19, 1, 18}, .visible = false},
+                                {.at = {9, 39, 1, 18}, .visible = false},
+                                {.at = {9, 59, 1, 18}, .visible = false}}};
     caption pitch_diameter_label{
         *this, {.name = "Label3", .at = {10, 3, 1, 13}, .caption = "   Pitch Dia."}};
     array<text> pitch_diameter_text{*this,
@@ -220,7 +232,7 @@ private:
     void calculate_click(int k) { calculate(k); }
     void expansion_change();
     void overburn_change();
-    void generate_all_click() { commands.generate_all(); }
+    void generate_all_click() { generate_all(); }
     void mold_click() { mold(); }
     void max_fillet_click();
     void max_fillet_gear_click(int k);

@@ -37,14 +37,16 @@ void generate_commands::generation_over() {
     generating_ = -1;
 }
 
-void generate_commands::generate_one(int k) {
-    design::generate_gear(design_, k, increment_text_(), io_);
+bool generate_commands::generate_one(int k) {
+    const bool generated = design::generate_gear(design_, k, increment_text_(), io_).completed;
     generation_over();
+    return generated;
 }
 
-void generate_commands::generate_all() {
-    design::generate_all(design_, increment_text_(), io_);
+std::vector<int> generate_commands::generate_all() {
+    std::vector<int> generated = design::generate_all(design_, increment_text_(), io_);
     generation_over();
+    return generated;
 }
 
 void generate_commands::wire_listing_started(int k) {

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "design/design_model.h"
 #include "forms/column_covers.h"
@@ -32,8 +33,10 @@ public:
                       design::design_model& design, column_covers& covers, meter_form& meter,
                       interaction& io, std::function<std::string()> increment_text);
 
-    void generate_one(int k);
-    void generate_all();
+    // True when the gear was generated.
+    bool generate_one(int k);
+    // The gears generated, in order.
+    std::vector<int> generate_all();
     void make_wire_list(int k);
 
     void generation_accepted(int k) override;

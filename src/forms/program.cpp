@@ -39,7 +39,9 @@ program::program(toolkit::application& application, video_probe& video, interact
              plot_colours},
             display, io),
       help_system(app),
-      file_plot(app, state.design.gears(), io, typed_files) {
+      file_plot(app, state.design.gears(), io, typed_files),
+      inspection(
+          app, state, [this](int k) { return state.design.generated(k); }, io) {
     state.design.add_observer(screen_plot_options);
     state.design.add_observer(file_plot);
     // A gear whose values may be out of date is written only when the user says so.
@@ -69,9 +71,10 @@ void program::bind_menus() {
     m.mnuloaddata.click = [this] { file_names.filedialog(file_mode::load); };
     for (int k = 0; k < gear_count; ++k) {
         m.mnucalc(k).click = [this, k] { gear_data.calculate(k); };
-        m.mnugen(k).click = [this, k] { gear_data.commands.generate_one(k); };
+        m.mnugen(k).click = [this, k] { gear_data.generate(k); };
         m.mnuwire(k).click = [this, k] { gear_data.commands.make_wire_list(k); };
         m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
+        m.mnuinspect(k).click = [this, k] { inspection.inspect_gear(k); };
     }
     m.mnulineopts.click = [this] {
         line_options.move_to({.row = 4, .column = 1});

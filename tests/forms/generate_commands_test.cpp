@@ -61,6 +61,7 @@ TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
     pointer_mirror pointer{app};
     p.state.design.add_observer(pointer);
     g.generate_all_button.press();
+    EXPECT_EQ(g.status.text(), "Gears 1-3 generated");
     EXPECT_EQ(pointer.seen, std::vector<mouse_pointer>(3, mouse_pointer::hourglass));
     for (int k = 0; k < gear_count; ++k) {
         EXPECT_TRUE(generated(k)) << k;
@@ -120,6 +121,7 @@ TEST_F(generate, GenerateAllSkipsAnIncompleteGear) {
     three_standard_gears();
     g.pitch_diameter_text(1).set_text("0");
     g.generate_all_button.press();
+    EXPECT_EQ(g.status.text(), "Gears 1 and 3 generated");
     EXPECT_EQ((std::array<bool, 3>{generated(0), generated(1), generated(2)}),
               (std::array<bool, 3>{true, false, true}));
     EXPECT_EQ(io.messages, std::vector<std::string>{"Gear 2: pitch diameter 0 must be above 0"});
@@ -133,6 +135,7 @@ TEST_F(generate, GenerateAllPassesOverEmptyColumns) {
     g.generate_all_button.press();
     EXPECT_TRUE(generated(0));
     EXPECT_TRUE(io.messages.empty());
+    EXPECT_EQ(g.status.text(), "Gear 1 generated");
     let_timers_run();
     g.teeth_text(2).set_text("20");
     g.generate_all_button.press();
