@@ -324,7 +324,12 @@ std::optional<toolkit::input_event> terminal_screen::decode_character(char32_t c
     case 127: return key_event::of(key::backspace);
     default: break;
     }
-    // Other control characters (Ctrl+letter) have no meaning on the forms.
+    // Other control characters are Ctrl+letter: the letter with Ctrl (Ctrl+Z undoes).
+    if (c >= 1 && c <= 26) {
+        key_event e = key_event::of_char(std::uint8_t('a' + (c - 1)));
+        e.ctrl = true;
+        return e;
+    }
     if (auto byte = unicode_to_cp437(c)) return key_event::of_char(*byte);
     return std::nullopt;
 }
