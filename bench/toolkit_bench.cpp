@@ -13,6 +13,7 @@
 #include "generation/generate_gear.h"
 #include "toolkit/memory_back_end.h"
 #include "toolkit/toolkit.h"
+#include "tests/support/every_mode_available.h"
 
 namespace {
 

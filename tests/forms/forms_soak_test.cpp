@@ -16,6 +16,7 @@
 
 #include "forms/design_link.h"
 #include "forms/program.h"
+#include "support/every_mode_available.h"
 #include "platform/memory_files.h"
 #include "toolkit/memory_back_end.h"
 #include "toolkit/visible_cells.h"

@@ -11,6 +11,7 @@
 #include "forms/gearmdi.h"
 #include "help/help_engine.h"
 #include "help_fixture.h"
+#include "support/every_mode_available.h"
 #include "platform/text_file.h"
 #include "toolkit/memory_back_end.h"
 
