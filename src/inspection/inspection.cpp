@@ -4,12 +4,12 @@
 #include <cmath>
 #include <functional>
 
+#include "design/wire_line.h"
 #include "inspection/form_contact.h"
 #include "inspection/involute_relations.h"
 #include "inspection/root_search.h"
 #include "platform/checked_math.h"
 #include "platform/run_time_error.h"
-#include "design/wire_line.h"
 
 namespace pinaxel::inspection {
 
@@ -17,9 +17,9 @@ namespace {
 
 // The usual wire for an external spur gear, 1.728 / P.
 constexpr double usual_wire_pitch = 1.728;
-// A moulded part shrinks or grows by a few per cent; a scale beyond these is no mould.
 // Thicknesses and wires solved on the generated form, to well below its row spacing.
 constexpr double solved_width = 1e-12;
+// A moulded part shrinks or grows by a few per cent; a scale beyond these is no mould.
 constexpr double smallest_scale = 0.9;
 constexpr double largest_scale = 1.1;
 constexpr const char* missing_values_message =
