@@ -131,9 +131,12 @@ int main(int argc, char** argv) {
         },
         "", "");
     std::int16_t video_mode = pinaxel::graphics::screen_mode_number(q.png.video_mode);
+    std::vector<std::int16_t> mode_numbers;
+    for (const pinaxel::graphics::screen_mode mode : pinaxel::graphics::graphics_modes)
+        mode_numbers.push_back(pinaxel::graphics::screen_mode_number(mode));
     app.add_option("--video-mode", video_mode, "screen mode the PNG is drawn in")
         ->check(number_given)
-        ->check(CLI::IsMember({12, 11, 9, 2}))
+        ->check(CLI::IsMember(mode_numbers))
         ->capture_default_str();
     app.add_option("--wire-line", q.png.wire_line,
                    "wire line (1 = the first) whose measuring wire the space plot shows;\n"
@@ -162,6 +165,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (const std::string clash = q.inspection.clash(); !clash.empty())
         return app.exit(CLI::ValidationError(clash));
+    q.inspection.units = q.plot_files.cam.units;  // the measurement's lengths too
     q.png.video_mode = *pinaxel::graphics::screen_mode_from_number(video_mode);  // a member
     q.truncate_sharp_tooth = sharp == "yes";
     if (module) q.diametral_pitch = "m " + *module;  // as a Diam. Pitch box takes a module
