@@ -16,6 +16,7 @@ session=pinaxel
 
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() {
+  end_process_tree $(tm list-panes -a -F '#{pane_pid}' 2>/dev/null)
   tm kill-session -t "$session" 2>/dev/null
   tm kill-server 2>/dev/null
   rm -rf "$work"
