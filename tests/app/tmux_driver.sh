@@ -32,7 +32,7 @@ fail() {
 }
 
 # The menu bar of the forms, as a line of a screen capture.
-menu_bar='^ *File +Run +Plot +Options +About +Help *$'
+menu_bar='^ *File +Edit +Run +Plot +Options +About +Help *$'
 
 screen() { tm capture-pane -p "$@" -t "$session"; }  # -e: with the colours
 keys() { tm send-keys -t "$session" "$@"; }
