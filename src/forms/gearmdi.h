@@ -87,10 +87,10 @@ public:
         "mnucut",
         {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
 
-    item mnuinspection{run_menu, {.name = "mnuinspection", .caption = "&Inspect..."}};
-    item_array mnuinspect{mnuinspection,
-                          "mnuinspect",
-                          {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
+    item inspect_menu{run_menu, {.name = "mnuinspection", .caption = "&Inspect..."}};
+    item_array inspect_items{inspect_menu,
+                             "mnuinspect",
+                             {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
 
     item plot_menu{menu, {.name = "mnuplot", .caption = "&Plot"}};
     item plot_to_screen_item{plot_menu, {.name = "mnuplotscrn", .caption = "To &Screen..."}};

@@ -75,7 +75,7 @@ void program::bind_menus() {
         m.generate_items(k).click = [this, k] { gear_data.generate(k); };
         m.wire_list_items(k).click = [this, k] { gear_data.commands.make_wire_list(k); };
         m.cut_plot_items(k).click = [this, k] { plots.cut_plot(k); };
-        m.mnuinspect(k).click = [this, k] { inspection.inspect_gear(k); };
+        m.inspect_items(k).click = [this, k] { inspection.inspect_gear(k); };
     }
     m.line_options_item.click = [this] {
         line_options.move_to({.row = 4, .column = 1});
