@@ -111,7 +111,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
         const bool pairs = choices.textformat == plot_format::xy;
         if (cam.wire.any()) {
             // An offset program is always complete, whatever the format's own tests say.
-            const std::optional<double> feed = read_resolution(cam.feed);
+            const std::optional<double> feed = read_positive_setting(cam.feed);
             if (!feed) {
                 io.message(bad_feed_message);
                 return false;

@@ -12,7 +12,7 @@ namespace {
 // A text that must read as a positive number; an empty one is `empty` when that is allowed.
 std::optional<double> positive(const std::string& text, std::optional<double> empty) {
     if (text.empty()) return empty;
-    return read_resolution(text);
+    return read_positive_setting(text);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ std::optional<wire_request> read_wire_request(const wire_choices& wire, length_u
     std::string_view rest = wire.passes;
     for (std::size_t n = 0; n <= wire.passes.size(); ++n) {
         const std::size_t comma = rest.find(',');
-        const std::optional<double> d = read_resolution(rest.substr(0, comma));
+        const std::optional<double> d = read_positive_setting(rest.substr(0, comma));
         if (!d) {
             io.message(bad_offset_message);
             return std::nullopt;
