@@ -115,6 +115,7 @@ nlohmann::ordered_json inspection_json(const inspection::inspection_result& r) {
     using nlohmann::ordered_json;
     ordered_json notes = ordered_json::array();
     for (const std::string& note : r.notes) notes.push_back(note);
+    const bool chordal = r.chordal_height > 0;  // a gear without an outside diameter has none
     return {
         {"method", r.how ? ordered_json(inspection::method_name(*r.how)) : ordered_json(nullptr)},
         {"measured", optional_json(r.measured)},
@@ -124,7 +125,9 @@ nlohmann::ordered_json inspection_json(const inspection::inspection_result& r) {
         {"pass", r.passed ? ordered_json(*r.passed) : ordered_json(nullptr)},
         {"over_wires", {{"wire", r.wire}, {"m", r.m}}},
         {"span", {{"teeth", r.span_teeth}, {"w", r.span}}},
-        {"chordal", {{"thickness", r.chordal_thickness}, {"height", r.chordal_height}}},
+        {"chordal",
+         {{"thickness", chordal ? ordered_json(r.chordal_thickness) : ordered_json()},
+          {"height", chordal ? ordered_json(r.chordal_height) : ordered_json()}}},
         {"dm_ds", r.dm_ds},
         {"corrections",
          {{"infeed", optional_json(r.infeed)},

@@ -25,6 +25,7 @@ constexpr double largest_scale = 1.1;
 constexpr const char* missing_values_message =
     "Inspection needs the tooth count, the pitch diameter or diametral pitch, a pressure "
     "angle below 90 degrees and the NCTT of the gear";
+constexpr const char* span_teeth_message = "k must be below the number of teeth";
 constexpr const char* not_positive_message =
     "The measurement, the wire size, the chordal height and k must be above 0";
 
@@ -304,6 +305,10 @@ std::optional<inspection_result> inspect(const gear_under_test& gear, const insp
     if ((q.measured && !(q.measured->value > 0)) || !positive(q.wire) ||
         !positive(q.chordal_height) || (q.span_teeth && *q.span_teeth < 1)) {
         io.message(not_positive_message);
+        return std::nullopt;
+    }
+    if (q.span_teeth && *q.span_teeth >= g->teeth) {
+        io.message(span_teeth_message);
         return std::nullopt;
     }
     measured_gear mg{*g, gear.record, gear.form, gear.wires, std::nullopt};

@@ -37,12 +37,11 @@ struct limits {
 };
 
 struct inspection_request {
-    std::optional<measurement> measured =
-        std::nullopt;                           // none: the gear's own tooth, forward values only
-    std::optional<double> wire = std::nullopt;  // wire diameter; default 1.728 / P
-    std::optional<int> span_teeth = std::nullopt;  // k; default the usual k of the gear
-    std::optional<double> chordal_height =
-        std::nullopt;  // default the gear's pitch-circle chordal height
+    // None: the gear's own tooth, the forward values only.
+    std::optional<measurement> measured = std::nullopt;
+    std::optional<double> wire = std::nullopt;            // wire diameter; default 1.728 / P
+    std::optional<int> span_teeth = std::nullopt;         // k; default the usual k of the gear
+    std::optional<double> chordal_height = std::nullopt;  // default: the pitch-circle chord's
     std::optional<limits> nctt_limits = std::nullopt;
     std::optional<limits> wire_limits = std::nullopt;  // limits of M over the wire
     // The cavity expansion of the set when the gear is Gear 1 of a mould set: the moulded
@@ -75,7 +74,7 @@ struct inspection_result {
     double m = 0;
     int span_teeth = 0;  // over k teeth
     double span = 0;
-    double chordal_thickness = 0;  // at the chordal height
+    double chordal_thickness = 0;  // at the chordal height; both 0 without an outside diameter
     double chordal_height = 0;
     double dm_ds = 0;
 

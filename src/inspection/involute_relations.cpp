@@ -118,7 +118,8 @@ int usual_span_teeth(const involute_gear& g, double s) {
         g.teeth / pi *
             (std::tan(g.pressure_angle) - involute(g.pressure_angle) - s / g.pitch_diameter) +
         1;
-    const double most = std::max(1.0, std::ceil(g.teeth) - 1);
+    // At most N - 1, and within an int whatever N.
+    const double most = std::clamp(std::ceil(g.teeth) - 1, 1.0, 1e9);
     return static_cast<int>(std::clamp(checked::nearest(checked::finite(k)), 1.0, most));
 }
 
