@@ -118,8 +118,9 @@ bool terminal_graphics_display::late_answers(std::uint8_t first) {
     if (!answer || !reader_.between_answers()) return false;
     if (reader_.complete()) {
         answers_ = answer_state::answered;
-        // The picture again, the way the answers say it is best shown.
-        if (screen_.graphics()) {
+        // The picture again where the answers change how it is best shown: as sixels, or
+        // in braille for cells of the size the terminal told.
+        if (screen_.graphics() && (support().sixel || support().cell.width > 0)) {
             port_.write(clear_picture);
             present_picture();
         }
