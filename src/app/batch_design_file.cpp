@@ -22,6 +22,7 @@ namespace {
 constexpr const char* typed_options[] = {
     "--teeth",
     "--diametral-pitch",
+    "--module",
     "--pressure-angle",
     "--pitch-diameter",
     "--outside-diameter",

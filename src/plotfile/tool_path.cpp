@@ -40,13 +40,13 @@ constexpr unsigned most_workers = 8;
 
 // Formats tooth `t` as it would follow tooth t - 1 (the first follows the start line).
 void format_tooth(const tool_path_walk& walk, std::int32_t t, polar_point start, plot_format format,
-                  double resolution, tooth_text& slot) {
+                  double resolution, length_unit unit, tooth_text& slot) {
     try {
         tooth_path tooth;
         walk.tooth(t, tooth);
         move_kind moves = unknown_move;
         plot_text text([&](std::string_view piece) { slot.text.append(piece); });
-        tool_path_text gcode(format, resolution, length_unit::inch, moves, text);
+        tool_path_text gcode(format, resolution, unit, moves, text);
         gcode.continue_from(t == 1 ? start : walk.tooth_end(t - 1), slot.text);
         gcode.moves(tooth);
         text.finish();
@@ -64,11 +64,11 @@ void format_tooth(const tool_path_walk& walk, std::int32_t t, polar_point start,
 // move of the modal format names G01: that is settled as the teeth are handed on.
 void write_path(const path_choices& choices, double resolution, const gear_record& gear,
                 const tooth_form& form, const flank_fit* fit, move_kind& prevmove,
-                const text_piece_writer& out) {
+                const text_piece_writer& out, length_unit unit) {
     const tool_path_walk walk(choices, gear, std::make_shared<const flank_points>(form), fit);
     const std::int32_t teeth = walk.repeats();
     plot_text text(out);
-    tool_path_text gcode(choices.textformat, resolution, length_unit::inch, prevmove, text);
+    tool_path_text gcode(choices.textformat, resolution, unit, prevmove, text);
     tooth_path tooth;
     if (teeth < 1) return;
     walk.tooth(1, tooth);
@@ -93,7 +93,7 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
         std::atomic<std::int32_t> next{0};
         const auto work = [&] {
             for (std::int32_t k; (k = next++) < count;)
-                format_tooth(walk, first + k, start, choices.textformat, resolution,
+                format_tooth(walk, first + k, start, choices.textformat, resolution, unit,
                              batch[std::size_t(k)]);
         };
         {
@@ -120,21 +120,24 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
 }  // namespace
 
 void textplot(const path_choices& choices, double resolution, const gear_record& gear,
-              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out) {
-    write_path(choices, resolution, gear, form, nullptr, prevmove, out);
+              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out,
+              length_unit unit) {
+    write_path(choices, resolution, gear, form, nullptr, prevmove, out, unit);
 }
 
 outline_report textplot_fitted(const path_choices& choices, double resolution,
                                const outline_fit& fit, const gear_record& gear,
                                const tooth_form& form, move_kind& prevmove,
-                               const text_piece_writer& out) {
-    const flank_fit flank = fitted_flank(gear, form, fit);
-    write_path(choices, resolution, gear, form, &flank, prevmove, out);
+                               const text_piece_writer& out, length_unit unit) {
+    const double k = units_per_inch(unit);
+    const flank_fit flank =
+        fitted_flank(gear, form, outline_fit{.tolerance = fit.tolerance / k, .kind = fit.kind});
+    write_path(choices, resolution, gear, form, &flank, prevmove, out, unit);
     const bool whole =
         choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd;
     const std::size_t flanks =
         whole ? 2 * static_cast<std::size_t>(checked::to_int32(gear.tooth_count)) : 2;
-    return {.pieces = flank.pieces() * flanks, .max_deviation = flank.max_deviation};
+    return {.pieces = flank.pieces() * flanks, .max_deviation = flank.max_deviation * k};
 }
 
 }  // namespace pinaxel

@@ -34,7 +34,7 @@
 #include "platform/grid_number.h"
 #include "plotfile/file_plot_choices.h"
 #include "plotfile/flank_fit.h"
-#include "plotfile/length_unit.h"
+#include "geometry/length_unit.h"
 #include "plotfile/plot_text.h"
 #include "plotfile/tool_path_walk.h"
 
