@@ -14,8 +14,10 @@ using namespace std::chrono_literals;
 
 constexpr std::uint8_t ctrl_s = 19;
 constexpr std::uint8_t escape = 27;
-// The bytes of one key's escape sequence or UTF-8 character arrive together.
+// The bytes of one key's escape sequence or UTF-8 character arrive together; an answer of
+// the terminal that has begun may come in pieces on a busy machine.
 constexpr auto key_byte_gap = 15ms;
+constexpr auto answer_byte_gap = 200ms;
 // A wait with no time-out still wakes up this often to look at the saved-name notice.
 constexpr auto longest_read = 1000ms;
 // The alternate screen keeps the user's shell text out of reach of the picture.
@@ -110,7 +112,8 @@ bool terminal_graphics_display::late_answers(std::uint8_t first) {
     bool answer = reader_.feed(char(first));
     escape_sequence sequence;
     for (int n = 0; n < 256; ++n) {
-        const port_input in = port_.read(key_byte_gap);
+        const port_input in =
+            port_.read(answer && reader_.within_answer() ? answer_byte_gap : key_byte_gap);
         if (in.what != port_input::kind::byte) break;
         answer = reader_.feed(char(in.byte)) && answer;
         if (sequence.feed(char32_t(in.byte))) break;

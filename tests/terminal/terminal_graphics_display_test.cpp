@@ -250,6 +250,17 @@ TEST_F(GraphicsDisplay, ThePictureIsDrawnBeforeLateAnswersAndAgainAfterThem) {
     display.text_mode();
 }
 
+// A late answer that comes in pieces is still an answer, not a key that ends the wait.
+TEST_F(GraphicsDisplay, ALateAnswerInPiecesEndsNoWait) {
+    port.attributes_answer.reset();
+    port.at(300ms, "\x1b[?63;1").at(400ms, ";4c").at(1000ms, "k");
+    draw_plot();
+    EXPECT_TRUE(display.wait_for_key(std::nullopt));
+    EXPECT_EQ(port.now(), 1000ms);
+    EXPECT_TRUE(display.uses_sixel());
+    display.text_mode();
+}
+
 // An answer that misses its wait goes to the forms once they have the terminal back: the
 // next picture asks again and is drawn at once, whatever comes.
 TEST_F(GraphicsDisplay, AnUnansweredTerminalIsAskedAgainWithoutAWait) {
