@@ -4,6 +4,7 @@
 
 #include "geometry/pitch_text.h"
 #include "platform/number_text.h"
+#include "platform/run_time_error.h"
 
 namespace pinaxel::design {
 
@@ -85,6 +86,7 @@ void design_model::end_step() {
     redo_.clear();
     revision_ = next_revision_++;
     last_revision_continues_ = true;
+    tell([](design_observer& o) { o.history_changed(); });
 }
 
 void design_model::touched() {
@@ -235,11 +237,23 @@ void design_model::replace(const design_state& d, std::array<tooth_form, gear_co
 
 void design_model::apply_settings(double cavity_expansion, double electrode_overburn,
                                   const std::array<std::int16_t, gear_count>& plot_colours) {
-    gears_.cavity_expansion = cavity_expansion;
-    gears_.electrode_overburn = electrode_overburn;
-    state_.cavity_expansion = cavity_expansion;
-    state_.electrode_overburn = electrode_overburn;
+    const auto show = [](double value, std::string& text, double& stored) {
+        try {
+            text = format_display(value);
+            stored = text_to_number(text);
+        } catch (const run_time_error&) {
+            stored = value;  // no text shows it: the box keeps its own
+        }
+    };
+    const design_state before = state_;
+    show(cavity_expansion, state_.expansion_text, gears_.cavity_expansion);
+    show(electrode_overburn, state_.overburn_text, gears_.electrode_overburn);
+    state_.cavity_expansion = gears_.cavity_expansion;
+    state_.electrode_overburn = gears_.electrode_overburn;
     for (int k = 0; k < gear_count; ++k) set_plot_colour(k, plot_colours[std::size_t(k)]);
+    if (before.expansion_text != state_.expansion_text ||
+        before.overburn_text != state_.overburn_text)
+        tell([](design_observer& o) { o.allowances_written(); });
 }
 
 void design_model::set_plot_colour(int k, std::int16_t colour) {
@@ -262,6 +276,11 @@ void design_model::notify_wire_listing_started(int k) {
 // Puts a kept state back and tells the observers what differs: lists that go first,
 // then the texts, the generated states, and the lists that come, each gear in turn.
 void design_model::restore(const snapshot& s, bool keep_colours) {
+    ++replacing_;
+    struct done {
+        int& n;
+        ~done() { --n; }
+    } replaced{replacing_};
     const design_state before = state_;
     const auto forms_before = kept_forms_;
     design_state next = s.state;
@@ -326,6 +345,7 @@ bool design_model::undo() {
     restore(back);
     revision_ = back.revision;
     last_revision_continues_ = false;
+    tell([](design_observer& o) { o.history_changed(); });
     return true;
 }
 
@@ -337,6 +357,7 @@ bool design_model::redo() {
     restore(forward);
     revision_ = forward.revision;
     last_revision_continues_ = false;
+    tell([](design_observer& o) { o.history_changed(); });
     return true;
 }
 

@@ -96,7 +96,8 @@ public:
     // records' plot colours those of `d`.
     void replace(const design_state& d, std::array<tooth_form, gear_count> forms);
     // The allowances and plot colours a configuration gives: settings, not a design
-    // change.
+    // change. The allowance boxes show the allowances' display texts, and each allowance
+    // is the number its text reads as.
     void apply_settings(double cavity_expansion, double electrode_overburn,
                         const std::array<std::int16_t, gear_count>& plot_colours);
     void set_plot_colour(int k, std::int16_t colour);
@@ -109,6 +110,9 @@ public:
     // The most lines a wire list may hold (a view that shows the list in a box of limited
     // length sets it): a list that would need more is refused as one for which there is
     // not enough memory. No limit unless one is set.
+    // True while a replaced design (Load Data, undo, redo) is told to the observers.
+    bool replacing() const { return replacing_ > 0; }
+
     std::int32_t line_limit() const { return line_limit_; }
     void set_line_limit(std::int32_t lines) { line_limit_ = lines; }
 
@@ -159,6 +163,7 @@ private:
     std::vector<snapshot> redo_;
     snapshot before_;       // the state at the start of the open step
     int depth_ = 0;         // open steps
+    int replacing_ = 0;     // restores under way
     bool touched_ = false;  // the open step changed something
     // The last step may go on (no undo, redo or save came after it).
     bool last_revision_continues_ = false;

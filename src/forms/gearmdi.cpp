@@ -18,19 +18,25 @@ gearmdi::gearmdi(toolkit::application& app, application_state& state, video_prob
     mnuega.click = [this] { setvideo(screen_mode::ega); };
     mnucga.click = [this] { setvideo(screen_mode::cga); };
     mnumono.click = [this] { setvideo(screen_mode::text); };
+    state_.design.add_observer(*this);
+}
+
+gearmdi::~gearmdi() { state_.design.remove_observer(*this); }
+
+void gearmdi::history_changed() {
+    mnuundo.set_enabled(state_.design.can_undo());
+    mnuredo.set_enabled(state_.design.can_redo());
 }
 
 // Start-up. The desktop behind the forms is blank (fill character 255). The configuration
 // file asks for a video mode (15 when it does not), which the display may not have. The
-// gear records start with every field 0 but the plot colours the configuration gave.
+// gears take the plot colours and allowances the configuration gave.
 void gearmdi::on_load() {
     app().set_desktop_fill(255);
     replaced_at_start_up_.clear();
     const configuration settings =
         startup_configuration(*files_, configuration_file_name, &replaced_at_start_up_);
     probemode(graphics::screen_mode_from_number(settings.vidmode));
-    for (auto& record : state_.gears.records) record = gear_record{};
-    for (auto& table : state_.gears.forms) table = tooth_form{};
     apply_configuration(settings);
     probe_.text_mode();
 }
@@ -38,9 +44,7 @@ void gearmdi::on_load() {
 void gearmdi::apply_configuration(const configuration& c) {
     mnuprom.set_checked(c.plot_screen_prompt != 0);
     mnuintro.set_checked(c.intro_screen != 0);
-    for (int k = 0; k < gear_count; ++k) state_.gears.records[k].plot_colour = c.plot_colour[k];
-    state_.gears.electrode_overburn = c.electrode_overburn;
-    state_.gears.cavity_expansion = c.cavity_expansion;
+    state_.design.apply_settings(c.cavity_expansion, c.electrode_overburn, c.plot_colour);
     option_settings_ = c;
 }
 
@@ -48,9 +52,10 @@ configuration gearmdi::current_configuration() const {
     configuration c = option_settings_;
     c.plot_screen_prompt = mnuprom.checked() ? -1 : 0;
     c.vidmode = graphics::screen_mode_number(state_.vidmode);
-    for (int k = 0; k < gear_count; ++k) c.plot_colour[k] = state_.gears.records[k].plot_colour;
-    c.electrode_overburn = state_.gears.electrode_overburn;
-    c.cavity_expansion = state_.gears.cavity_expansion;
+    const gear_set& gears = state_.design.gears();
+    for (int k = 0; k < gear_count; ++k) c.plot_colour[k] = gears.records[k].plot_colour;
+    c.electrode_overburn = gears.electrode_overburn;
+    c.cavity_expansion = gears.cavity_expansion;
     c.intro_screen = mnuintro.checked() ? -1 : 0;
     return c;
 }

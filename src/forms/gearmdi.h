@@ -15,9 +15,13 @@
 
 namespace pinaxel::forms {
 
-class gearmdi : public toolkit::main_window {
+class gearmdi : public toolkit::main_window, public design::design_observer {
 public:
     gearmdi(toolkit::application& app, application_state& state, video_probe& probe);
+    ~gearmdi() override;
+
+    // design_observer: Undo and Redo enabled while there is something to undo or redo.
+    void history_changed() override;
 
     // Picks `vidmode` at start-up: the best mode the display shows, or the requested
     // mode when that is lower; disables the Video items above the best mode.
@@ -51,6 +55,12 @@ public:
     item mnuloaddata{mnufile, {.name = "mnuloaddata", .caption = "&Load Data..."}};
     item mnusavcfg{mnufile, {.name = "mnusavcfg", .caption = "Save &Configuration"}};
     item mnufilexit{mnufile, {.name = "mnufilexit", .caption = "E&xit"}};
+
+    // Undo and Redo of the design's last change (Ctrl+Z, Ctrl+Y on the gear data form),
+    // enabled while there is one.
+    item mnuedit{menu, {.name = "mnuedit", .caption = "&Edit"}};
+    item mnuundo{mnuedit, {.name = "mnuundo", .caption = "&Undo", .enabled = false}};
+    item mnuredo{mnuedit, {.name = "mnuredo", .caption = "&Redo", .enabled = false}};
 
     item mnurun{menu, {.name = "mnurun", .caption = "&Run"}};
     item mnucalcvals{mnurun, {.name = "mnucalcvals", .caption = "&Calculate Values..."}};
@@ -96,7 +106,7 @@ public:
     item mnumono{mnuvid, {.name = "mnumono", .caption = "&MONOCHROME"}};
 
     // The leading blanks push About to the right of the bar.
-    item mnuabout{menu, {.name = "mnuabout", .caption = "                                 &About"}};
+    item mnuabout{menu, {.name = "mnuabout", .caption = "                           &About"}};
     item mnuhelp{menu, {.name = "mnuhelp", .caption = "&Help"}};
 
 protected:

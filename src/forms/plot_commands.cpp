@@ -30,7 +30,7 @@ plot_choices plot_commands::gather_choices() const {
                       .outside_circle = l.Chkodcir(k).value() == 1,
                       .root_circle = l.Chkrdcir(k).value() == 1,
                       .base_circle = l.Chkbcir(k).value() == 1};
-        c.wire_line[k] = forms_.gears.wire_lists(k).text();
+        c.wire_line[k] = state_.design.selected_wire_line(k);
     }
     c.prompt = forms_.main.mnuprom.checked();
     return c;
@@ -41,7 +41,7 @@ void plot_commands::screen_plot() {
     const int column = forms_.options.gear_column();
     forms_.gears.covers.cover(column);
     hide_forms();
-    pinaxel::screen_plot plot{display_, io_, state_.gears, choices, state_.vidmode};
+    pinaxel::screen_plot plot{display_, io_, state_.design.gears(), choices, state_.vidmode};
     plotscreen2(plot);
     show_forms();
     gears_take_keys_ = true;
@@ -51,7 +51,7 @@ void plot_commands::screen_plot() {
 
 void plot_commands::cut_plot(int k) {
     const std::string increment = forms_.increment.increment_text();
-    cut_plot_run run{display_, io_, state_.gears, ctx_, state_.vidmode, increment, *this};
+    cut_plot_run run{display_, io_, state_.design.gears(), ctx_, state_.vidmode, increment, *this};
     cutplot(run, k);
 }
 

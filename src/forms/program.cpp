@@ -1,5 +1,6 @@
 #include "forms/program.h"
 
+#include "design/design_commands.h"
 #include "forms/design_link.h"
 #include "forms/help_topics.h"
 #include "platform/escaped_error.h"
@@ -31,19 +32,21 @@ program::program(toolkit::application& application, video_probe& video, interact
       file_names(app),
       gear_data(app, state, main_form.mnuwire, meter, io,
                 [this] { return increment_options.increment_text(); }),
-      screen_plot_options(app, [this](int k) { return gear_data.wire_lists(k).visible(); }),
-      plot_colours(app, state.gears),
+      screen_plot_options(app, [this](int k) { return state.design.wire_listed(k); }),
+      plot_colours(app, state.design),
       display(shown_on),
       plots(state,
             {main_form, gear_data, line_options, increment_options, screen_plot_options,
              plot_colours},
             display, io),
       help_system(app),
-      file_plot(app, state.gears, io, typed_files),
+      file_plot(app, state.design.gears(), io, typed_files),
       inspection(
-          app, state, [this](int k) { return gear_data.store.generated(k); }, io) {
-    gear_data.store.add_mirror(screen_plot_options);
-    gear_data.store.add_mirror(file_plot);
+          app, state, [this](int k) { return state.design.generated(k); }, io) {
+    state.design.add_observer(screen_plot_options);
+    state.design.add_observer(file_plot);
+    // A gear whose values may be out of date is written only when the user says so.
+    file_plot.may_plot = [this](int k) { return design::may_use_gear(state.design, k, io); };
     bind_menus();
     bind_design_files(*this, local_files());
     // What a command lets escape (a table too large for memory, say) is shown as its
@@ -56,8 +59,15 @@ program::program(toolkit::application& application, video_probe& video, interact
     });
 }
 
+program::~program() {
+    state.design.remove_observer(file_plot);
+    state.design.remove_observer(screen_plot_options);
+}
+
 void program::bind_menus() {
     gearmdi& m = main_form;
+    m.mnuundo.click = [this] { state.design.undo(); };
+    m.mnuredo.click = [this] { state.design.redo(); };
     m.mnusavedata.click = [this] { file_names.filedialog(file_mode::save); };
     m.mnuloaddata.click = [this] { file_names.filedialog(file_mode::load); };
     for (int k = 0; k < gear_count; ++k) {
@@ -101,7 +111,7 @@ void program::start_up() {
     }
     show_about();
     gear_data.show();
-    changes.mark_unchanged(*this);
+    state.design.mark_saved();
     gear_data.calculate_buttons(0).set_enabled(true);
     // The keys go to the About form while it is shown, so Enter or Esc puts it away
     // before they go to the gear fields.

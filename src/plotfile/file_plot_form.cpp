@@ -122,6 +122,7 @@ void file_plot_form::cmdplot_click() {
         io_.message(no_gear_message);
         return;
     }
+    if (may_plot && !may_plot(g)) return;
     {
         const toolkit::hourglass busy(app());
         const gear_record& gear = gears_.records[static_cast<std::size_t>(g)];

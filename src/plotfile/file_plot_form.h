@@ -6,7 +6,7 @@
 // The ".DXF File" format hides the tool-path frames (resolution, plot type, direction)
 // and shows the DXF plot types; a name ending in ".svg" then writes the SVG outline.
 // The gear buttons are shown, enabled and selected when the gear is generated and hidden
-// again when it is voided (generated_state_mirror); the first visible selected one is the
+// again when it is voided (it observes the design); the first visible selected one is the
 // gear Plot writes; with none chosen nothing is written and Plot says "Choose a gear to
 // plot". A file written is named on the dialog's status line with its size ("Wrote
 // cavity.dxf (8.2 MB)"); a format chosen takes a file name that is its default pattern
@@ -22,7 +22,7 @@
 // stands (a G-code format). A choice hidden by the format is not applied. They hold while
 // the program runs and are not saved.
 //
-//   file_plot_form file_plot{app, state.gears, io};
+//   file_plot_form file_plot{app, state.design.gears(), io};
 //   file_plot.show(toolkit::show_mode::modal);
 
 #include "geometry/gear_record.h"
@@ -32,11 +32,11 @@
 #include "toolkit/toolkit.h"
 #include "plotfile/file_plot_choices.h"
 #include "plotfile/cam_choices.h"
-#include "wirelist/generated_state.h"
+#include "design/design_events.h"
 
 namespace pinaxel {
 
-class file_plot_form : public toolkit::form, public generated_state_mirror {
+class file_plot_form : public toolkit::form, public design::design_observer {
 public:
     // `gears`: the program-wide gear records and tooth forms, read when Plot is pressed.
     file_plot_form(toolkit::application& app, const gear_set& gears, interaction& io,
@@ -51,8 +51,10 @@ public:
     // when all three are visible and 3 (no gear) otherwise.
     int chosen_gear() const;
     move_kind prevmove() const { return prevmove_; }
+    // Asked before Plot writes gear k; false writes nothing. Unset, every gear is written.
+    std::function<bool(int)> may_plot;
 
-    // generated_state_mirror
+    // design_observer
     void gear_generated(int k) override;
     void gear_voided(int k) override;
 

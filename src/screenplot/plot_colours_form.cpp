@@ -19,13 +19,13 @@ toolkit::picture_declaration swatch(int i) {
 
 }  // namespace
 
-plot_colours_form::plot_colours_form(toolkit::application& app, gear_set& gears)
+plot_colours_form::plot_colours_form(toolkit::application& app, design::design_model& design)
     : form(app, {.name = "Plotcols", .caption = "Plotcolors", .at = {3, 13, 17, 55}}),
       Piccolor(Frmcol, "Piccolor",
                {swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5), swatch(6),
                 swatch(7), swatch(8), swatch(9), swatch(10), swatch(11), swatch(12), swatch(13),
                 swatch(14), swatch(15)}),
-      gears_(gears) {
+      design_(design) {
     on(select_timer.tick, &plot_colours_form::select_timer_tick);
     gear_list.click = [this] { showcolor(); };
     on(Piccolor, &toolkit::picture_box::click, &plot_colours_form::piccolor_click);
@@ -62,7 +62,7 @@ void plot_colours_form::mark(int i) {
 // no gear; the gear keeps its value until a swatch is chosen.
 void plot_colours_form::showcolor() {
     const int k = listed_gear();
-    int c = k >= 0 ? gears_.records[k].plot_colour : 0;
+    int c = k >= 0 ? design_.record(k).plot_colour : 0;
     if (c < 0 || c > 15) c = 0;
     unmark(selcolor_);
     selcolor_ = static_cast<std::int16_t>(c);
@@ -71,7 +71,7 @@ void plot_colours_form::showcolor() {
 
 void plot_colours_form::applycolor() {
     const int k = listed_gear();
-    if (k >= 0) gears_.records[k].plot_colour = selcolor_;
+    if (k >= 0) design_.set_plot_colour(k, selcolor_);
 }
 
 void plot_colours_form::select_timer_tick() {

@@ -14,14 +14,14 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "geometry/gear_record.h"
+#include "design/design_model.h"
 #include "toolkit/toolkit.h"
 
 namespace pinaxel {
 
 class plot_colours_form : public toolkit::form {
 public:
-    plot_colours_form(toolkit::application& app, gear_set& gears);
+    plot_colours_form(toolkit::application& app, design::design_model& design);
 
     std::int16_t selcolor() const { return selcolor_; }
 
@@ -57,7 +57,7 @@ private:
     // The gear whose name is the list's text, -1 for none.
     int listed_gear() const;
 
-    gear_set& gears_;
+    design::design_model& design_;  // the gears' plot colours are kept with their records
     std::int16_t selcolor_ = 0;
 };
 

@@ -3,7 +3,7 @@
 // mode `vidmode`, frames the chosen view of the ticked gears to one scale, draws each gear
 // in its colour, waits for a key and goes back to the forms.
 //
-//   screen_plot plot{display, io, state.gears, choices, state.vidmode};
+//   screen_plot plot{display, io, state.design.gears(), choices, state.vidmode};
 //   plotscreen2(plot);
 //
 // plotscreen2, in order (the forms hide the main window before it and hand the focus back

@@ -15,11 +15,11 @@
 
 #include "toolkit/toolkit.h"
 #include "screenplot/screen_plot_choices.h"
-#include "wirelist/generated_state.h"
+#include "design/design_events.h"
 
 namespace pinaxel {
 
-class screen_plot_options_form : public toolkit::form, public generated_state_mirror {
+class screen_plot_options_form : public toolkit::form, public design::design_observer {
 public:
     // `wire_list_shown(k)`: whether gear k's wire list box is visible (it has a wire list).
     screen_plot_options_form(toolkit::application& app, std::function<bool(int)> wire_list_shown);

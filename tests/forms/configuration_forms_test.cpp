@@ -35,7 +35,7 @@ struct configured_program : ::testing::Test {
         app.run_until_idle();
     }
     std::array<std::int16_t, 3> colours() const {
-        const auto& r = p.state.gears.records;
+        const auto& r = p.state.design.gears().records;
         return {r[0].plot_colour, r[1].plot_colour, r[2].plot_colour};
     }
 };
@@ -43,7 +43,7 @@ struct configured_program : ::testing::Test {
 TEST_F(configured_program, WithoutAFileStartsWithTheRecoveryValues) {
     start();
     EXPECT_EQ(colours(), (std::array<std::int16_t, 3>{12, 9, 14}));
-    EXPECT_EQ(p.state.gears.cavity_expansion, 1);
+    EXPECT_EQ(p.state.design.gears().cavity_expansion, 1);
     EXPECT_EQ(p.gear_data.expansion_text.text(), "1.");
     EXPECT_EQ(p.gear_data.overburn_text.text(), ".");
     EXPECT_TRUE(p.main_form.mnuprom.checked());
@@ -71,7 +71,7 @@ TEST(ConfiguredProgram, AVideoModeOutOfRangeIsReplacedByTheBestAndNamed) {
         app.run_until_idle();
         EXPECT_EQ(p.state.vidmode, screen_mode::vga) << mode;
         EXPECT_TRUE(p.main_form.mnuvga.checked()) << mode;
-        EXPECT_EQ(p.state.gears.records[0].plot_colour, 12) << mode;
+        EXPECT_EQ(p.state.design.gears().records[0].plot_colour, 12) << mode;
         EXPECT_EQ(
             io.messages,
             (std::vector<std::string>{

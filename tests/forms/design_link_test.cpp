@@ -35,11 +35,11 @@ struct design_on_forms : ::testing::Test, testing::program_fixture {
         return p.file_names.visible();  // the form stays after a failure
     }
     std::array<bool, 3> generated() const {
-        return {g.store.generated(0), g.store.generated(1), g.store.generated(2)};
+        return {p.state.design.generated(0), p.state.design.generated(1),
+                p.state.design.generated(2)};
     }
     std::array<bool, 3> wire_lists() const {
-        return {g.store.wire_list_present(0), g.store.wire_list_present(1),
-                g.store.wire_list_present(2)};
+        return {g.lists.shown(0), g.lists.shown(1), g.lists.shown(2)};
     }
     std::array<bool, 3> wire_menu() const {
         return {p.main_form.mnuwire(0).enabled(), p.main_form.mnuwire(1).enabled(),
@@ -50,7 +50,7 @@ struct design_on_forms : ::testing::Test, testing::program_fixture {
 TEST_F(design_on_forms, AnEditedDesignComesBackFromItsFile) {
     two_generated_gears();
     ASSERT_EQ(generated(), (std::array<bool, 3>{false, true, true}));
-    const std::vector<std::string> lines = g.store.wire_lines(2);
+    const std::vector<std::string> lines = p.state.design.wire_list(2).lines;
     ASSERT_GT(lines.size(), 3u);
     EXPECT_FALSE(file_name_form(file_mode::save, "gear.dat"));
     const std::string saved = files.files.at("gear.dat");
@@ -67,18 +67,18 @@ TEST_F(design_on_forms, AnEditedDesignComesBackFromItsFile) {
     EXPECT_EQ(wire_menu(), generated());
     EXPECT_EQ(mirror.generated[1], 2);  // by Generate and by the load
     EXPECT_EQ(wire_lists(), (std::array<bool, 3>{false, false, true}));
-    EXPECT_EQ(g.store.wire_lines(2), lines);
-    EXPECT_EQ(g.store.selected_line(2), 2);
+    EXPECT_EQ(p.state.design.wire_list(2).lines, lines);
+    EXPECT_EQ(p.state.design.wire_list(2).selected, 2);
     EXPECT_TRUE(g.wire_headings(2).visible());
     EXPECT_FALSE(g.wire_headings(1).visible());
     // Saving the loaded design again gives the same bytes.
-    EXPECT_EQ(data_file_text(capture_design(p)), saved);
+    EXPECT_EQ(data_file_text(saved_design(p)), saved);
 }
 
 TEST_F(design_on_forms, AFailedLoadLeavesEverythingAsItWas) {
     two_generated_gears();
     file_name_form(file_mode::save, "gear.dat");
-    const std::string before = data_file_text(capture_design(p));
+    const std::string before = data_file_text(saved_design(p));
     const std::string saved = files.files.at("gear.dat");
     files.files["short.dat"] = saved.substr(0, saved.size() - 40);
     files.files["old.dat"] = "\"px111\"\r\n";
@@ -121,7 +121,7 @@ TEST_F(design_on_forms, AFailedLoadLeavesEverythingAsItWas) {
         io.messages.clear();
         EXPECT_TRUE(file_name_form(file_mode::load, name)) << name;
         EXPECT_EQ(io.messages, messages{message});
-        EXPECT_EQ(data_file_text(capture_design(p)), before) << name;
+        EXPECT_EQ(data_file_text(saved_design(p)), before) << name;
         EXPECT_TRUE(p.file_names.name_text.has_focus()) << name;
     }
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);

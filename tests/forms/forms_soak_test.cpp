@@ -16,6 +16,7 @@
 
 #include "forms/design_link.h"
 #include "forms/program.h"
+#include "support/every_mode_available.h"
 #include "platform/memory_files.h"
 #include "toolkit/memory_back_end.h"
 #include "toolkit/visible_cells.h"
@@ -249,7 +250,7 @@ struct world {
             p.increment_options.Cboincre.set_text(".030");
         gear_data_form& g = p.gear_data;
         for (int k = 0; k < gear_count; ++k) {
-            const gear_record& r = p.state.gears.records[std::size_t(k)];
+            const gear_record& r = p.state.design.gears().records[std::size_t(k)];
             if (!(r.tooth_count <= 100)) g.teeth_text(k).set_text("20");
             if (!(r.pitch_diameter <= 5)) g.pitch_diameter_text(k).set_text("2.");
             if (!(r.outside_diameter <= 5)) g.outside_diameter_text(k).set_text("2.2");
@@ -403,8 +404,9 @@ std::vector<std::string> faults_of(const world& w) {
     for (int k = 0; k < gear_count; ++k) {
         const gear_data_form& g = w.p.gear_data;
         const std::string gear = " of gear " + std::to_string(k + 1);
-        if (g.store.generated(k) != w.mdi.mnuwire(k).enabled()) fault("Wire List item" + gear);
-        if (g.wire_lists(k).visible() && !g.store.generated(k)) fault("wire list" + gear);
+        if (w.p.state.design.generated(k) != w.mdi.mnuwire(k).enabled())
+            fault("Wire List item" + gear);
+        if (g.wire_lists(k).visible() && !w.p.state.design.generated(k)) fault("wire list" + gear);
         if (g.wire_headings(k).visible() != g.wire_lists(k).visible() ||
             g.wire_subheadings(k).visible() != g.wire_lists(k).visible())
             fault("wire list headings" + gear);

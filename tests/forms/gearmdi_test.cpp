@@ -72,7 +72,7 @@ struct main_window : testing::Test {
 TEST_F(main_window, StartsWithMenuBarOnABlankDesktop) {
     start();
     EXPECT_EQ(screen.row(0),
-              "  File  Run  Plot  Options                                   About  Help"
+              "  File  Edit  Run  Plot  Options                             About  Help"
               "        ");
     for (int r = 1; r < toolkit::screen_rows; ++r)
         EXPECT_EQ(screen.row(r), std::string(80, '\xff')) << "row " << r;

@@ -88,7 +88,11 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
 // data file may bring): one message, nothing drawn, the forms back.
 TEST_F(plots, AWholeGearTooLargeToDrawEndsThePlotWithOneMessage) {
     generated_gear(0);
-    p.state.gears.records[0].tooth_count = 2e9;
+    {
+        gear_record r_ = p.state.design.record(0);
+        r_.tooth_count = 2e9;
+        p.state.design.set_record(0, r_);
+    }
     const std::size_t pictures = display.shown().size();
     screen
         .then([&] {

@@ -11,6 +11,7 @@
 #include "forms/gearmdi.h"
 #include "help/help_engine.h"
 #include "help_fixture.h"
+#include "support/every_mode_available.h"
 #include "platform/text_file.h"
 #include "toolkit/memory_back_end.h"
 
@@ -100,7 +101,7 @@ TEST(ShippedHelp, EveryMenuCommandHasATopic) {
             ++commands;
         }
     }
-    EXPECT_EQ(commands, 19);
+    EXPECT_EQ(commands, 21);
 }
 
 // The Help command run in a directory of its own (the current directory is put back after).

@@ -120,14 +120,10 @@ TEST_F(screne_fixture, PlotRunsWithTheDialogHiddenAndRemembersTheGearColumn) {
 struct plotcols_fixture : ::testing::Test {
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
-    gear_set gears;
-    plot_colours_form plotcols{app, gears};
+    design::design_model design;
+    plot_colours_form plotcols{app, design};
 
-    void SetUp() override {
-        gears.records[0].plot_colour = 12;
-        gears.records[1].plot_colour = 9;
-        gears.records[2].plot_colour = 14;
-    }
+    void SetUp() override { design.apply_settings(1, 0, {12, 9, 14}); }
     void open() {
         plotcols.select_timer.set_enabled(true);
         plotcols.show();
@@ -179,14 +175,14 @@ TEST_F(plotcols_fixture, ArrowsMoveTheMarkerAndWrap) {
         EXPECT_EQ(plotcols.selcolor(), r.to) << r.from;
         EXPECT_TRUE(marked(r.to)) << r.from;
         EXPECT_EQ(marks(), 1) << r.from;
-        EXPECT_EQ(gears.records[0].plot_colour, r.to) << r.from;
+        EXPECT_EQ(design.record(0).plot_colour, r.to) << r.from;
         EXPECT_TRUE(plotcols.Piccolor(r.from).has_focus()) << "the focus stays";
         EXPECT_EQ(plotcols.Frmcol.caption(), "Colors");
     }
     // Other keys do nothing; leaving the swatches clears the frame's caption.
     screen.key(key::home).shift_tab();
     app.run_until_idle();
-    EXPECT_EQ(gears.records[0].plot_colour, 8);
+    EXPECT_EQ(design.record(0).plot_colour, 8);
     EXPECT_EQ(plotcols.Frmcol.caption(), "");
 }
 
@@ -195,9 +191,9 @@ TEST_F(plotcols_fixture, ASwatchWithNoGearListedChangesNoGear) {
     app.run_until_idle();
     plotcols.Piccolor(5).click.fire();
     EXPECT_EQ(plotcols.selcolor(), 5);
-    EXPECT_EQ(gears.records[0].plot_colour, 12);
-    EXPECT_EQ(gears.records[1].plot_colour, 9);
-    EXPECT_EQ(gears.records[2].plot_colour, 14);
+    EXPECT_EQ(design.record(0).plot_colour, 12);
+    EXPECT_EQ(design.record(1).plot_colour, 9);
+    EXPECT_EQ(design.record(2).plot_colour, 14);
     // Ok gives the list the focus and closes.
     screen.key(key::enter);
     app.run_until_idle();

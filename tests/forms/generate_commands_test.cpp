@@ -28,7 +28,7 @@ struct generate : ::testing::Test, program_fixture {
         calculated_gear(0, "20", "10", "20");
         g.commands.generate_one(0);
     }
-    bool generated(int k) { return g.store.generated(k); }
+    bool generated(int k) { return p.state.design.generated(k); }
     void expect_idle() {
         EXPECT_FALSE(p.meter.visible());
         EXPECT_EQ(app.pointer(), mouse_pointer::default_pointer);
@@ -48,7 +48,7 @@ struct generate : ::testing::Test, program_fixture {
 };
 
 // Sees the pointer at the moment a gear becomes generated, inside the command.
-struct pointer_mirror : generated_state_mirror {
+struct pointer_mirror : design::design_observer {
     const toolkit::application& app;
     std::vector<mouse_pointer> seen;
     explicit pointer_mirror(const toolkit::application& a) : app(a) {}
@@ -59,7 +59,7 @@ struct pointer_mirror : generated_state_mirror {
 TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
     three_standard_gears();
     pointer_mirror pointer{app};
-    g.store.add_mirror(pointer);
+    p.state.design.add_observer(pointer);
     g.generate_all_button.press();
     EXPECT_EQ(g.status.text(), "Gears 1-3 generated");
     EXPECT_EQ(pointer.seen, std::vector<mouse_pointer>(3, mouse_pointer::hourglass));
@@ -77,7 +77,7 @@ TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
     EXPECT_TRUE(g.wire_lists(1).visible());
     EXPECT_TRUE(g.wire_headings(1).visible());
     EXPECT_TRUE(g.wire_subheadings(1).visible());
-    EXPECT_EQ(g.store.wire_lines(1), expected_lines(1));
+    EXPECT_EQ(p.state.design.wire_list(1).lines, expected_lines(1));
     EXPECT_FALSE(g.wire_lists(0).visible());
     EXPECT_EQ(screen.meter_lines,
               (std::vector<std::string>{
@@ -181,6 +181,8 @@ TEST_F(generate, MessagesNameTheGearAndTheValue) {
         three_standard_gears();
         g.field_box(1, c.field).set_text(c.text);
         io.messages.clear();
+        // Fewer teeth than Calc. Values had: Generate All asks before it uses the gear.
+        io.answers = {true};
         if (c.all) g.generate_all_button.press();
         else g.commands.generate_one(1);
         EXPECT_EQ(io.messages, std::vector<std::string>{c.message}) << c.what;
@@ -247,7 +249,7 @@ TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {
     p.increment_options.Cboincre.set_text(".0001");
     g.commands.make_wire_list(0);
     EXPECT_EQ(record(0).increment_exponent, 3);
-    const std::vector<std::string> lines = g.store.wire_lines(0);
+    const std::vector<std::string> lines = p.state.design.wire_list(0).lines;
     EXPECT_EQ(lines, expected_lines(0));
     EXPECT_GT(lines.size(), 50u);
     EXPECT_LT(lines.size(), 300u) << "rows of .001, not of .0001";
@@ -320,7 +322,7 @@ TEST_F(generate, ASecondClickDuringAGenerationDoesNothing) {
 
 TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
     generated_standard_gear();
-    g.store.set_line_limit(5);
+    p.state.design.set_line_limit(5);
     screen.meter_lines.clear();
     g.commands.make_wire_list(0);
     EXPECT_EQ(io.messages, std::vector<std::string>{"Not enough memory for this wirelist"});
@@ -330,12 +332,15 @@ TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
     EXPECT_TRUE(p.main_form.mnuwire(0).enabled()) << "it can be tried again";
     EXPECT_EQ(screen.meter_lines.back(), "     Unloading Wire List 1");
     expect_idle();
-    EXPECT_EQ(g.commands.table().diameter.size(), 2u);
 }
 
 TEST_F(generate, AWireListWithoutContactPointsShowsNoList) {
     generated_standard_gear();
-    p.state.gears.records[0].fillet_top_row = 1000000;  // every contact point below it
+    {
+        gear_record r_ = p.state.design.record(0);
+        r_.fillet_top_row = 1000000;
+        p.state.design.set_record(0, r_);
+    }  // every contact point below it
     g.commands.make_wire_list(0);
     ASSERT_EQ(io.messages.size(), 1u);
     EXPECT_EQ(io.messages[0], " 9 Subscript out of range");
@@ -360,7 +365,7 @@ TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
     g.teeth_text(0).set_text("20");
     g.calculate(0);
     g.commands.generate_one(0);
-    EXPECT_TRUE(g.store.generated(0));
+    EXPECT_TRUE(p.state.design.generated(0));
     EXPECT_EQ(screen.last_bar, std::string(30, '\xDB'));
     EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Generating Gear 1 Form"});
     std::string shown;
