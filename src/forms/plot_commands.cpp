@@ -44,6 +44,7 @@ void plot_commands::screen_plot() {
     pinaxel::screen_plot plot{display_, io_, state_.design.gears(), choices, state_.vidmode};
     plotscreen2(plot);
     show_forms();
+    say_saved_picture();
     gears_take_keys_ = true;
     // The gear column stays covered as long after a plot as after a generation.
     forms_.gears.covers.start_timer(column);
@@ -53,6 +54,13 @@ void plot_commands::cut_plot(int k) {
     const std::string increment = forms_.increment.increment_text();
     cut_plot_run run{display_, io_, state_.design.gears(), ctx_, state_.vidmode, increment, *this};
     cutplot(run, k);
+    say_saved_picture();
+}
+
+// Ctrl+S in the plot: the forms say where the picture went until the next key.
+void plot_commands::say_saved_picture() {
+    if (const std::string saved = display_.saved_picture(); !saved.empty())
+        forms_.gears.status.show("Saved " + saved);
 }
 
 void plot_commands::plot_colors() {

@@ -53,6 +53,7 @@ public:
 private:
     // The choices of every form that has a say in the screen plot.
     plot_choices gather_choices() const;
+    void say_saved_picture();
 
     application_state& state_;
     plot_forms forms_;

@@ -1,16 +1,12 @@
 #include "plotfile/tool_path.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
-#include <thread>
-#include <vector>
 
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "plotfile/cam_outline.h"
 #include "plotfile/tool_path_walk.h"
+#include "plotfile/tooth_batches.h"
 
 namespace pinaxel {
 
@@ -31,30 +27,21 @@ struct tooth_text {
     std::string text;
     std::size_t g01_mark = tool_path_text::no_mark;
     move_kind exit = unknown_move;  // the last move's kind, when the tooth wrote one
-    std::exception_ptr failure;
 };
-
-// Teeth formatted at a time: about a megabyte each for the largest gears.
-constexpr std::int32_t teeth_per_batch = 32;
-constexpr unsigned most_workers = 8;
 
 // Formats tooth `t` as it would follow tooth t - 1 (the first follows the start line).
 void format_tooth(const tool_path_walk& walk, std::int32_t t, polar_point start, plot_format format,
                   double resolution, length_unit unit, tooth_text& slot) {
-    try {
-        tooth_path tooth;
-        walk.tooth(t, tooth);
-        move_kind moves = unknown_move;
-        plot_text text([&](std::string_view piece) { slot.text.append(piece); });
-        tool_path_text gcode(format, resolution, unit, moves, text);
-        gcode.continue_from(t == 1 ? start : walk.tooth_end(t - 1), slot.text);
-        gcode.moves(tooth);
-        text.finish();
-        slot.g01_mark = gcode.g01_mark();
-        slot.exit = moves;
-    } catch (...) {
-        slot.failure = std::current_exception();
-    }
+    tooth_path tooth;
+    walk.tooth(t, tooth);
+    move_kind moves = unknown_move;
+    plot_text text([&](std::string_view piece) { slot.text.append(piece); });
+    tool_path_text gcode(format, resolution, unit, moves, text);
+    gcode.continue_from(t == 1 ? start : walk.tooth_end(t - 1), slot.text);
+    gcode.moves(tooth);
+    text.finish();
+    slot.g01_mark = gcode.g01_mark();
+    slot.exit = moves;
 }
 
 // The path; the teeth of a whole gear formatted in parallel, each into its own text, and
@@ -74,8 +61,7 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
     walk.tooth(1, tooth);
     const polar_point start = walk.start(tooth);
     gcode.start_line(start);
-    const unsigned workers = std::min(most_workers, std::thread::hardware_concurrency());
-    if (teeth < 2 || workers < 2) {
+    if (teeth < 2 || tooth_workers() < 2) {
         gcode.moves(tooth);
         for (std::int32_t t = 2; t <= teeth; ++t) {
             walk.tooth(t, tooth);
@@ -86,24 +72,12 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
     }
     text.finish();
     move_kind last_move = prevmove;
-    std::vector<tooth_text> batch;
-    for (std::int32_t first = 1; first <= teeth; first += teeth_per_batch) {
-        const std::int32_t count = std::min(teeth_per_batch, teeth - first + 1);
-        batch.assign(std::size_t(count), {});
-        std::atomic<std::int32_t> next{0};
-        const auto work = [&] {
-            for (std::int32_t k; (k = next++) < count;)
-                format_tooth(walk, first + k, start, choices.textformat, resolution, unit,
-                             batch[std::size_t(k)]);
-        };
-        {
-            std::vector<std::jthread> helpers;
-            for (unsigned w = 1; w < workers && w < unsigned(count); ++w)
-                helpers.emplace_back(work);
-            work();
-        }
-        for (const tooth_text& slot : batch) {
-            if (slot.failure) std::rethrow_exception(slot.failure);
+    format_teeth<tooth_text>(
+        1, teeth,
+        [&](std::int32_t t, tooth_text& slot) {
+            format_tooth(walk, t, start, choices.textformat, resolution, unit, slot);
+        },
+        [&](std::int32_t, const tooth_text& slot) {
             const std::string_view written = slot.text;
             if (slot.g01_mark != tool_path_text::no_mark && last_move == move_kind::straight) {
                 out(written.substr(0, slot.g01_mark));
@@ -112,8 +86,7 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
                 out(written);
             }
             if (slot.exit != unknown_move) last_move = slot.exit;
-        }
-    }
+        });
     prevmove = last_move;
 }
 

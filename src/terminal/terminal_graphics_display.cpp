@@ -157,7 +157,8 @@ graphics::cell_pixels terminal_graphics_display::cell_size(const terminal_extent
 void terminal_graphics_display::save_picture() {
     std::string notice;
     try {
-        notice = "Saved " + save_plot_snapshot(files_, screen_.picture());
+        saved_ = save_plot_snapshot(files_, screen_.picture());
+        notice = "Saved " + saved_;
     } catch (const run_time_error& failure) {
         notice = error_message(failure.number());
     }
@@ -183,6 +184,7 @@ void terminal_graphics_display::skip_rest_of_key(std::uint8_t first) {
 
 bool terminal_graphics_display::wait_for_key(std::optional<std::chrono::milliseconds> timeout) {
     show();
+    saved_.clear();
     const auto start = port_.now();
     std::optional<std::chrono::milliseconds> notice_ends;
     for (;;) {

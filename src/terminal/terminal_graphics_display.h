@@ -57,6 +57,7 @@ public:
     graphics::framebuffer& screen() override { return screen_; }
     bool wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
     void text_mode() override;
+    std::string saved_picture() const override { return saved_; }
 
     // The presenter the picture goes through, as far as the terminal's answers tell by now.
     bool uses_sixel();
@@ -88,6 +89,7 @@ private:
     sixel_answer_reader reader_;
     std::chrono::milliseconds answers_due_{0};
     std::string shown_;  // what was sent for the picture, sent again after a notice
+    std::string saved_;  // the picture's file of the last Ctrl+S of this wait
     bool holding_terminal_ = false;
     bool showing_ = false;  // on the alternate screen with the cursor hidden
 };

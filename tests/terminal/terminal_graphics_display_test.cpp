@@ -165,6 +165,10 @@ TEST_F(GraphicsDisplay, CtrlSSavesThePictureWithoutThePromptOverIt) {
     port.at(1000ms, "\x13").at(2000ms, "q");
     EXPECT_TRUE(display.wait_for_key(10000ms));
     EXPECT_EQ(files.files.at("plot-001.png"), plot);
+    EXPECT_EQ(display.saved_picture(), "plot-001.png");  // for the forms to say
+    port.at(port.now() + 5ms, "q");
+    EXPECT_TRUE(display.wait_for_key(10000ms));
+    EXPECT_EQ(display.saved_picture(), "");
     // A new plot keeps nothing of the old one.
     draw_plot(screen_mode::ega);
     EXPECT_EQ(&display.screen().picture(), &display.screen());
