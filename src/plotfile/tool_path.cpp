@@ -10,7 +10,7 @@
 
 namespace pinaxel {
 
-std::optional<double> read_resolution(std::string_view text) {
+std::optional<double> read_positive_setting(std::string_view text) {
     const std::optional<double> v = read_number(text);
     if (!v || !(*v > 0)) return std::nullopt;
     return v;
@@ -92,9 +92,9 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
 
 }  // namespace
 
-void textplot(const path_choices& choices, double resolution, const gear_record& gear,
-              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out,
-              length_unit unit) {
+void format_tool_path(const path_choices& choices, double resolution, const gear_record& gear,
+                      const tooth_form& form, move_kind& prevmove, const text_piece_writer& out,
+                      length_unit unit) {
     write_path(choices, resolution, gear, form, nullptr, prevmove, out, unit);
 }
 

@@ -30,7 +30,7 @@ bool reported(interaction& io, Write&& write) {
 // for a text that is not a positive number.
 bool read_fit(const cam_choices& cam, std::optional<outline_fit>& fit, interaction& io) {
     if (cam.tolerance.empty()) return true;
-    const std::optional<double> t = read_resolution(cam.tolerance);
+    const std::optional<double> t = read_positive_setting(cam.tolerance);
     if (!t) {
         io.message(bad_tolerance_message);
         return false;
@@ -96,7 +96,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                      outline_report* report) {
     return reported(io, [&] {
         check_file_name(name);
-        const std::optional<double> resolution = read_resolution(choices.resolution);
+        const std::optional<double> resolution = read_positive_setting(choices.resolution);
         if (!resolution) {
             io.message(bad_resolution_message);
             return false;
@@ -118,7 +118,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                 io.message(program_format_message);
                 return false;
             }
-            feed = read_resolution(cam.feed);
+            feed = read_positive_setting(cam.feed);
             if (!feed) {
                 io.message(bad_feed_message);
                 return false;
@@ -132,7 +132,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                 if (fit)
                     reached = textplot_fitted(choices, *resolution, *fit, gear, form, moves, to,
                                               cam.units);
-                else textplot(choices, *resolution, gear, form, moves, to, cam.units);
+                else format_tool_path(choices, *resolution, gear, form, moves, to, cam.units);
             };
             if (!feed) return path(put);
             cnc_program program(gear, gear_index, *feed, cam.units, put);
