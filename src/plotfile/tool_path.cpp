@@ -31,6 +31,7 @@ struct tooth_text {
     std::string text;
     std::size_t g01_mark = tool_path_text::no_mark;
     move_kind exit = unknown_move;  // the last move's kind, when the tooth wrote one
+    outline_report measured;
     std::exception_ptr failure;
 };
 
@@ -40,18 +41,20 @@ constexpr unsigned most_workers = 8;
 
 // Formats tooth `t` as it would follow tooth t - 1 (the first follows the start line).
 void format_tooth(const tool_path_walk& walk, std::int32_t t, polar_point start, plot_format format,
-                  double resolution, tooth_text& slot) {
+                  double resolution, std::optional<double> tolerance, tooth_text& slot) {
     try {
         tooth_path tooth;
         walk.tooth(t, tooth);
         move_kind moves = unknown_move;
         plot_text text([&](std::string_view piece) { slot.text.append(piece); });
         tool_path_text gcode(format, resolution, length_unit::inch, moves, text);
+        if (tolerance) gcode.measure_within(*tolerance);
         gcode.continue_from(t == 1 ? start : walk.tooth_end(t - 1), slot.text);
         gcode.moves(tooth);
         text.finish();
         slot.g01_mark = gcode.g01_mark();
         slot.exit = moves;
+        slot.measured = {.pieces = gcode.pieces(), .max_deviation = gcode.max_deviation()};
     } catch (...) {
         slot.failure = std::current_exception();
     }
@@ -62,15 +65,17 @@ void format_tooth(const tool_path_walk& walk, std::int32_t t, polar_point start,
 // takes from the one before is only the last point written, which is its last point's
 // (tooth_end), and the kind of the last move, which decides whether the first straight
 // move of the modal format names G01: that is settled as the teeth are handed on.
-void write_path(const path_choices& choices, double resolution, const gear_record& gear,
-                const tooth_form& form, const flank_fit* fit, move_kind& prevmove,
-                const text_piece_writer& out) {
+outline_report write_path(const path_choices& choices, double resolution,
+                          const gear_record& gear, const tooth_form& form, const flank_fit* fit,
+                          std::optional<double> tolerance, move_kind& prevmove,
+                          const text_piece_writer& out) {
     const tool_path_walk walk(choices, gear, std::make_shared<const flank_points>(form), fit);
     const std::int32_t teeth = walk.repeats();
     plot_text text(out);
     tool_path_text gcode(choices.textformat, resolution, length_unit::inch, prevmove, text);
+    if (tolerance) gcode.measure_within(*tolerance);
     tooth_path tooth;
-    if (teeth < 1) return;
+    if (teeth < 1) return {};
     walk.tooth(1, tooth);
     const polar_point start = walk.start(tooth);
     gcode.start_line(start);
@@ -82,9 +87,10 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
             gcode.moves(tooth);
         }
         text.finish();
-        return;
+        return {.pieces = gcode.pieces(), .max_deviation = gcode.max_deviation()};
     }
     text.finish();
+    outline_report measured;
     move_kind last_move = prevmove;
     std::vector<tooth_text> batch;
     for (std::int32_t first = 1; first <= teeth; first += teeth_per_batch) {
@@ -93,7 +99,7 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
         std::atomic<std::int32_t> next{0};
         const auto work = [&] {
             for (std::int32_t k; (k = next++) < count;)
-                format_tooth(walk, first + k, start, choices.textformat, resolution,
+                format_tooth(walk, first + k, start, choices.textformat, resolution, tolerance,
                              batch[std::size_t(k)]);
         };
         {
@@ -112,16 +118,19 @@ void write_path(const path_choices& choices, double resolution, const gear_recor
                 out(written);
             }
             if (slot.exit != unknown_move) last_move = slot.exit;
+            measured.pieces += slot.measured.pieces;
+            measured.max_deviation = std::max(measured.max_deviation, slot.measured.max_deviation);
         }
     }
     prevmove = last_move;
+    return measured;
 }
 
 }  // namespace
 
 void textplot(const path_choices& choices, double resolution, const gear_record& gear,
               const tooth_form& form, move_kind& prevmove, const text_piece_writer& out) {
-    write_path(choices, resolution, gear, form, nullptr, prevmove, out);
+    write_path(choices, resolution, gear, form, nullptr, std::nullopt, prevmove, out);
 }
 
 outline_report textplot_fitted(const path_choices& choices, double resolution,
@@ -129,12 +138,7 @@ outline_report textplot_fitted(const path_choices& choices, double resolution,
                                const tooth_form& form, move_kind& prevmove,
                                const text_piece_writer& out) {
     const flank_fit flank = fitted_flank(gear, form, fit);
-    write_path(choices, resolution, gear, form, &flank, prevmove, out);
-    const bool whole =
-        choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd;
-    const std::size_t flanks =
-        whole ? 2 * static_cast<std::size_t>(checked::to_int32(gear.tooth_count)) : 2;
-    return {.pieces = flank.pieces() * flanks, .max_deviation = flank.max_deviation};
+    return write_path(choices, resolution, gear, form, &flank, fit.tolerance, prevmove, out);
 }
 
 }  // namespace pinaxel

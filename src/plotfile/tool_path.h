@@ -36,8 +36,10 @@ bool resolution_follows_teeth(double resolution, const gear_record& gear);
 void textplot(const path_choices& choices, double resolution, const gear_record& gear,
               const tooth_form& form, move_kind& prevmove, const text_piece_writer& out);
 
-// The same path with its flanks fitted within a tolerance; what the fit reached. The
-// knots are those of fitted_flank (cam_outline.h).
+// The same path with its flanks fitted within a tolerance, each piece fitted for the grid
+// (tool_path_text.h); the flank pieces written and their largest distance from the rows
+// as written, at most the tolerance plus 0.71 resolution. The knots are those of
+// fitted_flank (cam_outline.h).
 outline_report textplot_fitted(const path_choices& choices, double resolution,
                                const outline_fit& fit, const gear_record& gear,
                                const tooth_form& form, move_kind& prevmove,

@@ -141,7 +141,8 @@ TEST(CamToolPath, FittedWholeGearPathCloses) {
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "G01X2Y0");
         EXPECT_EQ(lines.back().substr(0, 8), "G02X2Y0I");
-        EXPECT_LT(r.max_deviation, 1e-12);
+        // Rows on one line: what is left is the rounding of the written ends.
+        EXPECT_LE(r.max_deviation, .71 * .00005);
         // Root corner to rows to tip corner: not one line (the root corner is off it), but
         // far fewer pieces than the five points make.
         EXPECT_LE(r.pieces, 40u * 3);
