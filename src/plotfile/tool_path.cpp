@@ -65,8 +65,8 @@ void format_tooth(const tool_path_walk& walk, std::int32_t t, polar_point start,
 // takes from the one before is only the last point written, which is its last point's
 // (tooth_end), and the kind of the last move, which decides whether the first straight
 // move of the modal format names G01: that is settled as the teeth are handed on.
-outline_report write_path(const path_choices& choices, double resolution,
-                          const gear_record& gear, const tooth_form& form, const flank_fit* fit,
+outline_report write_path(const path_choices& choices, double resolution, const gear_record& gear,
+                          const tooth_form& form, const flank_fit* fit,
                           std::optional<double> tolerance, move_kind& prevmove,
                           const text_piece_writer& out) {
     const tool_path_walk walk(choices, gear, std::make_shared<const flank_points>(form), fit);

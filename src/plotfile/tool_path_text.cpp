@@ -77,7 +77,7 @@ void tool_path_text::moves(const tooth_path& path) {
         case move_shape::line: {
             if (m.fitted && allowance_ > 0) {
                 fitted(cartesian(last_move_), cartesian(m), grid_point(m.radius, m.angle), 0,
-                   m.deviation, 0);
+                       m.deviation, 0);
                 break;
             }
             const auto [x, y] = grid_point(m.radius, m.angle);
@@ -162,8 +162,8 @@ void tool_path_text::land(const path_move& m, const land_steps& steps) {
     if (land_runs_to(x_steps, y_steps, turn)) {
         // A move on the circle about the gear centre; I and J lead from the start back to
         // the centre.
-        circular(turn, x_steps, y_steps, -std::int64_t{last_x_steps_},
-                 -std::int64_t{last_y_steps_}, grid_);
+        circular(turn, x_steps, y_steps, -std::int64_t{last_x_steps_}, -std::int64_t{last_y_steps_},
+                 grid_);
         return;
     }
     // In place of the circular move: its steps, then on to its end.
@@ -212,10 +212,10 @@ void tool_path_text::fitted(exact a, exact b, grid_steps end, double bulge, doub
     // on the finer grid of the centres.
     const double f = (1 - bulge * bulge) / (4 * bulge);
     const double sx = ax / scale_, sy = ay / scale_, ex = bx / scale_, ey = by / scale_;
-    const std::int64_t cx = checked::to_int<std::int64_t>(
-        ((sx + ex) / 2 - f * (ey - sy)) * centre_scale_);
-    const std::int64_t cy = checked::to_int<std::int64_t>(
-        ((sy + ey) / 2 + f * (ex - sx)) * centre_scale_);
+    const std::int64_t cx =
+        checked::to_int<std::int64_t>(((sx + ex) / 2 - f * (ey - sy)) * centre_scale_);
+    const std::int64_t cy =
+        checked::to_int<std::int64_t>(((sy + ey) / 2 + f * (ex - sx)) * centre_scale_);
     const std::int64_t i = cx - std::int64_t{ax} * centre_grid_factor;
     const std::int64_t j = cy - std::int64_t{ay} * centre_grid_factor;
     const double ci = i / centre_scale_, cj = j / centre_scale_;

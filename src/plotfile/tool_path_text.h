@@ -133,9 +133,9 @@ private:
     plot_text& text_;
     move_kind& prevmove_;
     plot_format format_;
-    double per_inch_;                         // file units per inch
-    double scale_;                            // S
-    grid_number grid_;                        // the coordinates' text
+    double per_inch_;   // file units per inch
+    double scale_;      // S
+    grid_number grid_;  // the coordinates' text
     double centre_scale_;
     grid_number centre_grid_;  // a fitted arc's I and J
     length_unit unit_;

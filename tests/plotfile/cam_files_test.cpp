@@ -7,6 +7,7 @@
 #include "plotfile/cam_outline.h"
 #include "plotfile/cnc_program.h"
 #include "plotfile/dxf_drawing.h"
+#include "plotfile/outline_pieces.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/tool_path.h"
 #include "plotfile/write_plot_file.h"
@@ -86,6 +87,39 @@ TEST(CamOutline, ClosedWholeGearWritesEveryVertexOnce) {
     }
 }
 
+// Every closed outline, one tooth, one space or the whole gear, with a form whose last row
+// is the tip corner itself or not: no vertex stands twice in a row, and each piece along a
+// land (both ends on its circle) is an arc about the gear centre, the half lands at the
+// open ends included.
+TEST(CamOutline, ClosedLandsAreArcsAboutTheCentre) {
+    generated_gear tip_row = testing::small_gear();
+    tip_row.form.rows.push_back({2 * std::sin(.02), 2 * std::cos(.02)});  // OD 4, tip half .02
+    for (const generated_gear& g : {testing::small_gear(), tip_row}) {
+        for (dxf_plot plot :
+             {dxf_plot::tooth, dxf_plot::space, dxf_plot::whole_tooth, dxf_plot::whole_space}) {
+            const cam_outline outline =
+                make_cam_outline({.plottype = plot}, std::nullopt, true, g.record, g.form);
+            ASSERT_EQ(outline.contours.size(), 1u);
+            const contour& c = outline.contours[0];
+            const std::size_t n = c.vertices.size();
+            const auto at = [&](std::size_t k) {
+                const contour_vertex& v = c.vertices[k % n];
+                return testing::point{v.radius * std::cos(v.angle), v.radius * std::sin(v.angle)};
+            };
+            const std::string what =
+                std::to_string(g.form.rows.size()) + " rows, plot " + std::to_string(int(plot));
+            for (std::size_t k = 0; k + (c.closed ? 0 : 1) < n; ++k) {
+                EXPECT_GT(testing::distance(at(k), at(k + 1)), 1e-9) << what << " vertex " << k;
+                const double r = c.vertices[k].radius, s = c.vertices[(k + 1) % n].radius;
+                if (std::abs(r - s) > 1e-12 || (r != 1.75 && r != 2)) continue;
+                const testing::outline_piece land =
+                    testing::bulge_piece(at(k), at(k + 1), c.vertices[k].bulge);
+                EXPECT_TRUE(land.on_land()) << what << " vertex " << k;
+            }
+        }
+    }
+}
+
 TEST(CamOutline, ClosedDxfIsOneClosedPolylineAfterItsUnits) {
     const generated_gear g = testing::small_gear();
     std::string text;
@@ -123,6 +157,12 @@ TEST(CncProgram, RewritesTheFirstTwoLinesOfThePath) {
                   "G00X2Y0\r\nG03X1Y1I-2J0F12.5\r\nG01X0Y1\r\nM2\r\n")
             << split;
     }
+    // A path of one line, every point on its start: the rapid move there and the end.
+    std::string out;
+    cnc_program program(gear, 0, 10, [&](std::string_view piece) { out += piece; });
+    program.path("G01X2Y0\r\n");
+    program.finish();
+    EXPECT_EQ(out.substr(out.find("G94\r\n") + 5), "G00X2Y0\r\nM2\r\n");
 }
 
 // Fitted or not, a whole-gear path starts and ends on its start point, and a fit of a

@@ -64,7 +64,8 @@ TEST_P(CamPaths, WithinToleranceAndRoundingOnAController) {
     int file = 0;
     for (const path_plot plot : {path_plot::tooth, path_plot::whole_od})
         for (const fit_kind fit : {fit_kind::lines, fit_kind::arcs})
-            for (const char* resolution : {".00005", ".0001", ".0002", ".0005", ".001", ".005", ".02"})
+            for (const char* resolution :
+                 {".00005", ".0001", ".0002", ".0005", ".001", ".005", ".02"})
                 for (const char* tolerance : {".001", ".0001", ".00001"}) {
                     const double r = *read_resolution(resolution), t = *read_resolution(tolerance);
                     if (!resolution_follows_teeth(r, g.record)) continue;
@@ -72,17 +73,17 @@ TEST_P(CamPaths, WithinToleranceAndRoundingOnAController) {
                     name += std::to_string(file++);
                     name += ".ngc";
                     const std::string what = name + " plot " + std::to_string(int(plot)) +
-                                             (fit == fit_kind::arcs ? " arcs" : " lines") +
-                                             " at " + resolution + " within " + tolerance;
+                                             (fit == fit_kind::arcs ? " arcs" : " lines") + " at " +
+                                             resolution + " within " + tolerance;
                     // "1 Tooth" starts on the space centre line on the axis and goes round
                     // the tooth a half pitch on; the whole gear starts from a tooth's
                     // tip-land centre there.
-                    const path_choices choices{.plottype = plot,
-                                               .axis = start_axis::y_plus,
-                                               .direction = file % 2 ? path_direction::ccw
-                                                                     : path_direction::cw,
-                                               .textformat = plot_format::g01_model,
-                                               .resolution = resolution};
+                    const path_choices choices{
+                        .plottype = plot,
+                        .axis = start_axis::y_plus,
+                        .direction = file % 2 ? path_direction::ccw : path_direction::cw,
+                        .textformat = plot_format::g01_model,
+                        .resolution = resolution};
                     const cam_choices cam{.tolerance = tolerance, .fit = fit, .program = true};
                     move_kind prevmove = move_kind::none;
                     testing::scripted_interaction io;
@@ -101,16 +102,18 @@ TEST_P(CamPaths, WithinToleranceAndRoundingOnAController) {
                         startangle_of(choices.axis) +
                         (plot == path_plot::tooth ? way * pi / g.record.tooth_count : 0);
                     const testing::outline_deviation d =
-                        testing::measure_outline(pieces, g.record, g.form, centre, allowed, .71 * r);
+                        testing::measure_outline(pieces, g.record, g.form, centre, allowed,
+                                                 .71 * r);
                     const double slack = 1e-12;
                     EXPECT_LE(d.worst(), allowed + slack) << what;
                     EXPECT_GE(report.max_deviation + slack, d.worst())
                         << what << ": rows to path " << d.rows_to_outline << ", path to rows "
                         << d.outline_to_rows;
                     EXPECT_LE(report.max_deviation, allowed + slack) << what;
-                    const testing::command_result run = testing::run_command(
-                        "HOME=" + testing::shell_quoted(dir) + " rs274 -g " +
-                        testing::shell_quoted(name) + " " + testing::shell_quoted(name + ".canon"));
+                    const testing::command_result run =
+                        testing::run_command("HOME=" + testing::shell_quoted(dir) + " rs274 -g " +
+                                             testing::shell_quoted(name) + " " +
+                                             testing::shell_quoted(name + ".canon"));
                     EXPECT_EQ(run.exit_code, 0) << what << ": " << run.output;
                 }
 }

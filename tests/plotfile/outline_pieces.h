@@ -93,8 +93,8 @@ inline std::vector<outline_piece> dxf_pieces(const std::string& text) {
     const auto end_polyline = [&] {
         const std::size_t n = vertices.size();
         for (std::size_t k = 0; k + 1 < n + (closed ? 1 : 0); ++k)
-            out.push_back(
-                bulge_piece(vertices[k].first, vertices[(k + 1) % n].first, vertices[k].second));
+            out.push_back(bulge_piece(vertices[k].first, vertices[(k + 1) % n].first,
+                                      vertices[k].second));
         vertices.clear();
     };
     for (std::size_t k = 0; k + 1 < lines.size(); k += 2) {
@@ -172,7 +172,8 @@ inline std::vector<outline_piece> svg_pieces(const std::string& text) {
                 here = end;
                 k += 8;
             } else if (t[k] == "Z") {
-                if (here.x != start.x || here.y != start.y) out.push_back(straight_piece(here, start));
+                if (here.x != start.x || here.y != start.y)
+                    out.push_back(straight_piece(here, start));
                 k += 1;
             } else {
                 ADD_FAILURE() << "unexpected path data " << t[k];
@@ -214,8 +215,7 @@ inline std::vector<outline_piece> gcode_pieces(const std::string& text) {
         if (placed && mode != 0) {
             if (mode == 2 || mode == 3)
                 out.push_back(centre_piece(here, end, {here.x + i, here.y + j}, mode == 2));
-            else
-                out.push_back(straight_piece(here, end));
+            else out.push_back(straight_piece(here, end));
         }
         here = end;
         placed = true;
@@ -228,8 +228,8 @@ inline std::string piece_arc_fault(const std::vector<outline_piece>& pieces, dou
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const outline_piece& p = pieces[k];
         if (!p.arc) continue;
-        const std::string fault = circular_fault(p.a.x, p.a.y, p.b.x, p.b.y, p.centre.x,
-                                                 p.centre.y, p.sweep > 0, resolution);
+        const std::string fault = circular_fault(p.a.x, p.a.y, p.b.x, p.b.y, p.centre.x, p.centre.y,
+                                                 p.sweep > 0, resolution);
         if (!fault.empty()) return "move " + std::to_string(k + 1) + ": " + fault;
     }
     return {};
@@ -300,7 +300,8 @@ inline outline_deviation measure_outline(const std::vector<outline_piece>& piece
                std::abs(std::hypot(p.at(.5).x, p.at(.5).y) - radius) <= rounding;
     };
     for (const outline_piece& p : nearby) {
-        if (p.on_land() || on_circle(p, g.root_diameter / 2) || on_circle(p, g.outside_diameter / 2))
+        if (p.on_land() || on_circle(p, g.root_diameter / 2) ||
+            on_circle(p, g.outside_diameter / 2))
             continue;
         // A flank piece of this tooth: both ends near one of its flanks.
         for (const std::vector<point>& flank : flanks) {

@@ -101,8 +101,8 @@ inline std::string arc_fault(const std::vector<move_line>& moves, double resolut
         const move_line& m = moves[k];
         if (!m.circular()) continue;
         const double sx = moves[k - 1].x, sy = moves[k - 1].y;
-        const std::string fault = circular_fault(sx, sy, m.x, m.y, sx + m.i, sy + m.j,
-                                                 m.word == "G03", resolution);
+        const std::string fault =
+            circular_fault(sx, sy, m.x, m.y, sx + m.i, sy + m.j, m.word == "G03", resolution);
         if (!fault.empty()) return "line " + std::to_string(k + 1) + ": " + fault;
     }
     return {};

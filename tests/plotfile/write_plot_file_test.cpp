@@ -95,6 +95,11 @@ TEST_F(WritePlotFile, RefusedNamesAndResolutionsWriteNothing) {
                   (std::vector<std::string>{" 64 Bad file name", " 64 Bad file name"}));
     }
     EXPECT_EQ(entries(dir), 0u);
+    // The whole depth itself is the coarsest grid that follows the teeth.
+    io.messages.clear();
+    EXPECT_TRUE(write_tool_path(local_files(), at("gear.nc"), {.resolution = ".25"}, g.record,
+                                g.form, prevmove, io));
+    EXPECT_EQ(io.messages, std::vector<std::string>{});
 }
 
 // A disk that fills up in the middle of a whole-gear file leaves the old file byte for
