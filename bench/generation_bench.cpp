@@ -1,6 +1,8 @@
-// Tooth-form generation and the wire list at the finest increment (.0001 inch): the
-// standard 20-tooth gear at diametral pitch 10, and 100 teeth at diametral pitch 1, whose
-// table is first made with about 45 000 rows.
+// Tooth-form generation and the wire list at the finest increment (.0001 inch), as the
+// programs run them (the wire trace beside the undercut sweep): the standard 20-tooth gear
+// at diametral pitch 10, and 100 teeth at diametral pitch 1, whose table is first made with
+// about 45 000 rows. Generate All of the standard gear's mould set: the gear, its cavity
+// (expansion 1.02) and electrode (overburn .01), each with its wire list, side by side.
 //
 // Beside each, the arithmetic alone: as many edge-arc rows (a square root each) and rack
 // flank rows (a division each) as that gear's undercut sweep visits, evaluated in the same
@@ -9,13 +11,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "bench/preset_gears.h"
-#include "generation/generate_gear.h"
+#include "generation/generate_all.h"
+#include "geometry/mold.h"
 
 namespace {
 
@@ -24,14 +28,12 @@ using namespace pinaxel;
 void generate_and_list(benchmark::State& state, double teeth, double pitch) {
     const gear_record gear = preset_gear(teeth, pitch);
     silent_interaction io{true};
-    generation_context ctx;
     tooth_form form;
     wire_table wires;
     for (auto _ : state) {
         gear_record record = gear;
-        const bool generated = generate_gear(record, form, ".0001", ctx, io).completed;
-        const bool listed = generated && generate_wire_list(record, ctx, wires, io);
-        if (!listed) state.SkipWithError("generation failed");
+        if (!generate_with_wire_list(record, form, ".0001", &wires, io).listed)
+            state.SkipWithError("generation failed");
         benchmark::DoNotOptimize(form.rows.data());
         benchmark::DoNotOptimize(wires.diameter.data());
     }
@@ -41,6 +43,22 @@ void generate_and_list(benchmark::State& state, double teeth, double pitch) {
 
 void BM_StandardGear20TeethP10(benchmark::State& state) { generate_and_list(state, 20, 10); }
 void BM_LargeGear100TeethP1(benchmark::State& state) { generate_and_list(state, 100, 1); }
+
+void BM_GenerateAllMouldSet(benchmark::State& state) {
+    gear_set mould;
+    mould.records[0] = preset_gear(20, 10);
+    mould.cavity_expansion = 1.02;
+    mould.electrode_overburn = 0.01;
+    silent_interaction io{true};
+    apply_as_displayed(mould, derive_mold(mould, io));
+    std::array<wire_table, gear_count> wires;
+    for (auto _ : state) {
+        gear_set set = mould;
+        for (const generation_outcome& g : generate_all(set, ".0001", &wires, {&io, &io, &io}))
+            if (!g.listed) state.SkipWithError("generation failed");
+        benchmark::DoNotOptimize(set.forms[2].rows.data());
+    }
+}
 
 #if defined(__x86_64__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
@@ -102,9 +120,11 @@ void BM_BareRowLoopLargeGear(benchmark::State& state) {
     bare_rows(state, 22724, 17687251, 17061055);
 }
 
-BENCHMARK(BM_StandardGear20TeethP10)->Unit(benchmark::kMicrosecond);
+// Real time: the work is spread over threads.
+BENCHMARK(BM_StandardGear20TeethP10)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_GenerateAllMouldSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BareRowLoopStandardGear)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LargeGear100TeethP1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeGear100TeethP1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareRowLoopLargeGear)->Unit(benchmark::kMillisecond);
 
 }  // namespace

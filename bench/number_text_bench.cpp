@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/number_text.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace {
 

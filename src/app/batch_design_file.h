@@ -28,16 +28,6 @@ namespace pinaxel {
 // refused (all but --wire-list), so the number of teeth is no longer required.
 void add_design_file_options(CLI::App& app, batch_request& request);
 
-// The lines the gear's list box shows: every wire recorded but the first.
-std::vector<std::string> wire_list_lines(const wire_table& table);
-
-// What the gear data form would hold after the run: the texts as typed or as the commands
-// wrote them, the records and tooth forms, the request's gear generated and listed as the
-// run left it (its wire list as the lines the run printed, or none), the settings of a
-// program started without a configuration.
-data_file batch_design(const batch_request& request, const gear_set& set, bool generated,
-                       const std::vector<std::string>* wire_lines);
-
 // Writes `design` to the file; false after the message went to `messages`.
 bool save_batch_design(const std::string& name, const data_file& design, std::ostream& messages);
 

@@ -12,15 +12,35 @@
 #include "app/batch_design_file.h"
 #include "app/batch_help_format.h"
 #include "app/batch_run.h"
+#include "geometry/field_reading.h"
 #include "graphics/screen_mode.h"
+
+namespace {
+
+// A value text that is no number, or none the field can have, is refused with the option:
+// "--diametral-pitch: '2,5' is not a number" (a decimal comma would otherwise read as 2).
+CLI::Validator usable(pinaxel::gear_field field) {
+    return {[field](const std::string& text) { return pinaxel::read_field(field, text).problem; },
+            "", ""};
+}
+CLI::Validator usable(pinaxel::allowance which) {
+    return {
+        [which](const std::string& text) { return pinaxel::read_allowance(which, text).problem; },
+        "", ""};
+}
+const CLI::Validator a_number(
+    [](const std::string& text) { return pinaxel::read_number_text(text).problem; }, "", "");
+
+}  // namespace
 
 int main(int argc, char** argv) {
     pinaxel::batch_request q;
     const std::string about = pinaxel::flowed(
         "Generates the tooth form of one external spur gear by simulating its generating "
         "rack and prints the gear record, the whole tooth-form table and, on request, the "
-        "wire list as one JSON document on standard output. Values are texts read exactly "
-        "as the gear form reads what is typed. Calculate values, Max. Fillet and Mold "
+        "wire list as one JSON document on standard output. Values are texts read as the "
+        "gear form reads what is typed, and one that is not wholly a number is refused. "
+        "Calculate values, Max. Fillet and Mold "
         "complete them; the gear's DXF drawing, SVG outline and tool path, the PNG of its "
         "screen plot or cut plot and the whole design as a data file are written on "
         "request; a saved design is reported, and its files written, with --load. Messages "
@@ -40,18 +60,28 @@ int main(int argc, char** argv) {
     app.formatter(std::make_shared<pinaxel::terminal_width_formatter>());
     app.set_version_flag("--version", "pinaxel-batch " PINAXEL_VERSION,
                          "print the program's version and exit");
-    app.add_option("-n,--teeth", q.tooth_count, "number of teeth N")->required();
-    app.add_option("-p,--diametral-pitch", q.diametral_pitch, "diametral pitch P (teeth per inch)");
+    app.add_option("-n,--teeth", q.tooth_count, "number of teeth N")
+        ->required()
+        ->check(usable(pinaxel::gear_field::tooth_count));
+    app.add_option("-p,--diametral-pitch", q.diametral_pitch, "diametral pitch P (teeth per inch)")
+        ->check(usable(pinaxel::gear_field::diametral_pitch));
     app.add_option("-a,--pressure-angle", q.pressure_angle,
                    "pressure-angle text: 14.5, 20, 25, \"20 Stub\" or any number of degrees")
+        ->check(usable(pinaxel::gear_field::pressure_angle))
         ->capture_default_str();
-    app.add_option("--pitch-diameter", q.pitch_diameter, "pitch diameter, inches");
-    app.add_option("--outside-diameter", q.outside_diameter, "outside diameter, inches");
-    app.add_option("--root-diameter", q.root_diameter, "root diameter, inches");
-    app.add_option("--fillet-radius", q.fillet_radius, "edge radius of the generating rack tooth");
-    app.add_option("--nctt", q.nctt, "tooth thickness along the pitch circle, inches");
+    app.add_option("--pitch-diameter", q.pitch_diameter, "pitch diameter, inches")
+        ->check(usable(pinaxel::gear_field::pitch_diameter));
+    app.add_option("--outside-diameter", q.outside_diameter, "outside diameter, inches")
+        ->check(usable(pinaxel::gear_field::outside_diameter));
+    app.add_option("--root-diameter", q.root_diameter, "root diameter, inches")
+        ->check(usable(pinaxel::gear_field::root_diameter));
+    app.add_option("--fillet-radius", q.fillet_radius, "edge radius of the generating rack tooth")
+        ->check(usable(pinaxel::gear_field::fillet_radius));
+    app.add_option("--nctt", q.nctt, "tooth thickness along the pitch circle, inches")
+        ->check(usable(pinaxel::gear_field::nctt));
     app.add_option("-i,--increment", q.increment,
                    "generation increment, .0001 to .030 inch (row spacing of the tooth form)")
+        ->check(a_number)
         ->capture_default_str();
     app.add_flag("-c,--calculate-values", q.calculate_values,
                  "fill pitch, outside and root diameter, fillet radius and NCTT from N, P and\n"
@@ -72,11 +102,14 @@ int main(int argc, char** argv) {
                  "(its electrode) from it; --gear chooses the one generated and printed");
     app.add_option("--cavity-expansion", q.cavity_expansion,
                    "cavity expansion factor of Mold, read as the gear form reads it")
+        ->check(usable(pinaxel::allowance::cavity_expansion))
         ->capture_default_str();
     app.add_option("--electrode-overburn", q.electrode_overburn,
                    "electrode overburn of Mold (a diametral allowance, inches)")
+        ->check(usable(pinaxel::allowance::electrode_overburn))
         ->capture_default_str();
     pinaxel::add_plot_file_options(app, q.plot_files);  // exit code 1 also for a file not written
+    app.get_option("--resolution")->check(a_number);
     app.add_option("--png", q.png.file, "write the screen plot of the gear as a PNG file");
     std::string screen_plot = "tooth";
     app.add_option("--screen-plot", screen_plot,

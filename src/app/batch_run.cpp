@@ -8,9 +8,9 @@
 #include "app/likely_fault.h"
 #include "app/silent_end.h"
 #include "app/stream_interaction.h"
-#include "generation/generate_gear.h"
-#include "geometry/gear_values.h"
-#include "geometry/mold.h"
+#include "design/wire_line.h"
+#include "design/design_commands.h"
+#include "design/design_file.h"
 #include "platform/escaped_error.h"
 #include "platform/interaction.h"
 #include "platform/number_text.h"
@@ -57,67 +57,69 @@ void add_outline_json(nlohmann::ordered_json& document, const plot_file_reports&
 
 namespace {
 
-// Stores the typed texts in the record as the form's change handlers do.
-void type_fields(gear_record& r, const batch_request& q) {
-    r.pressure_angle = text_to_number(q.pressure_angle);
-    r.diametral_pitch = text_to_number(q.diametral_pitch);
-    r.tooth_count = text_to_number(q.tooth_count);
+// The gear's typed values, each a field typed into the gear form, Calc. Values between
+// the three that it starts from and the explicit values; Max. Fillet and Mold after them.
+// False when a text could not be stored (its message was shown): the run stops there.
+bool type_gear(design::design_model& d, const batch_request& q, stream_interaction& io) {
+    const int k = q.typed_gear();
+    const auto type = [&](gear_field field, const std::string& text) {
+        const int said = io.said();
+        design::type_field(d, k, field, text, io);
+        return io.said() == said;
+    };
+    const auto type_given = [&](gear_field field, const std::optional<std::string>& text) {
+        return !text || type(field, *text);
+    };
+    if (!type(gear_field::pressure_angle, q.pressure_angle) ||
+        !type(gear_field::diametral_pitch, q.diametral_pitch) ||
+        !type(gear_field::tooth_count, q.tooth_count))
+        return false;
+    if (q.calculate_values) design::calculate_values(d, k, io);
+    if (!type_given(gear_field::pitch_diameter, q.pitch_diameter) ||
+        !type_given(gear_field::outside_diameter, q.outside_diameter) ||
+        !type_given(gear_field::root_diameter, q.root_diameter) ||
+        !type_given(gear_field::fillet_radius, q.fillet_radius) ||
+        !type_given(gear_field::nctt, q.nctt))
+        return false;
+    if (q.max_fillet) design::maximum_fillet(d, k, io);
+    if (!q.mold) return true;
+    const int before_mold = io.said();
+    design::type_allowance(d, allowance::cavity_expansion, q.cavity_expansion, io);
+    design::type_allowance(d, allowance::electrode_overburn, q.electrode_overburn, io);
+    design::mold(d, io);
+    return io.said() == before_mold;  // Mold wrote nothing: Gears 2 and 3 stay empty
 }
 
-void type_explicit_values(gear_record& r, const batch_request& q) {
-    const auto put = [](double& field, const std::optional<std::string>& text) {
-        if (text) field = text_to_number(*text);
-    };
-    put(r.pitch_diameter, q.pitch_diameter);
-    put(r.outside_diameter, q.outside_diameter);
-    put(r.root_diameter, q.root_diameter);
-    put(r.fillet_radius, q.fillet_radius);
-    put(r.nctt, q.nctt);
+// The settings a design saved by the tool carries: those of a program started without a
+// configuration on a display with every mode (VGA), with the increment of the run.
+configuration batch_settings(const std::string& increment) {
+    configuration c;
+    c.vidmode = graphics::screen_mode_number(graphics::screen_mode::vga);
+    c.plot_colour = default_plot_colours;
+    c.increment = increment;
+    return c;
 }
 
 }  // namespace
 
 batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
     stream_interaction io(messages, q.truncate_sharp_tooth);
-    gear_set set;
+    design::design_model design;
     const int g = q.gear - 1;
-    const int typed = q.typed_gear();
-    gear_record& typed_record = set.records.at(std::size_t(typed));
-    gear_record& record = set.records.at(std::size_t(g));
     batch_outcome out;
     out.document = batch_document();
     out.document["gear"] = nullptr;  // first after the format, filled in at the end
     out.document["generated"] = false;
 
-    try {
-        type_fields(typed_record, q);
-        if (q.calculate_values) {
-            apply_as_displayed(set, calculate_values(typed_record, typed, q.pressure_angle, io));
-        }
-        type_explicit_values(typed_record, q);
-        if (q.max_fillet) apply_as_displayed(set, max_fillet(typed_record, typed, io));
-        if (q.mold) {
-            set.cavity_expansion = text_to_number(q.cavity_expansion);
-            set.electrode_overburn = text_to_number(q.electrode_overburn);
-            const field_writes writes = derive_mold(set, io);
-            if (writes.empty()) {  // the message was shown; Gears 2 and 3 stay empty
-                out.document["gear"] = record_json(record);
-                return out;
-            }
-            apply_as_displayed(set, writes);
-        }
-    } catch (const run_time_error& e) {
-        io.message(error_message(e.number()));
-        out.document["gear"] = record_json(record);
+    if (!type_gear(design, q, io)) {
+        out.document["gear"] = record_json(design.record(g));
         return out;
     }
 
-    generation_context ctx;
-    wire_table table;
-    bool listed = false;
-    std::vector<std::string> lines;  // the wire list's lines, once listed
-    tooth_form& form = set.forms.at(std::size_t(g));
-    const ucut_result generated = generate_gear(record, form, q.increment, ctx, io);
+    // The wire list, when asked for, is made with the gear (its trace beside the sweep).
+    const ucut_result generated =
+        design::generate_gear(design, g, q.increment, io, false, q.wire_list);
+    const gear_record& record = design.record(g);
     if (!generated.completed && io.said() == 0) {
         io.message(silent_end_message(record));
     } else if (!generated.completed) {
@@ -129,23 +131,24 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
         out.document["truncated_outside_diameter"] = generated.truncated_outside_diameter;
     }
     if (generated.completed) {
+        const tooth_form& form = design.gears().forms.at(std::size_t(g));
         out.document["tooth_form"] = form_json(form);
         if (q.wire_list) {
-            out.completed = generate_wire_list(record, ctx, table, io);
-            if (out.completed) out.document["wire_list"] = lines = wire_list_lines(table);
-            listed = out.completed;
+            out.completed = design.wire_listed(g);
+            if (out.completed) out.document["wire_list"] = design.wire_list(g).lines;
         }
         plot_file_reports reports;
         if (!write_plot_files(q.plot_files, record, form, io, local_files(), &reports))
             out.completed = false;
         add_outline_json(out.document, reports);
-        if (out.completed) out.completed = write_batch_png(q.png, set, g, lines, q.increment, io);
+        if (out.completed)
+            out.completed = write_batch_png(q.png, design.gears(), g, design.wire_list(g).lines,
+                                            q.increment, io);
     }
     out.document["gear"] = record_json(record);
     if (q.save_file &&
         !save_batch_design(*q.save_file,
-                           batch_design(q, set, generated.completed, listed ? &lines : nullptr),
-                           messages))
+                           design::design_data_file(design, batch_settings(q.increment)), messages))
         out.completed = false;
     return out;
 }

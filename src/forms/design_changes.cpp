@@ -37,8 +37,12 @@ bool design_changes::changed(const program& p) const {
     return now.empty() || now != kept_;
 }
 
-bool may_discard_design(program& p) {
-    return !p.changes.changed(p) || p.io.ask_yes_no(discard_question);
+std::string load_question(std::string_view name) {
+    return "The design has changed. Load " + std::string(name) + " and lose the changes?";
+}
+
+bool may_discard_design(program& p, std::string_view question) {
+    return !p.changes.changed(p) || p.io.ask_yes_no(question);
 }
 
 }  // namespace pinaxel::forms

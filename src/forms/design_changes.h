@@ -7,15 +7,18 @@
 // the mould allowances. The other settings of the data file (check marks, video mode,
 // plot options) are not the design; Save Configuration keeps those.
 //
-//   if (!may_discard_design(pinaxel)) return;   // asked, and the user said No
+//   if (!may_discard_design(pinaxel, exit_question)) return;   // asked, and the user said No
 
 #include <string>
+#include <string_view>
 
 namespace pinaxel::forms {
 
 class program;
 
-inline constexpr const char* discard_question = "The design has changed. Exit without saving?";
+inline constexpr const char* exit_question = "The design has changed. Exit without saving?";
+// "The design has changed. Load gear.dat and lose the changes?"
+std::string load_question(std::string_view name);
 
 class design_changes {
 public:
@@ -28,8 +31,8 @@ private:
     std::string kept_;  // the design as it would be saved, settings left out
 };
 
-// True when the design may go: it has not changed, or the user answered Yes to
-// "The design has changed. Exit without saving?" (No is the default answer).
-bool may_discard_design(program& p);
+// True when the design may go: it has not changed, or the user answered Yes to the
+// question (No is the default answer).
+bool may_discard_design(program& p, std::string_view question);
 
 }  // namespace pinaxel::forms

@@ -122,6 +122,8 @@ void bind_design_files(program& p, file_system& files) {
         if (saved) {
             p.changes.mark_unchanged(p);
             p.file_names.hide();
+            p.gear_data.show_design_name(name);
+            p.gear_data.status.show("Saved " + name);
         } else {
             p.file_names.name_text.set_focus();
         }
@@ -133,7 +135,7 @@ void bind_design_files(program& p, file_system& files) {
             design = loaddata(*typed, name, p.io);
         }
         // Asked once the file is known to be good, before it replaces the design.
-        if (!design || !may_discard_design(p)) {
+        if (!design || !may_discard_design(p, load_question(name))) {
             p.file_names.name_text.set_focus();
             return;
         }
@@ -143,15 +145,18 @@ void bind_design_files(program& p, file_system& files) {
             apply_design(p, *design);
             p.changes.mark_unchanged(p);
         }
+        p.gear_data.show_design_name(name);
+        p.gear_data.status.show("Loaded " + name);
         const std::string replaced =
             replaced_settings_message(name, design->replaced,
                                       graphics::screen_mode_number(p.state.vidmode));
         if (!replaced.empty()) p.io.message(replaced);
     };
-    p.main_form.exit_allowed = [&p] { return may_discard_design(p); };
+    p.main_form.exit_allowed = [&p] { return may_discard_design(p, exit_question); };
     p.main_form.mnusavcfg.click = [&p, &files] {
         try {
             savecfg(files, current_configuration(p));
+            p.gear_data.status.show(std::string("Saved ") + configuration_file_name);
         } catch (const run_time_error& e) {
             p.io.message(error_message(e.number()));
         }

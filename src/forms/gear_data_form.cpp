@@ -3,6 +3,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "geometry/field_reading.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
 #include "geometry/pressure_angle_presets.h"
@@ -16,6 +17,17 @@ namespace {
 template <class T, class F>
 std::array<T, gear_count> per_gear(F make) {
     return {make(0), make(1), make(2)};
+}
+
+// "Gear 2 generated", "Gears 1 and 3 generated", "Gears 1-3 generated"; empty for none.
+std::string generated_text(const std::vector<int>& gears) {
+    const auto number = [](int k) { return std::to_string(k + 1); };
+    switch (gears.size()) {
+    case 0: return {};
+    case 1: return "Gear " + number(gears[0]) + " generated";
+    case 2: return "Gears " + number(gears[0]) + " and " + number(gears[1]) + " generated";
+    default: return "Gears " + number(gears.front()) + "-" + number(gears.back()) + " generated";
+    }
 }
 
 }  // namespace
@@ -48,7 +60,9 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
             })),
       commands(app, state.gears, store, covers, meter, io, std::move(increment_text),
                per_gear<wirelist::generate_controls>([&](int k) {
-                   return wirelist::generate_controls{outside_diameter_text(k)};
+                   return wirelist::generate_controls{
+                       outside_diameter_text(k),
+                       [this, k](gear_field f) { return field_text(k, f); }};
                })),
       state_(state),
       io_(io) {
@@ -131,13 +145,52 @@ void gear_data_form::write_fields(const field_writes& writes) {
     });
 }
 
+void gear_data_form::generate(int k) {
+    if (commands.generate_one(k)) status.show(generated_text({k}));
+}
+
+void gear_data_form::generate_all() {
+    if (const std::string done = generated_text(commands.generate_all()); !done.empty())
+        status.show(done);
+}
+
+void gear_data_form::show_design_name(const std::string& name) {
+    std::string shown;  // an & in the name is no access letter
+    for (const char c : name) shown += c == '&' ? "&&" : std::string(1, c);
+    design_name.set_caption(shown);
+}
+
+std::string gear_data_form::field_text(int k, gear_field field) {
+    if (field == gear_field::pressure_angle) return pressure_angle_boxes(k).text();
+    return field_box(k, field).text();
+}
+
+bool gear_data_form::usable_texts(int k, std::span<const gear_field> fields) {
+    const std::string problem =
+        first_field_problem(k, fields, [&](gear_field f) { return field_text(k, f); });
+    if (!problem.empty()) io_.message(problem);
+    return problem.empty();
+}
+
 void gear_data_form::calculate(int k) {
+    if (!usable_texts(k, calculate_values_fields)) return;
     write_fields(calculate_values(record(k), k, pressure_angle_boxes(k).text(), io_));
 }
 
-void gear_data_form::maximum_fillet(int k) { write_fields(max_fillet(record(k), k, io_)); }
+void gear_data_form::maximum_fillet(int k) {
+    if (!usable_texts(k, max_fillet_fields)) return;
+    write_fields(max_fillet(record(k), k, io_));
+}
 
 void gear_data_form::mold() {
+    if (!usable_texts(0, all_fields)) return;
+    for (const auto& [which, box] : {std::pair{allowance::cavity_expansion, &expansion_text},
+                                     std::pair{allowance::electrode_overburn, &overburn_text}}) {
+        if (const std::string problem = allowance_problem(which, box->text()); !problem.empty()) {
+            io_.message(problem);
+            return;
+        }
+    }
     store.unloadwire(1);
     store.unloadwire(2);
     write_fields(derive_mold(state_.gears, io_));

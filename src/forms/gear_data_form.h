@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "forms/application_state.h"
@@ -33,6 +34,14 @@ public:
                    toolkit::control_array<toolkit::menu_item>& mnuwire, wirelist::meter_form& meter,
                    interaction& io, std::function<std::string()> increment_text);
 
+    // Generate Gear k, and Generate All; each says on the status line which gears it
+    // generated ("Gears 1-3 generated").
+    void generate(int k);
+    void generate_all();
+    // The name of the design file in use, shown at the right of the strip.
+    void show_design_name(const std::string& name);
+    // Each command first checks the texts of the fields it reads (geometry/field_reading.h)
+    // and names the first it cannot use, computing nothing.
     // Calculate values for gear k: pitch, outside and root diameter, fillet radius, NCTT.
     void calculate(int k);
     // Max. Fillet for gear k: the largest edge radius the generating rack carries.
@@ -41,6 +50,8 @@ public:
     void mold();
     // The text box of a gear field (pitch_text..nctt_text; not the pressure angle, a combo box).
     toolkit::text_box& field_box(int k, gear_field field);
+    // The text of a gear field's box (the combo text for the pressure angle).
+    std::string field_text(int k, gear_field field);
     // Writes computed values into their boxes as "#.###############" texts (the pressure
     // angle by copying Gear 1's combo text), each write stored by the box's change.
     void write_fields(const field_writes& writes);
@@ -53,6 +64,11 @@ public:
 
     toolkit::picture_box menu_strip{
         *this, {.name = "Picture1", .at = {0, 0, 1, 80}, .tab = 55, .border = true}};
+    // Over the strip below the menu bar: what the last command did, until the next key,
+    // and the name of the design file in use (the one last saved or loaded).
+    toolkit::status_line status{*this, {.name = "status", .at = {0, 1, 1, 52}}};
+    caption design_name{
+        *this, {.name = "lbldesign", .at = {0, 54, 1, 25}, .align = toolkit::alignment::right}};
     caption pressure_angle_label{
         *this, {.name = "Label8", .at = {2, 3, 1, 13}, .caption = "  Press. Ang."}};
     array<toolkit::combo_box> pressure_angle_boxes{*this,
@@ -195,12 +211,14 @@ private:
     // Runs a handler's work, showing a run-time error instead of letting it end the program.
     void trapped(const std::function<void()>& work);
     void field_change(int k, gear_field field);
+    // False after the first problem of gear k's `fields` was shown.
+    bool usable_texts(int k, std::span<const gear_field> fields);
 
     void pressure_angle_change(int k);
     void calculate_click(int k) { calculate(k); }
     void expansion_change();
     void overburn_change();
-    void generate_all_click() { commands.generate_all(); }
+    void generate_all_click() { generate_all(); }
     void mold_click() { mold(); }
     void max_fillet_click();
     void max_fillet_gear_click(int k);

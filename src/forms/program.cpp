@@ -59,7 +59,7 @@ void program::bind_menus() {
     m.mnuloaddata.click = [this] { file_names.filedialog(file_mode::load); };
     for (int k = 0; k < gear_count; ++k) {
         m.mnucalc(k).click = [this, k] { gear_data.calculate(k); };
-        m.mnugen(k).click = [this, k] { gear_data.commands.generate_one(k); };
+        m.mnugen(k).click = [this, k] { gear_data.generate(k); };
         m.mnuwire(k).click = [this, k] { gear_data.commands.make_wire_list(k); };
         m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/field_reading.h"
 #include "platform/number_text.h"
 
 namespace pinaxel {
@@ -11,15 +12,14 @@ namespace {
 struct needed {
     gear_field field;
     double gear_record::*value;
-    const char* name;
 };
 
 constexpr needed tested[] = {
-    {gear_field::pressure_angle, &gear_record::pressure_angle, "pressure angle"},
-    {gear_field::pitch_diameter, &gear_record::pitch_diameter, "pitch diameter"},
-    {gear_field::outside_diameter, &gear_record::outside_diameter, "outside diameter"},
-    {gear_field::root_diameter, &gear_record::root_diameter, "root diameter"},
-    {gear_field::nctt, &gear_record::nctt, "NCTT"},
+    {gear_field::pressure_angle, &gear_record::pressure_angle},
+    {gear_field::pitch_diameter, &gear_record::pitch_diameter},
+    {gear_field::outside_diameter, &gear_record::outside_diameter},
+    {gear_field::root_diameter, &gear_record::root_diameter},
+    {gear_field::nctt, &gear_record::nctt},
 };
 
 }  // namespace
@@ -39,7 +39,7 @@ std::string missing_values_message(const gear_record& record) {
         for (const needed& n : tested) {
             if (n.field != missing[k]) continue;
             const double v = record.*n.value;
-            names += std::string(n.name) + ' ' +
+            names += std::string(field_name(n.field)) + ' ' +
                      (std::isfinite(v) ? format_general(v) : std::string("not finite"));
         }
     }

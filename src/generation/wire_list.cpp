@@ -19,21 +19,26 @@ namespace {
 // The largest wire the list records: the single-precision 3.4e38.
 constexpr double largest_wire_radius = 3.3999999521443642e38;
 
+// Centres a trace keeps without knowing which of them lie in the fillet region: far more
+// than a table of `capacity` entries takes from a trace of a real gear, whose centres below
+// the fillet region are a small part of all.
+std::int64_t most_unfiltered_centres(std::int64_t capacity) { return 4 * capacity + 1024; }
+
 void set_size(wire_table& table, std::int64_t entries) {
     resize_table(table.diameter, entries);
     resize_table(table.centre_distance, entries);
 }
 
-void trace_wires(generation_context& ctx, const gear_record& record, wire_table& table,
-                 interaction& io) {
+void trace(generation_context& ctx, std::optional<std::int32_t> fillet_top_row, wire_trace& out) {
     const double pi_n = checked::div(pi, ctx.tooth_count);
     const double scale = checked::power_of_ten(ctx.increment_exponent);
-    const std::int64_t capacity =
+    out.capacity =
         2 * std::int64_t{checked::to_int32(
                 (ctx.outside_diameter / 2 - std::cos(pi_n) * ctx.root_diameter / 2) * scale)};
-    table.diameter.clear();
-    table.centre_distance.clear();
-    set_size(table, capacity + 1);
+    // The table is made before the trace starts: a size it refuses ends the list there.
+    if (out.capacity + 1 < 1) out.table_error = error::subscript_out_of_range;
+    if (out.capacity + 1 > max_table_rows) out.table_error = error::out_of_memory;
+    if (out.table_error != 0) return;
 
     compute_rack_values(ctx);
     const double lambda = pi / 2 - pi_n;
@@ -43,10 +48,9 @@ void trace_wires(generation_context& ctx, const gear_record& record, wire_table&
         tip_line_point(ctx.rack_corner_x + ctx.tip_flat_half_width, ctx.root_diameter / 2);
     ctx.rack_travel = ctx.tip_flat_half_width;
 
-    progress_bar bar(io);
-    std::int64_t entries = 0;
+    std::int64_t entries = 0;  // centres above the fillet region, when it is known
     adaptive_step step{ctx, point};
-    const std::int64_t iteration_limit = loop_limit(capacity + 1);
+    const std::int64_t iteration_limit = loop_limit(out.capacity + 1);
     for (std::int64_t iterations = 1;; ++iterations) {
         if (iterations > iteration_limit) throw run_time_error(runaway_loop_error);
         const double phi = roll_angle(ctx);
@@ -59,31 +63,73 @@ void trace_wires(generation_context& ctx, const gear_record& record, wire_table&
         const double h = checked::finite(cy - std::tan(phi + alpha) * cx);
         const std::int32_t key = checked::to_int32(scale * h);
         if (step.reached(ctx, point, key, iterations <= 2)) {
-            if (record.fillet_top_row <= profile_row) {
-                const double r = checked::sqrt((h - cy) * (h - cy) + cx * cx);
-                if (r > largest_wire_radius) break;
-                table.diameter[entries] = 2 * r;
-                table.centre_distance[entries] = h;
-                entries = entries + 1;
-                if (entries > capacity) return;
+            out.centres.push_back({profile_row, cx, cy, h});
+            if (fillet_top_row) {
+                if (*fillet_top_row <= profile_row && ++entries > out.capacity) return;
+            } else if (static_cast<std::int64_t>(out.centres.size()) >
+                       most_unfiltered_centres(out.capacity)) {
+                out.cut_off = true;
+                return;
             }
             step.accept(ctx, point, key);
-            bar.show(checked::to_int32(
-                checked::div(static_cast<double>(entries), static_cast<double>(capacity)) * 30));
         }
         envelope_step(ctx, point);
         if (2 * point.rho > ctx.outside_diameter) break;
     }
+}
+
+void fill(const wire_trace& trace, std::int32_t fillet_top_row, wire_table& table,
+          interaction& io) {
+    if (trace.table_error != 0) throw run_time_error(trace.table_error);
+    table.diameter.clear();
+    table.centre_distance.clear();
+    set_size(table, trace.capacity + 1);
+    progress_bar bar(io);
+    std::int64_t entries = 0;
+    for (const wire_trace::centre& c : trace.centres) {
+        if (fillet_top_row <= c.profile_row) {
+            const double r = checked::sqrt((c.h - c.cy) * (c.h - c.cy) + c.cx * c.cx);
+            if (r > largest_wire_radius) {
+                set_size(table, entries);
+                return;
+            }
+            table.diameter[entries] = 2 * r;
+            table.centre_distance[entries] = c.h;
+            entries = entries + 1;
+            if (entries > trace.capacity) return;
+        }
+        bar.show(checked::to_int32(
+            checked::div(static_cast<double>(entries), static_cast<double>(trace.capacity)) * 30));
+    }
+    if (trace.end_error != 0) throw run_time_error(trace.end_error);
     set_size(table, entries);
 }
 
 }  // namespace
 
-bool compute_wire_list(generation_context& ctx, const gear_record& record, wire_table& table,
-                       interaction& io) {
+wire_trace trace_wire_centres(generation_context& ctx, std::optional<std::int32_t> fillet_top_row) {
+    wire_trace out;
+    try {
+        trace(ctx, fillet_top_row, out);
+    } catch (const run_time_error& e) {
+        out.end_error = e.number();
+    } catch (const std::bad_alloc&) {
+        // Only the list of centres grows here; traced again with the fillet region known,
+        // it holds no more than the table would.
+        if (fillet_top_row) {
+            out.end_error = error::out_of_memory;
+        } else {
+            out.cut_off = true;
+        }
+    }
+    return out;
+}
+
+bool fill_wire_list(const wire_trace& trace, std::int32_t fillet_top_row, wire_table& table,
+                    interaction& io) {
     int number = 0;
     try {
-        trace_wires(ctx, record, table, io);
+        fill(trace, fillet_top_row, table, io);
         return true;
     } catch (const run_time_error& e) {
         number = e.number();
@@ -94,6 +140,12 @@ bool compute_wire_list(generation_context& ctx, const gear_record& record, wire_
     table.diameter.assign(3, 0.0);
     table.centre_distance.assign(3, 0.0);
     return false;
+}
+
+bool compute_wire_list(generation_context& ctx, const gear_record& record, wire_table& table,
+                       interaction& io) {
+    return fill_wire_list(trace_wire_centres(ctx, record.fillet_top_row), record.fillet_top_row,
+                          table, io);
 }
 
 }  // namespace pinaxel

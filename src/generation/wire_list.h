@@ -14,18 +14,49 @@
 //                      control makes consecutive entries advance the key by exactly one.
 //   fillet region      contact points in rows below fillet_top_row (fillet and undercut)
 //                      are skipped: a wire resting there would not touch the involute.
+//
+// The list is made in two steps: the trace of the wire centres, which needs only the
+// gear's values and increment, and the filling of the table from it, which needs the
+// fillet_top_row that the undercut sweep leaves. A generation can so run the trace beside
+// its sweep (generate_gear.h) and fill the table once the sweep is over.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
 
 namespace pinaxel {
 
-// Fills `table` for the generated gear whose values are in `ctx`, with
+// The wire centres the trace accepted, in order, and how it ended.
+struct wire_trace {
+    struct centre {
+        std::int32_t profile_row;  // the row of the flank point the wire touches
+        double cx, cy;             // that point in the space-centred frame
+        double h;                  // the wire centre's height on the space centre line
+    };
+    std::int64_t capacity = 0;  // entries the table has room for
+    int table_error = 0;        // the table of capacity + 1 entries is refused with it
+    std::vector<centre> centres;
+    int end_error = 0;     // the run-time error the trace stopped on after the centres
+    bool cut_off = false;  // stopped early without knowing fillet_top_row: trace again
+};
+
+// Traces the wire centres of the gear whose values are in `ctx`, with
 // ctx.increment_exponent taken from the record's last generation and ctx.increment =
-// 10^-ctx.increment_exponent; reads fillet_top_row of `record`. Progress: bar cells 0..30.
-// On failure shows " <n> <description>" (no procedure name; a run that found no contact
-// point above the fillet region gives " 9 Subscript out of range"), leaves three zero
-// entries in `table` and returns false.
+// 10^-ctx.increment_exponent. Given the fillet_top_row, the trace stops where the table is
+// full; without it, it stops (cut_off) after far more centres than any table holds.
+wire_trace trace_wire_centres(generation_context& ctx, std::optional<std::int32_t> fillet_top_row);
+
+// The table of a trace for a gear whose fillet region ends at fillet_top_row. Progress: bar
+// cells 0..30. On failure shows " <n> <description>" (no procedure name; a run that found
+// no contact point above the fillet region gives " 9 Subscript out of range"), leaves three
+// zero entries in `table` and returns false.
+bool fill_wire_list(const wire_trace& trace, std::int32_t fillet_top_row, wire_table& table,
+                    interaction& io);
+
+// Both steps, one after the other, for the generated gear `record`.
 bool compute_wire_list(generation_context& ctx, const gear_record& record, wire_table& table,
                        interaction& io);
 

@@ -39,6 +39,8 @@ struct gear_record {
     double start_roll_angle = 0;      // half the angle of the root land
     double increment_exponent = 0;    // log10(1 / increment) of the last generation
     std::int16_t plot_colour = 0;
+
+    bool operator==(const gear_record&) const = default;
 };
 
 // One point of a tooth-form row in the tooth-centred gear frame (a tooth centred on +y, the

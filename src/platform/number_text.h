@@ -28,6 +28,11 @@ double text_to_number(std::string_view text);
 // read_number("0x") is 0.
 std::optional<double> read_number(std::string_view text);
 
+// The same reading, but only of a text that is a number from start to end, blanks aside:
+// "2.5", "1 2" and "&H1F" read, "2,5", "ten", "20 Stub" and "" do not. It raises error 6
+// as text_to_number does.
+std::optional<double> read_whole_number(std::string_view text);
+
 // The value a text box stores after it was written with the display pattern: the number
 // read back from its fifteen-decimal text.
 double displayed_value(double v);

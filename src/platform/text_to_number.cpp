@@ -156,10 +156,7 @@ std::optional<double> read_decimal(cursor& at) {
     return negative ? -value : value;
 }
 
-}  // namespace
-
-std::optional<double> read_number(std::string_view text) {
-    cursor at(text);
+std::optional<double> read_from(cursor& at) {
     if (at.peek() == '&') {
         at.advance();
         const char kind = at.peek();
@@ -169,6 +166,20 @@ std::optional<double> read_number(std::string_view text) {
         return std::nullopt;
     }
     return read_decimal(at);
+}
+
+}  // namespace
+
+std::optional<double> read_number(std::string_view text) {
+    cursor at(text);
+    return read_from(at);
+}
+
+std::optional<double> read_whole_number(std::string_view text) {
+    cursor at(text);
+    const std::optional<double> value = read_from(at);
+    if (at.peek() != '\0') return std::nullopt;
+    return value;
 }
 
 double text_to_number(std::string_view text) { return read_number(text).value_or(0.0); }

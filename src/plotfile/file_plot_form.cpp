@@ -1,5 +1,8 @@
 #include "plotfile/file_plot_form.h"
 
+#include <algorithm>
+#include <array>
+
 #include "toolkit/hourglass.h"
 #include "plotfile/write_plot_file.h"
 
@@ -15,8 +18,9 @@ int first_selected(const file_plot_form::option_array& group) {
 }
 
 constexpr const char* no_gear_message = "Choose a gear to plot";
-constexpr const char* txt_pattern = "*.txt";
-constexpr const char* dxf_pattern = "*.dxf";
+// The file name each format offers, in the order of its buttons: X,Y pairs, the two G01
+// formats, DXF.
+constexpr std::array<const char*, 4> name_patterns{"*.txt", "*.nc", "*.nc", "*.dxf"};
 
 }  // namespace
 
@@ -90,8 +94,9 @@ void file_plot_form::optrmat_click(int k) {
     Frmplot.set_visible(!dxf);
     Frmdir.set_visible(!dxf);
     Frmstart.set_caption(dxf ? "Choose Axis" : "Start Point");
-    if (dxf && file_name_text.text() == txt_pattern) file_name_text.set_text(dxf_pattern);
-    if (!dxf && file_name_text.text() == dxf_pattern) file_name_text.set_text(txt_pattern);
+    const std::string& name = file_name_text.text();
+    if (std::find(name_patterns.begin(), name_patterns.end(), name) != name_patterns.end())
+        file_name_text.set_text(name_patterns.at(std::size_t(k)));
 }
 
 void file_plot_form::cmdplot_click() {
@@ -117,7 +122,11 @@ void file_plot_form::cmdplot_click() {
                 write_tool_path(files_, name, path_options(), gear, tooth, prevmove_, io_, cam, g);
         }
     }
-    if (written) Cmdcancel.set_focus();
+    if (written) {
+        status.show("Wrote " + file_name_text.text() + " (" + size_text(files_.last_written()) +
+                    ")");
+        Cmdcancel.set_focus();
+    }
 }
 
 void file_plot_form::cmdcancel_click() {

@@ -8,7 +8,11 @@
 // The gear buttons are shown, enabled and selected when the gear is generated and hidden
 // again when it is voided (generated_state_mirror); the first visible selected one is the
 // gear Plot writes; with none chosen nothing is written and Plot says "Choose a gear to
-// plot".
+// plot". A file written is named on the dialog's status line with its size ("Wrote
+// cavity.dxf (8.2 MB)"); a format chosen takes a file name that is its default pattern
+// with it ("*.txt", "*.nc", "*.dxf"). Enter anywhere but on a button presses Plot. Tab
+// goes through the boxes as the dialog reads, top to bottom and left to right, the two
+// buttons last.
 //
 // Beside the table, for CAM: a Tolerance the flanks are written within (empty: every
 // row), "Arcs" to fit them with arcs, "Closed" for one contour of a whole gear, and
@@ -19,6 +23,7 @@
 //   file_plot.show(toolkit::show_mode::modal);
 
 #include "geometry/gear_record.h"
+#include "platform/counted_files.h"
 #include "platform/interaction.h"
 #include "platform/text_file.h"
 #include "toolkit/toolkit.h"
@@ -98,45 +103,50 @@ public:
                             {.name = "Frmstart", .at = {11, 3, 6, 15}, .caption = "Start Point"}};
     option_array Optstart{Frmstart,
                           "Optstart",
-                          {{.at = {0, 0, 1, 13}, .caption = "X+ Axis", .tab = 22, .value = true},
-                           {.at = {1, 0, 1, 13}, .caption = "Y+ Axis", .tab = 23},
-                           {.at = {2, 0, 1, 13}, .caption = "X- Axis", .tab = 24},
-                           {.at = {3, 0, 1, 13}, .caption = "Y- Axis", .tab = 25}}};
+                          {{.at = {0, 0, 1, 13}, .caption = "X+ Axis", .tab = 25, .value = true},
+                           {.at = {1, 0, 1, 13}, .caption = "Y+ Axis", .tab = 26},
+                           {.at = {2, 0, 1, 13}, .caption = "X- Axis", .tab = 27},
+                           {.at = {3, 0, 1, 13}, .caption = "Y- Axis", .tab = 28}}};
     toolkit::frame Frmrmat{*this,
                            {.name = "Frmrmat", .at = {11, 23, 7, 29}, .caption = "Plot Format"}};
     toolkit::label format_heading{Frmrmat,
                                   {.name = "Label1", .at = {0, 5, 1, 11}, .caption = "(X)   (Y)"}};
     option_array Optrmat{Frmrmat,
                          "Optrmat",
-                         {{.at = {1, 0, 1, 27}, .caption = "#####,#####", .tab = 27, .value = true},
-                          {.at = {2, 0, 1, 27}, .caption = "G01X#####Y#####", .tab = 28},
-                          {.at = {3, 0, 1, 27}, .caption = "G01X#####Y#####(Model)", .tab = 29},
-                          {.at = {4, 0, 1, 27}, .caption = ".DXF File", .tab = 30}}};
+                         {{.at = {1, 0, 1, 27}, .caption = "#####,#####", .tab = 30, .value = true},
+                          {.at = {2, 0, 1, 27}, .caption = "G01X#####Y#####", .tab = 31},
+                          {.at = {3, 0, 1, 27}, .caption = "G01X#####Y#####(Model)", .tab = 32},
+                          {.at = {4, 0, 1, 27}, .caption = ".DXF File", .tab = 33}}};
     toolkit::frame Frmcir{*this,
                           {.name = "Frmcir", .at = {11, 55, 4, 20}, .caption = "Arc Options"}};
     option_array Optcir{Frmcir,
                         "Optcir",
-                        {{.at = {0, 0, 1, 18}, .caption = "G02(G03)", .tab = 32, .value = true},
-                         {.at = {1, 0, 1, 18}, .caption = "Linear Incr.", .tab = 33}}};
-    toolkit::command_button Cmdplot{
-        *this, {.name = "Cmdplot", .at = {18, 18, 3, 18}, .caption = "&Plot", .tab = 34}};
+                        {{.at = {0, 0, 1, 18}, .caption = "G02(G03)", .tab = 35, .value = true},
+                         {.at = {1, 0, 1, 18}, .caption = "Linear Incr.", .tab = 36}}};
+    toolkit::command_button Cmdplot{*this,
+                                    {.name = "Cmdplot",
+                                     .at = {18, 18, 3, 18},
+                                     .caption = "&Plot",
+                                     .tab = 40,
+                                     .default_button = true}};
     toolkit::command_button Cmdcancel{*this,
                                       {.name = "Cmdcancel",
                                        .at = {18, 40, 3, 18},
                                        .caption = "&Cancel(Done)",
-                                       .tab = 35,
+                                       .tab = 41,
                                        .cancel_button = true}};
     toolkit::check_box Chkarcs{
-        *this, {.name = "Chkarcs", .at = {8, 57, 1, 20}, .caption = "Arcs", .tab = 36}};
+        *this, {.name = "Chkarcs", .at = {8, 57, 1, 20}, .caption = "Arcs", .tab = 21}};
     toolkit::check_box Chkclosed{
-        *this, {.name = "Chkclosed", .at = {9, 57, 1, 20}, .caption = "Closed", .tab = 37}};
+        *this, {.name = "Chkclosed", .at = {9, 57, 1, 20}, .caption = "Closed", .tab = 22}};
     toolkit::check_box Chkprogram{
         *this,
-        {.name = "Chkprogram", .at = {10, 57, 1, 20}, .caption = "Complete program", .tab = 38}};
+        {.name = "Chkprogram", .at = {10, 57, 1, 20}, .caption = "Complete program", .tab = 23}};
     toolkit::frame Frmtolerance{
         *this, {.name = "Frmtolerance", .at = {15, 55, 3, 20}, .caption = "Tolerance"}};
     toolkit::text_box Txttolerance{
-        Frmtolerance, {.name = "Txttolerance", .at = {0, 0, 1, 18}, .text = "", .tab = 39}};
+        Frmtolerance, {.name = "Txttolerance", .at = {0, 0, 1, 18}, .text = "", .tab = 38}};
+    toolkit::status_line status{*this, {.name = "status", .at = {21, 1, 1, 76}}};
 
 private:
     void optrmat_click(int k);
@@ -145,7 +155,7 @@ private:
 
     const gear_set& gears_;
     interaction& io_;
-    file_system& files_;
+    counted_files files_;
     // The kind of the last move of the model's format, kept from one tool path to the next.
     move_kind prevmove_ = move_kind::none;
 };

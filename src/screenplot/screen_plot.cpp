@@ -9,7 +9,7 @@
 #include "screenplot/reference_marks.h"
 #include "screenplot/wire_mark.h"
 #include "screenplot/video_modes.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel {
 

@@ -1,5 +1,5 @@
 #include "screenplot/wire_mark.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel {
 

@@ -22,7 +22,11 @@ void on_fatal_signal(int signal_number) {
 
 void on_hangup(int) { hangup = 1; }
 
+// A signal the program was started with ignored (nohup, a background job) stays ignored:
+// whoever started it asked for that.
 void install(int signal_number, void (*handler)(int), int flags) {
+    struct sigaction before {};
+    if (sigaction(signal_number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) return;
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);

@@ -2,7 +2,8 @@
 // Signals while the terminal is in screen mode. A crash or a kill signal (SIGSEGV, SIGABRT,
 // SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGINT) first gives the terminal back in its ordinary
 // state and then takes its usual course; a hangup (SIGHUP, the terminal was closed) is only
-// noted, so that the event loop can end the program cleanly.
+// noted, so that the event loop can end the program cleanly. A signal ignored when the
+// program started (SIGHUP under nohup) is left ignored.
 
 namespace pinaxel::terminal {
 

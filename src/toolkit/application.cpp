@@ -124,7 +124,14 @@ void application::dispatch(const input_event& e) {
         e);
 }
 
+void application::run_at_next_input() {
+    std::vector<std::function<void()>> due;
+    due.swap(at_next_input_);
+    for (const auto& f : due) f();
+}
+
 void application::dispatch_key(const key_event& e) {
+    run_at_next_input();
     const bool menu_usable = main_ && main_->visible() && !modal_open();
     if (menu_usable && main_->menu.is_open()) {
         main_->menu.handle_key(e);
@@ -142,6 +149,7 @@ void application::dispatch_mouse(const mouse_event& e) {
         if (f && f->visible()) f->handle_mouse(e);
         return;
     }
+    if (e.action == mouse_action::press) run_at_next_input();
     if (e.action == mouse_action::release)
         for (form* f : forms_) f->mouse_released();
     const bool wheel = e.action == mouse_action::wheel_up || e.action == mouse_action::wheel_down;

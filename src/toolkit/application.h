@@ -69,6 +69,10 @@ public:
         report_handler_error_ = std::move(report);
     }
 
+    // Runs `f` once when the next key or mouse press arrives, before it is handled: what
+    // a status line says stays until then.
+    void at_next_input(std::function<void()> f) { at_next_input_.push_back(std::move(f)); }
+
     // ---- the screen ----
     // The grid as last drawn; redraw() draws it now.
     const cell_grid& grid() const { return grid_; }
@@ -135,6 +139,8 @@ private:
     std::vector<form*> modal_stack_;
     std::vector<timer*> timers_;
     std::function<void(std::exception_ptr)> report_handler_error_;
+    std::vector<std::function<void()>> at_next_input_;
+    void run_at_next_input();
 };
 
 }  // namespace pinaxel::toolkit

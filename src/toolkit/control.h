@@ -131,6 +131,8 @@ public:
     virtual bool focusable() const { return false; }
     // Whether it takes Tab and Shift+Tab itself instead of moving the focus.
     virtual bool takes_tab() const { return false; }
+    // Enter goes to the control rather than to the form's default button.
+    virtual bool takes_enter() const { return false; }
     // Whether typed letters are text for it (then plain letters are no access keys).
     virtual bool takes_characters() const { return false; }
     // The access letter of its caption (upper case), 0 for none.

@@ -407,7 +407,7 @@ bool form::handle_key(const key_event& e) {
     }
     if (e.code == key::escape && !e.alt && press_default_or_cancel(true)) return true;
     if (e.code == key::enter && !e.alt && !dynamic_cast<command_button*>(c) &&
-        press_default_or_cancel(false))
+        !(c && c->takes_enter()) && press_default_or_cancel(false))
         return true;
     if (c) {
         bool took = false;

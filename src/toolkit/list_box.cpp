@@ -57,6 +57,11 @@ void list_box::draw(painter& p) const {
 
 bool list_box::handle_key(const key_event& e) {
     if (e.alt || e.ctrl) return false;
+    if (e.code == key::enter) {
+        if (!takes_enter()) return false;
+        if (list_index() >= 0) dbl_click.fire();
+        return true;
+    }
     if (e.code == key::character) {
         // A letter selects the next item that starts with it.
         const int n = items_.count();

@@ -45,6 +45,9 @@ public:
 
     void draw(painter& p) const override;
     bool handle_key(const key_event& e) override;
+    // A list whose lines have a double-click action takes Enter as a double click on the
+    // selected line; any other leaves Enter to the form's default button.
+    bool takes_enter() const override { return bool(dbl_click); }
     bool handle_mouse(const mouse_event& e) override;
     bool wheel(int by) override;
     bool focusable() const override { return true; }

@@ -16,5 +16,6 @@
 #include "toolkit/option_button.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/scroll_bar.h"
+#include "toolkit/status_line.h"
 #include "toolkit/text_box.h"
 #include "toolkit/timer.h"

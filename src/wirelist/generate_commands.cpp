@@ -5,6 +5,7 @@
 
 #include "generation/generate_gear.h"
 #include "generation/missing_values.h"
+#include "geometry/field_reading.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "toolkit/hourglass.h"
@@ -55,17 +56,24 @@ generate_commands::generate_commands(toolkit::application& app, gear_set& gears,
     shrink_table();
 }
 
-void generate_commands::generate_one(int k) { generate_one(k, io_); }
+bool generate_commands::generate_one(int k) { return generate_one(k, io_); }
 
 // Too few teeth has its message from the test itself; any other value that stops the
 // command is named with its gear, so that a Generate that does nothing says why.
-void generate_commands::generate_one(int k, interaction& io) {
+bool generate_commands::generate_one(int k, interaction& io) {
     gear_record& record = gears_.records.at(std::size_t(k));
+    // The values themselves are the engine's test below, which names them in its order.
+    if (const std::string problem = first_field_problem(
+            k, generation_fields, columns_.at(std::size_t(k)).field_text, field_check::number);
+        !problem.empty()) {
+        io_.message(problem);  // it names its gear
+        return false;
+    }
     if (!prepare_generation(record, ctx_, io)) {
         const std::string missing = missing_values_message(record);
         if (record.tooth_count >= 3 && !missing.empty())
             gear_named_interaction{io_, k}.message(missing);
-        return;
+        return false;
     }
     covers_.cover(k);
     at_end done{[&] {
@@ -74,18 +82,19 @@ void generate_commands::generate_one(int k, interaction& io) {
         app_.set_mouse_pointer(toolkit::mouse_pointer::default_pointer);
     }};
     try {
-        generate(k, io);
+        return generate(k, io);
     } catch (const run_time_error& e) {
         io.message(error_message(e.number()));
     } catch (const std::bad_alloc&) {
         io.message(error_message(error::out_of_memory));
     }
+    return false;
 }
 
-void generate_commands::generate(int k, interaction& io) {
+bool generate_commands::generate(int k, interaction& io) {
     gear_record& record = gears_.records.at(std::size_t(k));
     const std::optional<double> exponent = read_increment_exponent(increment_text_(), io);
-    if (!exponent) return;  // refused: the gear keeps its state and its last increment
+    if (!exponent) return false;  // refused: the gear keeps its state and its last increment
     if (store_.wire_list_present(k)) store_.remove_list(k, "       Unloading Wire List ");
     meter_.set_caption(meter_caption("      Generating Gear ", k) + " Form");
     app_.set_mouse_pointer(toolkit::mouse_pointer::hourglass);
@@ -104,13 +113,17 @@ void generate_commands::generate(int k, interaction& io) {
         // before must not go on offering that table to the plots and files.
         store_.unloadwire(k);
     }
+    return result.completed;
 }
 
-void generate_commands::generate_all() {
+std::vector<int> generate_commands::generate_all() {
+    std::vector<int> generated;
     for (int k = 0; k < gear_count; ++k) {
+        if (holds_no_values(columns_.at(std::size_t(k)).field_text)) continue;
         gear_named_interaction named{io_, k};
-        generate_one(k, named);
+        if (generate_one(k, named)) generated.push_back(k);
     }
+    return generated;
 }
 
 void generate_commands::make_wire_list(int k) {

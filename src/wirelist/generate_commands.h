@@ -4,6 +4,8 @@
 // hourglass pointer and the generated and wire-list state of the gear.
 //
 // generate_one(k), in order:
+//   0. the texts of the fields generation reads must be numbers
+//      ("Gear 1: pressure angle 'x' is not a number", geometry/field_reading.h);
 //   1. test the gear's values ("Must generate at least 3 teeth"; any other value that is
 //      missing or not above 0 is named with its gear: "Gear 2: pitch diameter 0 must be
 //      above 0");
@@ -23,7 +25,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "geometry/field_write.h"
 #include "geometry/gear_record.h"
 #include "platform/interaction.h"
 #include "toolkit/toolkit.h"
@@ -36,6 +40,7 @@ namespace pinaxel::wirelist {
 // The controls of one gear column that a Generate Gear uses.
 struct generate_controls {
     toolkit::text_box& outside_diameter_text;  // outside diameter, written after a truncation
+    std::function<std::string(gear_field)> field_text;  // the text a field's box shows
 };
 
 class generate_commands {
@@ -45,10 +50,13 @@ public:
                       std::function<std::string()> increment_text,
                       std::array<generate_controls, gear_count> columns);
 
-    void generate_one(int k);
+    // True when the gear was generated.
+    bool generate_one(int k);
     // Generate All: gears 1, 2 and 3 in turn, each tested on its own; each message says
-    // its gear ("Gear 2: Must generate at least 3 teeth").
-    void generate_all();
+    // its gear ("Gear 2: Must generate at least 3 teeth"). A column that holds no values at
+    // all (as at start-up) is passed over without a word.
+    // The gears generated, in order.
+    std::vector<int> generate_all();
     void make_wire_list(int k);
 
     // The wire table of the last Wire List: given back (two zero entries) once its lines
@@ -56,8 +64,8 @@ public:
     const wire_table& table() const { return table_; }
 
 private:
-    void generate_one(int k, interaction& io);
-    void generate(int k, interaction& io);
+    bool generate_one(int k, interaction& io);
+    bool generate(int k, interaction& io);
     void fill_wire_list(int k);
     void shrink_table();
 

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "platform/run_time_error.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel::wirelist {
 

@@ -13,6 +13,7 @@
 #include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "platform/value_text.h"
+#include "persistence/design_fixture.h"
 #include "plotfile/plot_fixture.h"
 
 namespace pinaxel {
@@ -282,6 +283,43 @@ TEST_F(BatchDesignFile, AHandEditedDesignIsRefusedBoundedOrCorrectedWithItsMessa
         messages.str("");
         EXPECT_EQ(run_batch_command(l, messages).completed, c.completed) << c.text;
         EXPECT_EQ(messages.str(), c.message) << c.text;
+    }
+}
+
+// --load a.dat --save b.dat writes a again, byte for byte: the designs of the persistence
+// tests, the seeds of the data file fuzzer, and designs the tool made itself (a mould with
+// its electrode generated, a gear whose wire list has a selected line).
+TEST_F(BatchDesignFile, EveryDesignLoadedAndSavedIsTheSameFile) {
+    std::vector<std::pair<std::string, std::string>> designs{
+        {"small", data_file_text(testing::small_design())},
+        {"generated", data_file_text(testing::generated_design())},
+    };
+    for (const char* seed : {"generated", "ungenerated"}) {
+        const std::string path =
+            std::string(PINAXEL_TEST_SOURCE_DIR) + "/../fuzz/corpus/data_file/" + seed;
+        designs.emplace_back(seed, read_text_file(local_files(), path));
+    }
+    batch_request q = standard_request();
+    q.mold = true;
+    q.gear = 3;
+    q.electrode_overburn = ".002";
+    q.save_file = at("made.dat");
+    std::ostringstream messages;
+    ASSERT_TRUE(run_batch(q, messages).completed) << messages.str();
+    designs.emplace_back("mould", read_text_file(local_files(), at("made.dat")));
+    data_file listed = testing::generated_design();
+    listed.wire_lists[2].selected = 5;
+    designs.emplace_back("selected", data_file_text(listed));
+
+    for (const auto& [name, text] : designs) {
+        write_text_file(local_files(), at("a.dat"), text);
+        batch_request l;
+        l.load_file = at("a.dat");
+        l.save_file = at("b.dat");
+        messages.str("");
+        fs::remove(dir / "b.dat");
+        EXPECT_TRUE(run_batch_command(l, messages).completed) << name << messages.str();
+        EXPECT_EQ(read_text_file(local_files(), at("b.dat")), text) << name << messages.str();
     }
 }
 

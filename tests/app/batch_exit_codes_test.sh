@@ -52,6 +52,21 @@ check refused "" -n 20 -p 10 -c --dxf t.dxf --tolerance 1e400
 [ "$(head -1 err.txt)" = "--tolerance:  6 Overflow" ] || { echo "FAIL: --tolerance 1e400: $(head -1 err.txt)"; failed=1; }
 check refused "" -n 20 -p 10 -c --tool-path p.ngc --program --feed 1e400
 [ "$(head -1 err.txt)" = "--feed:  6 Overflow" ] || { echo "FAIL: --feed 1e400: $(head -1 err.txt)"; failed=1; }
+# A value text that is not wholly a number is refused with its option and text (a decimal
+# comma would read as the number before it); the presets and a fractional tooth count stay.
+while IFS='|' read -r option text said; do
+  check refused "" -n 20 -c "$option" "$text"
+  [ "$(head -1 err.txt)" = "$said" ] || { echo "FAIL: $option $text said '$(head -1 err.txt)'"; failed=1; }
+done <<'EOF2'
+-p|2,5|--diametral-pitch: '2,5' is not a number
+-p|ten|--diametral-pitch: 'ten' is not a number
+-p|-10|--diametral-pitch: -10 must be above 0
+-a|20 stub|--pressure-angle: '20 stub' is not a number
+--outside-diameter|2.2in|--outside-diameter: '2.2in' is not a number
+--electrode-overburn|.01,|--electrode-overburn: '.01,' is not a number
+-i|0,001|--increment: '0,001' is not a number
+EOF2
+check 0 "" -n 20.5 -p 10 -c -a "20 Stub"
 check refused "--fit requires --tolerance" -n 20 -p 10 -c --dxf t.dxf --fit arcs
 check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10

@@ -48,7 +48,7 @@ keys M-f l
 wait_for 'Load File' "file name form for loading"
 wait_for 'gear\.dat' "the name typed for saving is still there"
 keys Enter
-discard_design "Load Data over the edit"
+discard_design "Load Data over the edit" gear.dat
 wait_gone 'Load File' "a successful load hides the file name form"
 wait_for '^ +No\. of Teeth +20 *$' "the number of teeth back from the file"
 wait_for '^ +\.1508  1\.0046 ' "the wire list back from the file"

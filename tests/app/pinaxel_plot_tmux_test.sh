@@ -60,6 +60,9 @@ wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 type_gear_1
 run_gear_1 g "Generate Gear"
 wait_gone 'Generate Gear' "Generate Gear, Gear 1 chosen"
+wait_for '^ +Gear 1 generated *$' "the status line after Generate Gear"
+keys Escape  # a key puts the status line away; the forms are then as a plot leaves them
+wait_gone 'Gear 1 generated' "the next key clears the status line"
 settle_forms
 
 # Plot, To Screen: the dialog, Gear 1 ticked (Tab from the first plot type), Plot.

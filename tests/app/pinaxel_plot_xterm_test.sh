@@ -64,7 +64,11 @@ wait_window "$work/about.pnm" changed "Enter puts the About form away"
 key Tab Tab Tab Tab Tab 2 0 Tab 1 0 Tab 2 0 Tab Return
 settle_window "$work/calculated.pnm"
 key alt+r g Return
-# The forms once they are still: the meter gone, the gear form's covering button hidden.
+# The forms once they are still: the meter gone, the gear form's covering button hidden,
+# and a key has put away the status line of Generate Gear.
+settle_window "$work/generated.pnm"
+key Escape
+wait_window "$work/generated.pnm" changed "a key clears the status line"
 settle_window "$work/forms.pnm"
 
 # Plot, To Screen; Tab from the first plot type to Gear 1, ticked; Plot.

@@ -225,7 +225,7 @@ keys M-f l
 wait_for 'Load File' "file name form for loading"
 wait_for 'road\.dat' "the name typed for saving is still in the box"
 keys Enter
-discard_design "Load Data over the edit"
+discard_design "Load Data over the edit" road.dat
 wait_gone 'Load File' "a successful load hides the file name form"
 wait_for '^ +No\. of Teeth +20 +20\. +20\. *$' "the number of teeth back from the file"
 [ "$(shown_line 3)" = "$fourth_wire" ] || fail "Gear 2's wire list is not back from the file"
@@ -243,7 +243,7 @@ keys Enter
 wait_gone 'Overwrite\?' "Enter answers No"
 wait_for 'Save File' "the file name form stays after No"
 [ "$(stat -c %i "$data")" = "$inode" ] || fail "road.dat was replaced although the answer was No"
-retype_text 'road.dat' again.dat "the file name box"
+retype_text 'road.dat ' again.dat "the file name box"  # not the design name over the form
 keys Enter
 wait_gone 'Save File' "the save as again.dat hides the file name form"
 cmp -s "$data" "$work/again.dat" || fail "the loaded design saved again differs from road.dat"

@@ -191,10 +191,13 @@ pass_intro() {
   fail "the intro $what did not show"
 }
 
-# Answers Yes to the question File, Exit and Load Data ask before a changed design is lost.
-#   discard_design <what asks>
+# Answers Yes to the question File, Exit asks before a changed design is lost; with a file
+# name, to the one Load Data asks before it loads that file over it.
+#   discard_design <what asks> [<name of the file loaded>]
 discard_design() {
-  wait_for 'The design has changed\. Exit without saving\?' "$1 asks before the changed design is lost"
+  local question='Exit without saving\?'
+  [ -n "${2-}" ] && question="Load ${2//./\\.} and lose the changes\?"
+  wait_for "The design has changed\. $question" "$1 asks before the changed design is lost"
   keys y
 }
 

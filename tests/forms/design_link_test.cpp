@@ -160,7 +160,8 @@ TEST_F(design_on_forms, LoadingReplacesSettingsOutOfRangeAndSaysSoOnce) {
 // File, Exit and Load Data ask before a changed design is lost, and only then: a design
 // never changed, just saved or just loaded goes without a word, and so do settings.
 TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
-    const messages asked{discard_question};
+    const messages asked{exit_question};
+    const messages asked_to_load{"The design has changed. Load gear.dat and lose the changes?"};
     const auto may_exit = [&] { return p.main_form.exit_allowed(); };
 
     p.main_form.setvideo(screen_mode::ega);
@@ -175,6 +176,8 @@ TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     EXPECT_EQ(g.expansion_text.text(), "1.02");
 
     EXPECT_FALSE(file_name_form(file_mode::save, "gear.dat"));
+    EXPECT_EQ(g.status.text(), "Saved gear.dat");
+    EXPECT_EQ(g.design_name.caption(), "gear.dat");
     EXPECT_TRUE(may_exit());
     EXPECT_EQ(io.questions, asked);
 
@@ -182,14 +185,23 @@ TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     g.pitch_text(0).set_text("12");
     io.questions.clear();
     EXPECT_TRUE(file_name_form(file_mode::load, "gear.dat"));
-    EXPECT_EQ(io.questions, asked);
+    EXPECT_EQ(io.questions, asked_to_load);
     EXPECT_EQ(g.pitch_text(0).text(), "12");
     EXPECT_TRUE(p.file_names.name_text.has_focus());
     io.answers = {true};
     EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));
     EXPECT_EQ(g.pitch_text(0).text(), "");
+    EXPECT_EQ(g.status.text(), "Loaded gear.dat");
+
+    // A saved design goes without a word, and so does the other design loaded over it,
+    // which is from then on the one kept.
+    g.pitch_text(0).set_text("12");
+    EXPECT_FALSE(file_name_form(file_mode::save, "twelve.dat"));
+    EXPECT_EQ(g.design_name.caption(), "twelve.dat");
     io.questions.clear();
-    EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));  // unchanged since the load
+    EXPECT_FALSE(file_name_form(file_mode::load, "gear.dat"));
+    EXPECT_EQ(g.pitch_text(0).text(), "");
+    EXPECT_TRUE(may_exit());  // unchanged since the load
     EXPECT_TRUE(io.questions.empty());
 
     // Yes to the question ends the program.

@@ -189,6 +189,44 @@ TEST_F(gear_form, CalcValuesWritesTheFifteenDecimalTexts) {
     }
 }
 
+// A text that is no number, or a value no gear has, is named before anything is computed;
+// the boxes keep what they showed.
+TEST_F(gear_form, CommandsNameATextTheyCannotUse) {
+    struct case_ {
+        const char* what;
+        std::function<void()> set_up;
+        std::function<void()> command;
+        std::string message;
+    };
+    const case_ cases[] = {
+        {"a word for the pitch", [&] { g.pitch_text(0).set_text("ten"); },
+         [&] { g.calculate_buttons(0).press(); }, "Gear 1: diametral pitch 'ten' is not a number"},
+        {"a negative pitch", [&] { g.pitch_text(0).set_text("-10"); },
+         [&] { g.calculate_buttons(0).press(); }, "Gear 1: diametral pitch -10 must be above 0"},
+        {"a decimal comma in the teeth", [&] { g.teeth_text(0).set_text("20,5"); },
+         [&] { g.calculate_buttons(0).press(); }, "Gear 1: number of teeth '20,5' is not a number"},
+        {"Max. Fillet with a word", [&] { g.nctt_text(0).set_text("thin"); },
+         [&] { g.maximum_fillet(0); }, "Gear 1: NCTT 'thin' is not a number"},
+        {"Mold with a word in Gear 1", [&] { g.root_diameter_text(0).set_text("small"); },
+         [&] { g.mold_button.press(); }, "Gear 1: root diameter 'small' is not a number"},
+        {"Mold with a decimal comma", [&] { g.expansion_text.set_text("1,02"); },
+         [&] { g.mold_button.press(); }, "cavity expansion '1,02' is not a number"},
+    };
+    for (const case_& c : cases) {
+        SCOPED_TRACE(c.what);
+        calculated_gear(0, "20", "10", "20");
+        g.mold_button.press();
+        g.expansion_text.set_text("1.02");
+        c.set_up();
+        const std::vector<std::string> gear_1 = texts(0), gear_2 = texts(1);
+        io.messages.clear();
+        c.command();
+        EXPECT_EQ(io.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(texts(0), gear_1);
+        EXPECT_EQ(texts(1), gear_2);
+    }
+}
+
 TEST_F(gear_form, RunMenuCalculatesTheChosenGear) {
     screen.key(toolkit::key::escape);
     app.run_until_idle();

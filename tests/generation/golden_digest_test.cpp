@@ -9,15 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "generation/gear_fixture.h"
+#include "generation/generate_all.h"
 #include "generation/generate_gear.h"
 #include "generation/sweep_rows.h"
 #include "geometry/gear_values.h"
@@ -63,16 +66,16 @@ struct digest_word {
     std::string hex;
 };
 
-std::vector<digest_word> result_digest(gear_record record, const std::string& increment,
-                                       std::deque<bool> answers) {
-    scripted_interaction io;
-    io.answers = std::move(answers);
-    generation_context ctx;
-    tooth_form form;
-    const ucut_result result = generate_gear(record, form, increment, ctx, io);
-    wire_table wires;
-    if (result.completed) generate_wire_list(record, ctx, wires, io);
+// The roads a generation with its wire list can take; each must give the same result.
+enum class road {
+    one_after_another,  // generate_gear, then generate_wire_list
+    wire_list_beside,   // generate_with_wire_list: the wire trace beside the sweep
+    generate_all,       // generate_all with the gear in all three places of the set
+};
 
+std::vector<digest_word> result_digest(const gear_record& record, const tooth_form& form,
+                                       const ucut_result& result, const wire_table& wires,
+                                       const scripted_interaction& io) {
     std::vector<digest_word> words{{"row count", std::to_string(form.rows.size())},
                                    {"wire count", std::to_string(wires.diameter.size())}};
     digest fields;
@@ -112,6 +115,40 @@ std::vector<digest_word> result_digest(gear_record record, const std::string& in
                    d.add(wires.centre_distance[j]);
                });
     return words;
+}
+
+// The digest of each gear the road generates: one, or three for Generate All.
+std::vector<std::vector<digest_word>> road_digests(road way, const gear_record& gear,
+                                                   const std::string& increment,
+                                                   const std::deque<bool>& answers) {
+    if (way == road::generate_all) {
+        gear_set set;
+        set.records.fill(gear);
+        std::array<wire_table, gear_count> wires;
+        std::array<scripted_interaction, gear_count> io;
+        for (scripted_interaction& each : io) each.answers = answers;
+        const auto outcomes = generate_all(set, increment, &wires, {&io[0], &io[1], &io[2]});
+        std::vector<std::vector<digest_word>> digests;
+        for (std::size_t g = 0; g < gear_count; ++g) {
+            digests.push_back(result_digest(set.records[g], set.forms[g], outcomes[g].generated,
+                                            wires[g], io[g]));
+        }
+        return digests;
+    }
+    gear_record record = gear;
+    scripted_interaction io;
+    io.answers = answers;
+    tooth_form form;
+    wire_table wires;
+    ucut_result result;
+    if (way == road::wire_list_beside) {
+        result = generate_with_wire_list(record, form, increment, &wires, io).generated;
+    } else {
+        generation_context ctx;
+        result = generate_gear(record, form, increment, ctx, io);
+        if (result.completed) generate_wire_list(record, ctx, wires, io);
+    }
+    return {result_digest(record, form, result, wires, io)};
 }
 
 std::string joined(const std::vector<digest_word>& words) {
@@ -259,29 +296,41 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
          "1ad2d5f5 a297f124 5674df92 3ece00ce"},
     };
     // The row loops' best build for this processor, the AVX build and the baseline build
-    // give the same bits.
-    for (const row_loop_build build :
-         {row_loop_build::best, row_loop_build::avx, row_loop_build::baseline}) {
-        select_row_loops(build);
+    // give the same bits, and so do the roads that run the wire trace and the gears side by
+    // side (with the best build).
+    struct run {
+        road way;
+        row_loop_build build;
+        const char* name;
+    };
+    const std::vector<run> runs = {
+        {road::one_after_another, row_loop_build::best, ""},
+        {road::one_after_another, row_loop_build::avx, " (AVX loops)"},
+        {road::one_after_another, row_loop_build::baseline, " (baseline loops)"},
+        {road::wire_list_beside, row_loop_build::best, " (wire list beside)"},
+        {road::generate_all, row_loop_build::best, " (Generate All)"},
+    };
+    for (const run& r : runs) {
+        select_row_loops(r.build);
         for (const golden_case& c : cases) {
-            const std::vector<digest_word> words = result_digest(c.gear(), c.increment, c.answers);
-            const std::string actual = joined(words);
-            if (actual == c.expected) continue;
-            // Name the first word that differs: a count, the fields, or the first block of rows.
-            std::istringstream expected_words(c.expected);
-            std::string differs = "the number of digest words";
-            for (const digest_word& w : words) {
-                std::string expected;
-                if (!(expected_words >> expected) || expected != w.hex) {
-                    differs = w.part;
-                    break;
+            for (const std::vector<digest_word>& words :
+                 road_digests(r.way, c.gear(), c.increment, c.answers)) {
+                const std::string actual = joined(words);
+                if (actual == c.expected) continue;
+                // Name the first word that differs: a count, the fields, or the first block
+                // of rows.
+                std::istringstream expected_words(c.expected);
+                std::string differs = "the number of digest words";
+                for (const digest_word& w : words) {
+                    std::string expected;
+                    if (!(expected_words >> expected) || expected != w.hex) {
+                        differs = w.part;
+                        break;
+                    }
                 }
+                ADD_FAILURE() << c.name << r.name << ": " << differs << " differ\n  actual   "
+                              << actual << "\n  expected " << c.expected;
             }
-            const char* loops = build == row_loop_build::baseline ? " (baseline loops)"
-                                : build == row_loop_build::avx    ? " (AVX loops)"
-                                                                  : "";
-            ADD_FAILURE() << c.name << loops << ": " << differs << " differ\n  actual   " << actual
-                          << "\n  expected " << c.expected;
         }
     }
     select_row_loops(row_loop_build::best);

@@ -6,7 +6,7 @@
 #include "generation/generate_gear.h"
 #include "persistence/data_file.h"
 #include "platform/checked_math.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel::testing {
 

@@ -213,35 +213,50 @@ TEST_F(UnusualFiles, TheLongestNamesAreWritten) {
 class CutShortWrite : public UnusualFiles {
 protected:
     // Runs `before` and then a write of "new" to "it" in a child; the write waits, once it
-    // has begun, until a signal comes. Returns the child's wait status after `sig`.
+    // has begun, until a signal ends the child or SIGUSR1 lets the write go on. Returns the
+    // child's wait status after `sig` (and then, when `then_go_on`, SIGUSR1). A child whose
+    // write went on ends with 0, or with 9 when the write left SIGHUP other than it found it.
     int status_after(
-        int sig, const std::function<void()>& before = [] {}) {
+        int sig, const std::function<void()>& before = [] {}, bool then_go_on = false) {
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(ready[0]);
+            // SIGUSR1 is held back but for the wait itself, so that none is missed.
+            std::signal(SIGUSR1, [](int) { go_on = 1; });
+            sigset_t usr1, waiting;
+            sigemptyset(&usr1);
+            sigaddset(&usr1, SIGUSR1);
+            ::sigprocmask(SIG_BLOCK, &usr1, &waiting);
+            sigdelset(&waiting, SIGUSR1);
             before();
+            struct sigaction hangup_before {};
+            ::sigaction(SIGHUP, nullptr, &hangup_before);
             try {
                 write_text_file(local_files(), at("it"), [&](const text_piece_writer& put) {
                     put("new");
                     (void)!::write(ready[1], "r", 1);
-                    for (;;) ::pause();
+                    while (!go_on) ::sigsuspend(&waiting);
                 });
             } catch (const run_time_error& e) {
                 ::_exit(e.number());
             }
-            ::_exit(0);
+            struct sigaction hangup_after {};
+            ::sigaction(SIGHUP, nullptr, &hangup_after);
+            ::_exit(hangup_after.sa_handler == hangup_before.sa_handler ? 0 : 9);
         }
         ::close(ready[1]);
         char byte = 0;
         EXPECT_EQ(::read(ready[0], &byte, 1), 1);
         ::close(ready[0]);
         ::kill(child, sig);
+        if (then_go_on) ::kill(child, SIGUSR1);
         int status = 0;
         ::waitpid(child, &status, 0);
         return status;
     }
+    static inline volatile std::sig_atomic_t go_on = 0;
 };
 
 TEST_F(CutShortWrite, EndingSignalsRemoveTheTemporaryFile) {
@@ -259,6 +274,17 @@ TEST_F(CutShortWrite, EndingSignalsRemoveTheTemporaryFile) {
         ::sigaction(sig, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
     }
+}
+
+// Under nohup a hangup is ignored, and it stays ignored while a file is written: the
+// terminal closing does not cost the save.
+TEST_F(CutShortWrite, AnIgnoredHangupDoesNotEndTheWrite) {
+    file("it", "old");
+    const int status = status_after(
+        SIGHUP, [] { std::signal(SIGHUP, SIG_IGN); }, true);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(content_of(dir / "it"), "new");
+    EXPECT_EQ(entries(dir), 1u);
 }
 
 // The interactive program's own handler (it puts the terminal back) still runs after the

@@ -74,7 +74,7 @@ TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
     EXPECT_EQ(selected(dialog.Optrmat), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(selected(dialog.Optcir), (std::vector<int>{1, 0}));
     EXPECT_TRUE(dialog.Cmdcancel.is_cancel());
-    EXPECT_FALSE(dialog.Cmdplot.is_default());
+    EXPECT_TRUE(dialog.Cmdplot.is_default());
 
     // Its tab order is checked with every other form's (tests/forms/tab_order_test.cpp).
     for (const char* caption :
@@ -99,9 +99,10 @@ TEST_F(FileplotDialog, FormatSwitch) {
     };
     const switch_case cases[] = {
         {"*.txt", 3, "*.dxf", false, 1},       {"*.dxf", 0, "*.txt", false, 1},
-        {"*.dxf", 1, "*.txt", true, 0},        {"*.txt", 2, "*.txt", true, 0},
+        {"*.dxf", 1, "*.nc", true, 0},         {"*.txt", 2, "*.nc", true, 0},
+        {"*.nc", 3, "*.dxf", false, 1},        {"*.nc", 0, "*.txt", false, 1},
         {"gear.txt", 3, "gear.txt", false, 1}, {"*.TXT", 3, "*.TXT", false, 1},
-        {"gear.dxf", 0, "gear.dxf", false, 1}, {"*.txt", 1, "*.txt", true, 0},
+        {"gear.dxf", 0, "gear.dxf", false, 1}, {"*.txt", 1, "*.nc", true, 0},
     };
     for (const switch_case& c : cases) {
         // Start from another format, so the click below is a change.
@@ -211,6 +212,36 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     dialog.Cmdcancel.press();
     EXPECT_FALSE(dialog.visible());
     EXPECT_EQ(dialog.active_control(), &dialog.file_name_text);
+}
+
+// Enter from any box plots, and the status line names the file written with its size until
+// the next key; on a button Enter is that button's.
+TEST_F(FileplotDialog, EnterPlotsFromAnyBoxAndTheStatusLineSaysWhatWasWritten) {
+    const testing::generated_gear g = testing::small_gear();
+    gears.records[0] = g.record;
+    gears.forms[0] = g.form;
+    dialog.gear_generated(0);
+    const std::string name = at("gear.txt");
+    dialog.file_name_text.set_text(name);
+    for (toolkit::control* box : std::initializer_list<toolkit::control*>{
+             &dialog.file_name_text, &dialog.Txttolerance, &dialog.Chkarcs, &dialog.Optstart(1)}) {
+        SCOPED_TRACE(box->name());
+        fs::remove(dir / "gear.txt");
+        box->set_focus();
+        screen.key(toolkit::key::enter);
+        app.run_until_idle();
+        ASSERT_TRUE(fs::exists(dir / "gear.txt"));
+        EXPECT_EQ(dialog.status.text(),
+                  "Wrote " + name + " (" + size_text(fs::file_size(dir / "gear.txt")) + ")");
+        EXPECT_TRUE(screen_shows("Wrote "));
+        screen.key(toolkit::key::right);
+        app.run_until_idle();
+        EXPECT_EQ(dialog.status.text(), "");
+    }
+    dialog.Cmdcancel.set_focus();
+    screen.key(toolkit::key::enter);
+    app.run_until_idle();
+    EXPECT_FALSE(dialog.visible());
 }
 
 // The CAM boxes reach the writers: a tolerance with Arcs and Closed makes the DXF one

@@ -9,7 +9,7 @@
 #include "generation/generate_gear.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel::forms {
 namespace {
@@ -61,6 +61,7 @@ TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
     pointer_mirror pointer{app};
     g.store.add_mirror(pointer);
     g.generate_all_button.press();
+    EXPECT_EQ(g.status.text(), "Gears 1-3 generated");
     EXPECT_EQ(pointer.seen, std::vector<mouse_pointer>(3, mouse_pointer::hourglass));
     for (int k = 0; k < gear_count; ++k) {
         EXPECT_TRUE(generated(k)) << k;
@@ -120,10 +121,27 @@ TEST_F(generate, GenerateAllSkipsAnIncompleteGear) {
     three_standard_gears();
     g.pitch_diameter_text(1).set_text("0");
     g.generate_all_button.press();
+    EXPECT_EQ(g.status.text(), "Gears 1 and 3 generated");
     EXPECT_EQ((std::array<bool, 3>{generated(0), generated(1), generated(2)}),
               (std::array<bool, 3>{true, false, true}));
     EXPECT_EQ(io.messages, std::vector<std::string>{"Gear 2: pitch diameter 0 must be above 0"});
     EXPECT_FALSE(g.covering_buttons(1).visible());
+}
+
+// A column nothing was typed into (as at start-up) is no gear to generate; one partly
+// filled still says what it lacks.
+TEST_F(generate, GenerateAllPassesOverEmptyColumns) {
+    calculated_gear(0, "20", "10", "20");
+    g.generate_all_button.press();
+    EXPECT_TRUE(generated(0));
+    EXPECT_TRUE(io.messages.empty());
+    EXPECT_EQ(g.status.text(), "Gear 1 generated");
+    let_timers_run();
+    g.teeth_text(2).set_text("20");
+    g.generate_all_button.press();
+    EXPECT_EQ(io.messages, std::vector<std::string>{"Gear 3: pressure angle 0, pitch diameter 0, "
+                                                    "outside diameter 0, root diameter 0 and "
+                                                    "NCTT 0 must be above 0"});
 }
 
 TEST_F(generate, TooFewTeethShowOnlyTheTeethMessage) {
@@ -151,6 +169,10 @@ TEST_F(generate, MessagesNameTheGearAndTheValue) {
         {"pitch 0", gear_field::pitch_diameter, "0", false,
          "Gear 2: pitch diameter 0 must be above 0"},
         {"negative NCTT", gear_field::nctt, "-.1", false, "Gear 2: NCTT -.1 must be above 0"},
+        {"a word", gear_field::pitch_diameter, "two", false,
+         "Gear 2: pitch diameter 'two' is not a number"},
+        {"a decimal comma, all", gear_field::outside_diameter, "2,2", true,
+         "Gear 2: outside diameter '2,2' is not a number"},
         {"two teeth", gear_field::tooth_count, "2", false, "Must generate at least 3 teeth"},
         {"two teeth, all", gear_field::tooth_count, "2", true,
          "Gear 2: Must generate at least 3 teeth"},

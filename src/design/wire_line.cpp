@@ -1,4 +1,4 @@
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 #include "platform/decimal_digits.h"
 #include "platform/number_text.h"
@@ -27,6 +27,14 @@ std::string wire_line(double size, double distance) {
     line += "  ";
     line += format_wire(distance);
     return line;
+}
+
+std::vector<std::string> wire_list_lines(const wire_table& table) {
+    std::vector<std::string> lines;
+    lines.reserve(table.diameter.size());
+    for (std::size_t j = 1; j < table.diameter.size(); ++j)
+        lines.push_back(wire_line(table.diameter[j], table.centre_distance[j]));
+    return lines;
 }
 
 double wiresize(std::string_view line) { return text_to_number(line.substr(0, line.find(' '))); }

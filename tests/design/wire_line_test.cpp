@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "wirelist/wire_line.h"
+#include "design/wire_line.h"
 
 namespace pinaxel {
 namespace {
