@@ -11,6 +11,7 @@
 
 #include "app/batch_design_file.h"
 #include "app/batch_help_format.h"
+#include "app/batch_option_rules.h"
 #include "app/batch_run.h"
 #include "geometry/field_reading.h"
 #include "graphics/screen_mode.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 32));
 
     pinaxel::add_design_file_options(app, q);
+    pinaxel::refuse_idle_options(app);
 
     CLI11_PARSE(app, argc, argv);
     q.png.video_mode = *pinaxel::graphics::screen_mode_from_number(video_mode);  // a member

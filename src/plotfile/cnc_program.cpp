@@ -4,18 +4,26 @@
 
 namespace pinaxel {
 
+namespace {
+
+// The general number text, always plain: 1e15 -> "1000000000000000", 2.5 -> "2.5".
+std::string plain(double v) {
+    char text[number_text_capacity];
+    return std::string(text, write_general_plain(text, v));
+}
+
+}  // namespace
+
 std::string program_comment(const gear_record& gear, int gear_index) {
-    return "(PINAXEL GEAR " + std::to_string(gear_index + 1) + ": " +
-           format_general(gear.tooth_count) + " TEETH, P " + format_general(gear.diametral_pitch) +
-           ", PA " + format_general(gear.pressure_angle) + ", OD " +
-           format_general(gear.outside_diameter) + ", RD " + format_general(gear.root_diameter) +
-           ")";
+    return "(PINAXEL GEAR " + std::to_string(gear_index + 1) + ": " + plain(gear.tooth_count) +
+           " TEETH, P " + plain(gear.diametral_pitch) + ", PA " + plain(gear.pressure_angle) +
+           ", OD " + plain(gear.outside_diameter) + ", RD " + plain(gear.root_diameter) + ")";
 }
 
 cnc_program::cnc_program(const gear_record& gear, int gear_index, double feed,
                          text_piece_writer out)
     : out_(std::move(out)), feed_word_("F") {
-    feed_word_ += format_general(feed);
+    feed_word_ += plain(feed);
     out_(program_comment(gear, gear_index) + "\r\nG20 G90 G17 G40 G49 G94\r\n");
 }
 

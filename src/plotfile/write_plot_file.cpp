@@ -115,6 +115,11 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                 io.message(bad_feed_message);
                 return false;
             }
+            const feed_range usable = usable_feeds(length_unit::inch);
+            if (!(*feed >= usable.least && *feed <= usable.most)) {
+                io.message(feed_range_message);
+                return false;
+            }
         }
         // A failed path leaves `prevmove` as it was, like the file.
         move_kind moves = cam.program ? move_kind::none : prevmove;

@@ -11,6 +11,8 @@
 //     "Output resolution must not be coarser than the whole depth of the teeth";
 //   - a tolerance, or the feed of a complete program, that does not read as a positive
 //     number: "Tolerance must be a positive number", "Feed must be a positive number";
+//   - a feed a machine cannot use (usable_feeds, cnc_program.h): "Feed must be from .001
+//     to 10000 inches per minute";
 //   - a complete program or fitted arcs asked of the "X,Y" pair format: "A complete
 //     program needs a G-code format", "Fitted arcs need a G-code format";
 //   - a run-time error while computing or writing: its number and description, such as

@@ -36,6 +36,19 @@ TEST_F(CamFiles, RefusedTolerancesFeedsAndFormatsWriteNothing) {
         {{.tolerance = ".001", .fit = fit_kind::arcs}, plot_format::xy, arcs_format_message},
         {{.tolerance = {}, .program = true}, plot_format::xy, program_format_message},
         {{.tolerance = {}, .program = true, .feed = "-1"}, plot_format::g01, bad_feed_message},
+        // Feeds no machine uses, which the number text would also give a D exponent.
+        {{.tolerance = {}, .program = true, .feed = "1e15"}, plot_format::g01, feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = "1e300"}, plot_format::g01, feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = "10000.001"},
+         plot_format::g01,
+         feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = ".00099"},
+         plot_format::g01,
+         feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = "1e-20"}, plot_format::g01, feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = "5e-324"},
+         plot_format::g01,
+         feed_range_message},
     };
     for (const refusal& c : cases) {
         io.messages.clear();
@@ -51,6 +64,15 @@ TEST_F(CamFiles, RefusedTolerancesFeedsAndFormatsWriteNothing) {
     EXPECT_EQ(io.messages,
               (std::vector<std::string>{bad_tolerance_message, bad_tolerance_message}));
     EXPECT_EQ(testing::entries(dir), 0u);
+    // The ends of the range are feeds, written plain.
+    for (const char* feed : {"10000", ".001"}) {
+        ASSERT_TRUE(write_tool_path(local_files(), at("gear.nc"), {.textformat = plot_format::g01},
+                                    g.record, g.form, prevmove, io,
+                                    {.tolerance = {}, .program = true, .feed = feed}));
+        EXPECT_NE(testing::content_of(dir / "gear.nc").find(std::string("F") + feed + "\r\n"),
+                  std::string::npos)
+            << feed;
+    }
 }
 
 // A whole gear closed is one contour in which every vertex stands once: with both lands,
@@ -157,6 +179,10 @@ TEST(CncProgram, RewritesTheFirstTwoLinesOfThePath) {
                   "G00X2Y0\r\nG03X1Y1I-2J0F12.5\r\nG01X0Y1\r\nM2\r\n")
             << split;
     }
+    // Numbers the general text would write with a D exponent stay plain in the comment.
+    gear_record huge = gear;
+    huge.outside_diameter = 1e16;
+    EXPECT_EQ(program_comment(huge, 0).find("D+"), std::string::npos) << program_comment(huge, 0);
     // A path of one line, every point on its start: the rapid move there and the end.
     std::string out;
     cnc_program program(gear, 0, 10, [&](std::string_view piece) { out += piece; });
