@@ -59,6 +59,17 @@ struct outline_piece {
 
     // A piece about the gear centre: a land.
     bool on_land() const { return arc && std::hypot(centre.x, centre.y) < 1e-9; }
+
+    // A circle about the chord's middle that holds the whole piece: a minor arc lies within
+    // half its chord plus its sagitta of there, any arc within its radius of its centre.
+    point middle() const { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+    double reach() const {
+        const double half = distance(a, b) / 2;
+        if (!arc) return half;
+        const double around = radius + distance(middle(), centre);
+        if (std::abs(sweep) > pi) return around;
+        return std::min(around, half + radius * (1 - std::cos(sweep / 2)));
+    }
 };
 
 inline outline_piece straight_piece(point a, point b) {
@@ -257,8 +268,8 @@ inline std::vector<std::vector<point>> flank_polylines(const gear_record& g, con
 
 // Both ways: the largest distance from a row to the nearest piece, and from a point of a
 // flank piece (17 along each; both its ends within `reach` of a flank) to the rows'
-// polyline, for the tooth centred at `centre`; pieces more than three half pitches round
-// from it are left to other teeth, and lands (arcs about the centre, or straight moves
+// polyline, for the tooth centred at `centre`; pieces with no end within 1.25 half pitches
+// of it are left to other teeth, and lands (arcs about the centre, or straight moves
 // along a land's circle within `rounding`) are no flank pieces.
 struct outline_deviation {
     double rows_to_outline = 0;
@@ -266,17 +277,29 @@ struct outline_deviation {
     double worst() const { return std::max(rows_to_outline, outline_to_rows); }
 };
 
-inline double polyline_distance(point p, const std::vector<point>& line) {
+inline double polyline_distance(point p, const std::vector<point>& line, std::size_t first = 0,
+                                std::size_t last = std::numeric_limits<std::size_t>::max()) {
     double best = std::numeric_limits<double>::infinity();
-    for (std::size_t k = 0; k + 1 < line.size(); ++k)
+    last = std::min(last, line.size() - 1);
+    for (std::size_t k = first; k < last; ++k)
         best = std::min(best, straight_piece(line[k], line[k + 1]).distance_to(p));
+    return best;
+}
+
+// The row nearest a point.
+inline std::size_t nearest_row(point p, const std::vector<point>& line) {
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < line.size(); ++k)
+        if (distance(p, line[k]) < distance(p, line[best])) best = k;
     return best;
 }
 
 inline outline_deviation measure_outline(const std::vector<outline_piece>& pieces,
                                          const gear_record& g, const tooth_form& form,
                                          double centre, double reach, double rounding) {
-    const double window = 3 * pi / g.tooth_count;
+    // The tooth's rows lie within a half pitch of its centre line, and their nearest pieces
+    // a rounding further.
+    const double window = 1.25 * pi / g.tooth_count;
     const auto near = [&](point p) {
         return std::abs(std::remainder(std::atan2(p.y, p.x) - centre, 2 * pi)) <= window;
     };
@@ -285,10 +308,18 @@ inline outline_deviation measure_outline(const std::vector<outline_piece>& piece
         if (near(p.a) || near(p.b)) nearby.push_back(p);
     outline_deviation d;
     const std::vector<std::vector<point>> flanks = flank_polylines(g, form, centre);
+    std::vector<std::pair<point, double>> bounds;
+    for (const outline_piece& p : nearby) bounds.push_back({p.middle(), p.reach()});
     for (const std::vector<point>& flank : flanks) {
+        std::size_t last = 0;  // the piece nearest the row before, likely near this one too
         for (const point& row : flank) {
-            double best = std::numeric_limits<double>::infinity();
-            for (const outline_piece& p : nearby) best = std::min(best, p.distance_to(row));
+            if (nearby.empty()) break;
+            double best = nearby[last].distance_to(row);
+            for (std::size_t k = 0; k < nearby.size(); ++k) {
+                if (distance(row, bounds[k].first) - bounds[k].second > best) continue;
+                const double e = nearby[k].distance_to(row);
+                if (e < best) best = e, last = k;
+            }
             d.rows_to_outline = std::max(d.rows_to_outline, best);
         }
     }
