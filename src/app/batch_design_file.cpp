@@ -22,6 +22,7 @@ namespace {
 constexpr const char* typed_options[] = {
     "--teeth",
     "--diametral-pitch",
+    "--module",
     "--pressure-angle",
     "--pitch-diameter",
     "--outside-diameter",
@@ -112,6 +113,12 @@ batch_outcome run_loaded_design(const batch_request& q, std::ostream& messages) 
                q.png.file) {
         messages << "Gear " << q.gear << " is not generated in " << *q.load_file << '\n';
         out.completed = false;
+    }
+    if (q.inspection.requested()) {
+        stream_interaction io(messages, false);
+        if (!add_inspection(out.document, q.inspection, design.gears(), gear,
+                            design.generated(gear), false, nullptr, io))
+            out.completed = false;
     }
     if (design.wire_listed(gear)) {
         // The data file holds its texts in code page 437 (the PC's, where 0xF8 is the degree

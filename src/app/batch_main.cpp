@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,14 @@ int main(int argc, char** argv) {
     app.add_option("-n,--teeth", q.tooth_count, "number of teeth N")
         ->required()
         ->check(usable(pinaxel::gear_field::tooth_count));
-    app.add_option("-p,--diametral-pitch", q.diametral_pitch, "diametral pitch P (teeth per inch)")
-        ->check(usable(pinaxel::gear_field::diametral_pitch));
+    CLI::Option* pitch = app.add_option("-p,--diametral-pitch", q.diametral_pitch,
+                                        "diametral pitch P (teeth per inch)")
+                             ->check(usable(pinaxel::gear_field::diametral_pitch));
+    std::optional<std::string> module;
+    app.add_option("--module", module,
+                   "module M (millimetres of pitch diameter per tooth) instead of -p: P = 25.4 / M")
+        ->check(usable(pinaxel::gear_field::diametral_pitch))
+        ->excludes(pitch);
     app.add_option("-a,--pressure-angle", q.pressure_angle,
                    "pressure-angle text: 14.5, 20, 25, \"20 Stub\" or any number of degrees")
         ->check(usable(pinaxel::gear_field::pressure_angle))
@@ -150,13 +157,17 @@ int main(int argc, char** argv) {
         ->check(number_given)
         ->check(CLI::Range(0, 32));
 
+    pinaxel::add_inspection_options(app, q.inspection);
     pinaxel::add_design_file_options(app, q);
     pinaxel::refuse_idle_options(app);
 
     CLI11_PARSE(app, argc, argv);
+    if (const std::string clash = q.inspection.clash(); !clash.empty())
+        return app.exit(CLI::ValidationError(clash));
     q.png.video_mode = *pinaxel::graphics::screen_mode_from_number(video_mode);  // a member
     q.truncate_sharp_tooth = sharp == "yes";
-    q.plot_files.gear_index = q.gear - 1;  // IsMember with ignore_case stores the member
+    if (module) q.diametral_pitch = "m " + *module;  // as a Diam. Pitch box takes a module
+    q.plot_files.gear_index = q.gear - 1;            // IsMember with ignore_case stores the member
     pinaxel::choose_plot_named(screen_plot, q.png);
     pinaxel::choose_reference_lines(reference_lines, q.png);
     if (q.png.wire_line) q.wire_list = true;

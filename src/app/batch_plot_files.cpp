@@ -6,6 +6,7 @@
 
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
+#include "geometry/length_unit.h"
 #include "plotfile/write_plot_file.h"
 
 namespace pinaxel {
@@ -57,7 +58,7 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
                                                  {"linear", arc_option::linear}};
 
     app.add_option("--dxf", q.dxf, "write the outline as a DXF drawing to this file");
-    app.add_option("--svg", q.svg, "write the same outline as an SVG file (inches)");
+    app.add_option("--svg", q.svg, "write the same outline as an SVG file");
     app.add_option("--tool-path", q.tool_path, "write the outline as a tool path to this file");
     choose_by_word(app.add_option("--dxf-plot", q.dxf_type,
                                   "outline of --dxf and --svg: a tooth or a space centred on the\n"
@@ -87,14 +88,31 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
                                   "the G01 formats)"),
                    arcs, "g02|linear");
     app.add_option("--resolution", q.resolution,
-                   "output resolution of the tool path, inches, at most the whole depth of\n"
-                   "the teeth (outside minus root radius)")
+                   "output resolution of the tool path, in --units, at most the whole depth\n"
+                   "of the teeth (outside minus root radius)")
         ->capture_default_str();
+    choose_by_word(
+        app.add_option("--units", q.cam.units,
+                       "unit of every plot file's lengths and of --resolution,\n"
+                       "--tolerance and --feed: inches, or millimetres ($INSUNITS 4 in a\n"
+                       "DXF, an SVG in mm, G21 in a --program)")
+            ->default_str("in"),
+        std::map<std::string, length_unit>{{"in", length_unit::inch},
+                                           {"mm", length_unit::millimetre}},
+        "in|mm");
+    choose_by_word(
+        app.add_option("--dxf-version", q.cam.version,
+                       "DXF of --dxf: R12 (POLYLINE entities, the drawing alone), or an\n"
+                       "AutoCAD 2000 file (LWPOLYLINE, tables, handles, $INSUNITS)")
+            ->default_str("r12"),
+        std::map<std::string, dxf_version>{{"r12", dxf_version::r12},
+                                           {"r2000", dxf_version::r2000}},
+        "r12|r2000");
 
     CLI::Option* tolerance =
         app.add_option("--tolerance", q.cam.tolerance,
                        "write each flank of --dxf, --svg and --tool-path as the fewest pieces\n"
-                       "within this distance of every row, inches (default: every row)")
+                       "within this distance of every row, in --units (default: every row)")
             ->check(positive_number);
     choose_by_word(app.add_option("--fit", q.cam.fit,
                                   "pieces of --tolerance: straight lines between rows, or arcs\n"
@@ -107,12 +125,14 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
     app.add_flag("--closed", q.cam.closed,
                  "the whole gear of --dxf and --svg as one closed contour (one tooth or space:\n"
                  "one open contour), lands as arcs on its vertices");
-    app.add_flag("--dxf-units", q.cam.dxf_units, "a DXF HEADER naming inches before its entities");
+    app.add_flag("--dxf-units", q.cam.dxf_units,
+                 "a HEADER naming the unit before the entities of an R12 DXF (always there\n"
+                 "in millimetres and in R2000)");
     CLI::Option* program =
         app.add_flag("--program", q.cam.program,
-                     "the tool path as a complete program in inches (a G-code --format): comment,\n"
-                     "modes, a rapid to the start, the feed on the first move, M2");
-    app.add_option("--feed", q.cam.feed, "feed of --program, inches per minute")
+                     "the tool path as a complete program (a G-code --format): comment, modes,\n"
+                     "a rapid to the start, the feed on the first move, M2");
+    app.add_option("--feed", q.cam.feed, "feed of --program, --units per minute")
         ->check(positive_number)
         ->needs(program)
         ->capture_default_str();
@@ -133,7 +153,9 @@ bool write_plot_files(const plot_file_request& q, const gear_record& gear, const
     plot_file_reports& into = reports ? *reports : ignored;
     if (q.dxf)
         all = reported_in(into.dxf,
-                          write_dxf_file(files, *q.dxf, outline, gear, form, io, q.cam, &r), r) &&
+                          write_dxf_file(files, *q.dxf, outline, gear, form, io, q.cam,
+                                         q.gear_index, &r),
+                          r) &&
               all;
     if (q.svg)
         all = reported_in(into.svg,

@@ -35,7 +35,7 @@ struct plot_file_request {
     // G02/G03 for the G01 formats).
     std::optional<arc_option> arcs;
     std::string resolution = ".00005";
-    // --tolerance, --fit, --closed, --dxf-units, --program, --feed.
+    // --tolerance, --fit, --closed, --dxf-units, --program, --feed, --units, --dxf-version.
     cam_choices cam;
     int gear_index = 0;  // the gear of the set a program's comment names (--gear - 1)
 };

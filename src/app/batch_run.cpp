@@ -145,6 +145,9 @@ batch_outcome run_batch(const batch_request& q, std::ostream& messages) {
             out.completed = write_batch_png(q.png, design.gears(), g, design.wire_list(g).lines,
                                             q.increment, io);
     }
+    if (q.inspection.requested() && !add_inspection(out.document, q.inspection, design.gears(), g,
+                                                    generated.completed, q.mold, nullptr, io))
+        out.completed = false;
     out.document["gear"] = record_json(record);
     if (q.save_file &&
         !save_batch_design(*q.save_file,

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/batch_inspection.h"
 #include "app/batch_plot_files.h"
 #include "geometry/gear_record.h"
 #include "app/batch_png.h"
@@ -47,6 +48,7 @@ struct batch_request {
     std::optional<std::string> load_file;  // start from this saved design instead
     plot_file_request plot_files;          // written when the gear was generated
     batch_png_request png;                 // the screen plot as a PNG file, when a file is named
+    batch_inspection_request inspection;   // a measured size of the gear, answered
 };
 
 struct batch_outcome {

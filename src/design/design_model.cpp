@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/pitch_text.h"
 #include "platform/number_text.h"
 
 namespace pinaxel::design {
@@ -117,7 +118,7 @@ void design_model::write_field(int k, gear_field field, std::string text) {
     touched();
     tell([&](design_observer& o) { o.field_written(k, field); });
     // The text is stored even when its number overflows; the value stays as it was.
-    const double value = text_to_number(text_of(state_, k, field));
+    const double value = field_text_value(field, text_of(state_, k, field));
     field_of(gears_.records.at(std::size_t(k)), field) = value;
     touched();
     marks_may_change(before);

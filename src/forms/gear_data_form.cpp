@@ -6,6 +6,7 @@
 #include "geometry/field_reading.h"
 #include "geometry/gear_values.h"
 #include "geometry/mold.h"
+#include "geometry/pitch_text.h"
 #include "geometry/pressure_angle_presets.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
@@ -116,9 +117,11 @@ toolkit::text_box& gear_data_form::field_box(int k, gear_field field) {
 }
 
 // A number too large for a double (a typed 1E999) is reported as the overflow it is; the
-// field keeps the value it had.
+// field keeps the value it had. The Diam. Pitch box also takes a module ("m 2.5").
 void gear_data_form::field_change(int k, gear_field field) {
-    trapped([&] { field_of(record(k), field) = text_to_number(field_box(k, field).text()); });
+    trapped([&] {
+        field_of(record(k), field) = field_text_value(field, field_box(k, field).text());
+    });
     store.unloadwire(k);
 }
 

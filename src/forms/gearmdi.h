@@ -72,6 +72,11 @@ public:
                       "mnucut",
                       {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
 
+    item mnuinspection{mnurun, {.name = "mnuinspection", .caption = "&Inspect..."}};
+    item_array mnuinspect{mnuinspection,
+                          "mnuinspect",
+                          {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
+
     item mnuplot{menu, {.name = "mnuplot", .caption = "&Plot"}};
     item mnuplotscrn{mnuplot, {.name = "mnuplotscrn", .caption = "To &Screen..."}};
     item mnufileplot{mnuplot, {.name = "mnufileplot", .caption = "To &File..."}};

@@ -38,7 +38,9 @@ program::program(toolkit::application& application, video_probe& video, interact
              plot_colours},
             display, io),
       help_system(app),
-      file_plot(app, state.gears, io, typed_files) {
+      file_plot(app, state.gears, io, typed_files),
+      inspection(
+          app, state, [this](int k) { return gear_data.store.generated(k); }, io) {
     gear_data.store.add_mirror(screen_plot_options);
     gear_data.store.add_mirror(file_plot);
     bind_menus();
@@ -62,6 +64,7 @@ void program::bind_menus() {
         m.mnugen(k).click = [this, k] { gear_data.generate(k); };
         m.mnuwire(k).click = [this, k] { gear_data.commands.make_wire_list(k); };
         m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
+        m.mnuinspect(k).click = [this, k] { inspection.inspect_gear(k); };
     }
     m.mnulineopts.click = [this] {
         line_options.move_to({.row = 4, .column = 1});

@@ -16,6 +16,7 @@
 #include "forms/gear_data_form.h"
 #include "forms/gearmdi.h"
 #include "forms/increment_form.h"
+#include "forms/inspect_form.h"
 #include "forms/line_options_form.h"
 #include "forms/plot_commands.h"
 #include "forms/video_probe.h"
@@ -72,7 +73,8 @@ public:
     help::help_engine help_system;                  // the Help menu's help window and its file
     screen_named_files typed_files{local_files()};  // the plot files' names, as typed
     file_plot_form file_plot;                       // follows the generated state of the gears
-    design_changes changes;  // the design as last saved, loaded or started with
+    design_changes changes;   // the design as last saved, loaded or started with
+    inspect_form inspection;  // Run, Inspect
 
 private:
     void bind_menus();

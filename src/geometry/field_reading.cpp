@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "geometry/pitch_text.h"
 #include "geometry/pressure_angle_presets.h"
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
@@ -55,6 +56,22 @@ field_reading read_value(std::string_view text, sign allowed, field_check check)
 field_reading read_field(gear_field field, std::string_view text, field_check check) {
     if (field == gear_field::pressure_angle) {
         if (const auto preset = find_preset(text)) return {preset->pressure_angle, {}};
+    }
+    if (field == gear_field::diametral_pitch) {
+        // A module ("m 2.5") stands for the pitch 25.4 / 2.5.
+        if (const std::optional<std::string_view> module = module_text(text)) {
+            field_reading r = read_value(*module, sign::not_negative, check);
+            const bool a_number = r.problem.empty() || r.value < 0;
+            if (!r.problem.empty()) r.problem = "module " + r.problem;
+            if (a_number) {
+                try {
+                    r.value = diametral_pitch_of_text(text);
+                } catch (const run_time_error&) {
+                    r.problem = "module " + quoted(*module) + " is too small";
+                }
+            }
+            return r;
+        }
     }
     return read_value(text, sign::not_negative, check);
 }

@@ -14,17 +14,25 @@ std::string plain(double v) {
 
 }  // namespace
 
-std::string program_comment(const gear_record& gear, int gear_index) {
+std::string program_comment(const gear_record& gear, int gear_index, length_unit unit) {
+    const double k = units_per_inch(unit);
+    const std::string size =
+        unit == length_unit::millimetre
+            ? "M " + plain(gear.diametral_pitch > 0 ? millimetres_per_inch / gear.diametral_pitch
+                                                    : 0.0)
+            : "P " + plain(gear.diametral_pitch);
     return "(PINAXEL GEAR " + std::to_string(gear_index + 1) + ": " + plain(gear.tooth_count) +
-           " TEETH, P " + plain(gear.diametral_pitch) + ", PA " + plain(gear.pressure_angle) +
-           ", OD " + plain(gear.outside_diameter) + ", RD " + plain(gear.root_diameter) + ")";
+           " TEETH, " + size + ", PA " + plain(gear.pressure_angle) + ", OD " +
+           plain(gear.outside_diameter * k) + ", RD " + plain(gear.root_diameter * k) + ")";
 }
 
-cnc_program::cnc_program(const gear_record& gear, int gear_index, double feed,
+cnc_program::cnc_program(const gear_record& gear, int gear_index, double feed, length_unit unit,
                          text_piece_writer out)
     : out_(std::move(out)), feed_word_("F") {
     feed_word_ += plain(feed);
-    out_(program_comment(gear, gear_index) + "\r\nG20 G90 G17 G40 G49 G94\r\n");
+    const char* modes = unit == length_unit::millimetre ? "\r\nG21 G90 G17 G40 G49 G94\r\n"
+                                                        : "\r\nG20 G90 G17 G40 G49 G94\r\n";
+    out_(program_comment(gear, gear_index, unit) + modes);
 }
 
 void cnc_program::path(std::string_view piece) {

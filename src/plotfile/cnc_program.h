@@ -1,8 +1,11 @@
 #pragma once
-// A tool path made a program a 2-axis controller runs as it stands, in inches: a comment
-// naming the gear, the modes (inch units, absolute coordinates, the XY plane, no cutter
-// or length compensation, feed per minute), a rapid move to the start point instead of the
-// path's first line, the feed word on the first move, and the end of program.
+// A tool path made a program a 2-axis controller runs as it stands, in inches or in
+// millimetres: a comment naming the gear, the modes (inch units G20 or millimetre units
+// G21, absolute coordinates, the XY plane, no cutter or length compensation, feed per
+// minute), a rapid move to the start point instead of the path's first line, the feed word
+// on the first move, and the end of program. In millimetres the comment gives the module
+// and the diameters in millimetres: (PINAXEL GEAR 1: 20 TEETH, M 2.54, PA 20, OD 55.88,
+// RD 49.53).
 //
 //   (PINAXEL GEAR 1: 20 TEETH, P 10, PA 20, OD 2.2, RD 1.95)
 //   G20 G90 G17 G40 G49 G94
@@ -17,8 +20,8 @@
 #include <string_view>
 
 #include "geometry/gear_record.h"
+#include "geometry/length_unit.h"
 #include "platform/text_file.h"
-#include "plotfile/length_unit.h"
 
 namespace pinaxel {
 
@@ -33,15 +36,20 @@ inline constexpr feed_range usable_feeds(length_unit unit) {
 }
 inline constexpr const char* feed_range_message =
     "Feed must be from .001 to 10000 inches per minute";
+inline constexpr const char* metric_feed_range_message =
+    "Feed must be from .0254 to 250000 millimetres per minute";
 
-// The comment line: `gear_index` 0..2 names the gear of the set. Its numbers, like every
-// number of a program, are plain decimals: no D exponent, which a reader takes for a word.
-std::string program_comment(const gear_record& gear, int gear_index);
+// The comment line: `gear_index` 0..2 names the gear of the set (`gear` in inches), its
+// sizes in `unit`. Its numbers, like every number of a program, are plain decimals: no D
+// exponent, which a reader takes for a word.
+std::string program_comment(const gear_record& gear, int gear_index,
+                            length_unit unit = length_unit::inch);
 
 class cnc_program {
 public:
-    // `feed` in inches per minute, within usable_feeds.
-    cnc_program(const gear_record& gear, int gear_index, double feed, text_piece_writer out);
+    // `feed` in `unit` per minute, within usable_feeds; `gear` in inches.
+    cnc_program(const gear_record& gear, int gear_index, double feed, length_unit unit,
+                text_piece_writer out);
 
     // The tool path's text, piece by piece, as its writer hands it on.
     void path(std::string_view piece);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/number_text.h"
+#include "plotfile/dxf_r2000.h"
 
 namespace pinaxel {
 
@@ -49,20 +50,29 @@ constexpr std::string_view vertex_tail =
 constexpr std::string_view closed_flag_lines =
     " 70\r\n"
     "     1\r\n";
-// The drawing's unit, inches, for programs that do not assume it.
-constexpr std::string_view units_header =
+// The drawing's unit, for programs that do not assume it: inches ($INSUNITS 1, imperial
+// $MEASUREMENT 0) or millimetres (4, metric 1).
+constexpr std::string_view units_header_head =
     "  0\r\n"
     "SECTION\r\n"
     "  2\r\n"
     "HEADER\r\n"
     "  9\r\n"
     "$INSUNITS\r\n"
-    " 70\r\n"
+    " 70\r\n";
+constexpr std::string_view inch_units =
     "     1\r\n"
     "  9\r\n"
     "$MEASUREMENT\r\n"
     " 70\r\n"
-    "     0\r\n"
+    "     0\r\n";
+constexpr std::string_view millimetre_units =
+    "     4\r\n"
+    "  9\r\n"
+    "$MEASUREMENT\r\n"
+    " 70\r\n"
+    "     1\r\n";
+constexpr std::string_view units_header_end =
     "  0\r\n"
     "ENDSEC\r\n";
 constexpr std::string_view seqend_lines =
@@ -125,8 +135,13 @@ void dxfplot(const dxf_choices& choices, const gear_record& gear, const tooth_fo
 outline_report dxfplot_cam(const dxf_choices& choices, const cam_outline_request& cam,
                            const gear_record& gear, const tooth_form& form,
                            const text_piece_writer& out) {
+    if (cam.version == dxf_version::r2000) return dxfplot_r2000(choices, cam, gear, form, out);
     plot_text text(out);
-    if (cam.dxf_units) text.put(units_header);
+    if (cam.dxf_units || cam.units == length_unit::millimetre) {
+        text.put(units_header_head);
+        text.put(cam.units == length_unit::millimetre ? millimetre_units : inch_units);
+        text.put(units_header_end);
+    }
     for (std::string_view v : {"  0", "SECTION", "  2", "ENTITIES"}) text.line(v);
     dxf_writer writer(text);
     outline_report report;

@@ -49,9 +49,10 @@ private:
 void dxfplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
              const text_piece_writer& out);
 
-// The drawing for CAM: with `units` a HEADER section naming inches ($INSUNITS 1,
-// $MEASUREMENT 0) first; then the land arcs and the fitted flanks, or one contour. The
-// same file as dxfplot's when nothing is asked for.
+// The drawing for CAM: with `dxf_units`, or always in millimetres, a HEADER section naming
+// the unit ($INSUNITS 1 and $MEASUREMENT 0 for inches, 4 and 1 for millimetres) first; then
+// the land arcs and the fitted flanks, or one contour. The same file as dxfplot's when
+// nothing is asked for. An R2000 drawing is dxfplot_r2000's (dxf_r2000.h).
 outline_report dxfplot_cam(const dxf_choices& choices, const cam_outline_request& cam,
                            const gear_record& gear, const tooth_form& form,
                            const text_piece_writer& out);

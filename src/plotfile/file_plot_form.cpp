@@ -50,13 +50,20 @@ path_choices file_plot_form::path_options() const {
             .resolution = increment_text.text()};
 }
 
+// Only the choices the format shows apply (see optrmat_click).
 cam_choices file_plot_form::cam_options() const {
-    return {.tolerance = Txttolerance.text(),
-            .fit = Chkarcs.value() ? fit_kind::arcs : fit_kind::lines,
-            .closed = Chkclosed.value() != 0,
-            .dxf_units = false,
-            .program = Chkprogram.value() != 0,
-            .feed = cam_choices{}.feed};
+    const int format = first_selected(Optrmat);
+    const bool dxf = format == 3;
+    const bool gcode = format == 1 || format == 2;
+    return {
+        .tolerance = Txttolerance.text(),
+        .fit = (dxf || gcode) && Chkarcs.value() ? fit_kind::arcs : fit_kind::lines,
+        .closed = dxf && Chkclosed.value(),
+        .dxf_units = dxf && units_header_box.value(),
+        .program = gcode && Chkprogram.value(),
+        .feed = cam_choices{}.feed,
+        .version = dxf && dxf_version_buttons(1).value() ? dxf_version::r2000 : dxf_version::r12,
+        .units = millimetres_box.value() ? length_unit::millimetre : length_unit::inch};
 }
 
 int file_plot_form::chosen_gear() const {
@@ -84,11 +91,19 @@ void file_plot_form::gear_voided(int k) {
 }
 
 // The format switch: the pair format and DXF step along the lands, the G01 formats move
-// round them in one G02/G03; DXF has no resolution, path plot type or direction.
+// round them in one G02/G03; DXF has no resolution, path plot type or direction. Fitted
+// arcs need a DXF or a G-code format, a complete program a G-code format; a closed contour,
+// the DXF version and the units header are a DXF's.
 void file_plot_form::optrmat_click(int k) {
     const bool dxf = k == 3;
-    Frmcir.set_visible(k == 1 || k == 2);
-    Optcir(k == 1 || k == 2 ? 0 : 1).set_value(true);
+    const bool gcode = k == 1 || k == 2;
+    Frmcir.set_visible(gcode);
+    Optcir(gcode ? 0 : 1).set_value(true);
+    Chkarcs.set_visible(dxf || gcode);
+    Chkprogram.set_visible(gcode);
+    Chkclosed.set_visible(dxf);
+    units_header_box.set_visible(dxf);
+    dxf_version_frame.set_visible(dxf);
     dxf_frame.set_visible(dxf);
     increment_frame.set_visible(!dxf);
     Frmplot.set_visible(!dxf);

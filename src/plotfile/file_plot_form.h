@@ -15,9 +15,12 @@
 // buttons last.
 //
 // Beside the table, for CAM: a Tolerance the flanks are written within (empty: every
-// row), "Arcs" to fit them with arcs, "Closed" for one contour of a whole gear, and
-// "Complete program" for a tool path a controller runs as it stands. They hold while the
-// program runs and are not saved.
+// row), "Millimetres" for a file in millimetres (the resolution and the tolerance then
+// typed in millimetres), and where they apply: "Arcs" to fit the flanks with arcs (a DXF
+// or a G-code format), "Closed" for one contour of a whole gear, the DXF Version and
+// "Units header" (a DXF), "Complete program" for a tool path a controller runs as it
+// stands (a G-code format). A choice hidden by the format is not applied. They hold while
+// the program runs and are not saved.
 //
 //   file_plot_form file_plot{app, state.gears, io};
 //   file_plot.show(toolkit::show_mode::modal);
@@ -135,17 +138,44 @@ public:
                                        .caption = "&Cancel(Done)",
                                        .tab = 41,
                                        .cancel_button = true}};
+    // The CAM choices the pair format starts with hidden (see optrmat_click); "Units header"
+    // takes the place of "Complete program" for a DXF, the DXF Version that of the Arc
+    // Options.
     toolkit::check_box Chkarcs{
-        *this, {.name = "Chkarcs", .at = {8, 57, 1, 20}, .caption = "Arcs", .tab = 21}};
-    toolkit::check_box Chkclosed{
-        *this, {.name = "Chkclosed", .at = {9, 57, 1, 20}, .caption = "Closed", .tab = 22}};
-    toolkit::check_box Chkprogram{
         *this,
-        {.name = "Chkprogram", .at = {10, 57, 1, 20}, .caption = "Complete program", .tab = 23}};
+        {.name = "Chkarcs", .at = {8, 57, 1, 20}, .caption = "Arcs", .tab = 21, .visible = false}};
+    toolkit::check_box Chkclosed{*this,
+                                 {.name = "Chkclosed",
+                                  .at = {9, 57, 1, 20},
+                                  .caption = "Closed",
+                                  .tab = 22,
+                                  .visible = false}};
+    toolkit::check_box Chkprogram{*this,
+                                  {.name = "Chkprogram",
+                                   .at = {10, 57, 1, 20},
+                                   .caption = "Complete program",
+                                   .tab = 23,
+                                   .visible = false}};
+    toolkit::check_box units_header_box{*this,
+                                        {.name = "Chkheader",
+                                         .at = {10, 57, 1, 20},
+                                         .caption = "Units header",
+                                         .tab = 24,
+                                         .visible = false}};
     toolkit::frame Frmtolerance{
         *this, {.name = "Frmtolerance", .at = {15, 55, 3, 20}, .caption = "Tolerance"}};
     toolkit::text_box Txttolerance{
-        Frmtolerance, {.name = "Txttolerance", .at = {0, 0, 1, 18}, .text = "", .tab = 38}};
+        Frmtolerance, {.name = "Txttolerance", .at = {0, 0, 1, 18}, .text = "", .tab = 39}};
+    toolkit::check_box millimetres_box{
+        *this, {.name = "Chkmm", .at = {9, 3, 1, 18}, .caption = "Millimetres", .tab = 8}};
+    toolkit::frame dxf_version_frame{
+        *this,
+        {.name = "Frmversion", .at = {11, 55, 4, 20}, .caption = "DXF Version", .visible = false}};
+    option_array dxf_version_buttons{
+        dxf_version_frame,
+        "Optversion",
+        {{.at = {0, 0, 1, 18}, .caption = "R12", .tab = 37, .value = true},
+         {.at = {1, 0, 1, 18}, .caption = "R2000 (AC1015)", .tab = 38}}};
     toolkit::status_line status{*this, {.name = "status", .at = {21, 1, 1, 76}}};
 
 private:

@@ -13,7 +13,7 @@ namespace pinaxel {
 
 namespace {
 
-constexpr double hairline = 0.001;  // inch
+constexpr double hairline = 0.001;  // inch, drawn as .0254 mm in millimetres
 
 // An SVG number: the DXF pattern without its trailing point, which CSS lengths and the
 // viewBox do not allow ("2." -> "2", "0." -> "0", "-0.5" stays). Written at `at` like
@@ -184,14 +184,17 @@ private:
 
 namespace {
 
-// The file round what `draw` draws into a bounds box and then into the writer.
+// The file round what `draw` draws into a bounds box and then into the writer; one user
+// unit is one of `unit`.
 template <class Draw>
-void svg_file(const text_piece_writer& out, Draw draw) {
+void svg_file(const text_piece_writer& out, length_unit unit, Draw draw) {
     bounds box;
     draw(box);
     if (box.empty()) box.min_x = box.max_x = box.min_y = box.max_y = 0;
+    const double stroke = hairline * units_per_inch(unit);
+    const std::string size_unit(unit_word(unit));
     // A margin of a few hairlines, so the stroke along the edge is not cut off.
-    const double margin = 4 * hairline;
+    const double margin = 4 * stroke;
     const double left = box.min_x - margin;
     const double top = -(box.max_y + margin);  // y flipped
     const std::string width = svg_number(box.max_x - box.min_x + 2 * margin);
@@ -200,10 +203,10 @@ void svg_file(const text_piece_writer& out, Draw draw) {
     plot_text text(out);
     text.line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     text.line("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width +
-              "in\" height=\"" + height + "in\" viewBox=\"" + svg_number(left) + " " +
-              svg_number(top) + " " + width + " " + height + "\">");
+              size_unit + "\" height=\"" + height + size_unit + "\" viewBox=\"" + svg_number(left) +
+              " " + svg_number(top) + " " + width + " " + height + "\">");
     text.line("<g transform=\"scale(1 -1)\" fill=\"none\" stroke=\"#000000\" stroke-width=\"" +
-              svg_number(hairline) + "\" stroke-linejoin=\"round\">");
+              svg_number(stroke) + "\" stroke-linejoin=\"round\">");
     svg_writer writer(text);
     draw(writer);
     text.line("</g>");
@@ -214,19 +217,19 @@ void svg_file(const text_piece_writer& out, Draw draw) {
 }  // namespace
 
 void svgplot(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,
-             const text_piece_writer& out) {
-    svg_file(out, [&](auto& sink) { draw_outline(choices, gear, form, sink); });
+             const text_piece_writer& out, length_unit unit) {
+    svg_file(out, unit, [&](auto& sink) { draw_outline(choices, gear, form, sink); });
 }
 
 outline_report svgplot_cam(const dxf_choices& choices, const cam_outline_request& cam,
                            const gear_record& gear, const tooth_form& form,
                            const text_piece_writer& out) {
     if (!cam.fit && !cam.closed) {
-        svgplot(choices, gear, form, out);
+        svgplot(choices, gear, form, out, cam.units);
         return {};
     }
     const cam_outline outline = make_cam_outline(choices, cam.fit, cam.closed, gear, form);
-    svg_file(out, [&](auto& sink) {
+    svg_file(out, cam.units, [&](auto& sink) {
         if (!cam.closed) outline_arcs(choices, gear, sink);
         for (const contour& c : outline.contours) sink.contour(c);
     });

@@ -41,13 +41,14 @@ constexpr unsigned most_workers = 8;
 
 // Formats tooth `t` as it would follow tooth t - 1 (the first follows the start line).
 void format_tooth(const tool_path_walk& walk, std::int32_t t, polar_point start, plot_format format,
-                  double resolution, std::optional<double> tolerance, tooth_text& slot) {
+                  double resolution, length_unit unit, std::optional<double> tolerance,
+                  tooth_text& slot) {
     try {
         tooth_path tooth;
         walk.tooth(t, tooth);
         move_kind moves = unknown_move;
         plot_text text([&](std::string_view piece) { slot.text.append(piece); });
-        tool_path_text gcode(format, resolution, length_unit::inch, moves, text);
+        tool_path_text gcode(format, resolution, unit, moves, text);
         if (tolerance) gcode.measure_within(*tolerance);
         gcode.continue_from(t == 1 ? start : walk.tooth_end(t - 1), slot.text);
         gcode.moves(tooth);
@@ -68,11 +69,11 @@ void format_tooth(const tool_path_walk& walk, std::int32_t t, polar_point start,
 outline_report write_path(const path_choices& choices, double resolution, const gear_record& gear,
                           const tooth_form& form, const flank_fit* fit,
                           std::optional<double> tolerance, move_kind& prevmove,
-                          const text_piece_writer& out) {
+                          const text_piece_writer& out, length_unit unit) {
     const tool_path_walk walk(choices, gear, std::make_shared<const flank_points>(form), fit);
     const std::int32_t teeth = walk.repeats();
     plot_text text(out);
-    tool_path_text gcode(choices.textformat, resolution, length_unit::inch, prevmove, text);
+    tool_path_text gcode(choices.textformat, resolution, unit, prevmove, text);
     if (tolerance) gcode.measure_within(*tolerance);
     tooth_path tooth;
     if (teeth < 1) return {};
@@ -99,8 +100,8 @@ outline_report write_path(const path_choices& choices, double resolution, const 
         std::atomic<std::int32_t> next{0};
         const auto work = [&] {
             for (std::int32_t k; (k = next++) < count;)
-                format_tooth(walk, first + k, start, choices.textformat, resolution, tolerance,
-                             batch[std::size_t(k)]);
+                format_tooth(walk, first + k, start, choices.textformat, resolution, unit,
+                             tolerance, batch[std::size_t(k)]);
         };
         {
             std::vector<std::jthread> helpers;
@@ -129,16 +130,19 @@ outline_report write_path(const path_choices& choices, double resolution, const 
 }  // namespace
 
 void textplot(const path_choices& choices, double resolution, const gear_record& gear,
-              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out) {
-    write_path(choices, resolution, gear, form, nullptr, std::nullopt, prevmove, out);
+              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out,
+              length_unit unit) {
+    write_path(choices, resolution, gear, form, nullptr, std::nullopt, prevmove, out, unit);
 }
 
 outline_report textplot_fitted(const path_choices& choices, double resolution,
                                const outline_fit& fit, const gear_record& gear,
                                const tooth_form& form, move_kind& prevmove,
-                               const text_piece_writer& out) {
-    const flank_fit flank = fitted_flank(gear, form, fit);
-    return write_path(choices, resolution, gear, form, &flank, fit.tolerance, prevmove, out);
+                               const text_piece_writer& out, length_unit unit) {
+    const double k = units_per_inch(unit);
+    const flank_fit flank =
+        fitted_flank(gear, form, outline_fit{.tolerance = fit.tolerance / k, .kind = fit.kind});
+    return write_path(choices, resolution, gear, form, &flank, fit.tolerance, prevmove, out, unit);
 }
 
 }  // namespace pinaxel

@@ -32,17 +32,19 @@ std::optional<double> read_resolution(std::string_view text);
 bool resolution_follows_teeth(double resolution, const gear_record& gear);
 
 // The whole path at a resolution read by read_resolution and checked by
-// resolution_follows_teeth (a zero or negative one raises 11 or 5).
+// resolution_follows_teeth (a zero or negative one raises 11 or 5). `gear` and `form` are
+// in inches; the file, and the resolution, are in `unit`.
 void textplot(const path_choices& choices, double resolution, const gear_record& gear,
-              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out);
+              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out,
+              length_unit unit = length_unit::inch);
 
-// The same path with its flanks fitted within a tolerance, each piece fitted for the grid
-// (tool_path_text.h); the flank pieces written and their largest distance from the rows
-// as written, at most the tolerance plus 0.71 resolution. The knots are those of
-// fitted_flank (cam_outline.h).
+// The same path with its flanks fitted within a tolerance (in `unit`), each piece fitted
+// for the grid (tool_path_text.h); the flank pieces written and their largest distance
+// from the rows as written, in `unit`, at most the tolerance plus 0.71 resolution. The
+// knots are those of fitted_flank (cam_outline.h).
 outline_report textplot_fitted(const path_choices& choices, double resolution,
                                const outline_fit& fit, const gear_record& gear,
                                const tooth_form& form, move_kind& prevmove,
-                               const text_piece_writer& out);
+                               const text_piece_writer& out, length_unit unit = length_unit::inch);
 
 }  // namespace pinaxel

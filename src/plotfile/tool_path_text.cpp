@@ -29,7 +29,7 @@ bool arc_radii_agree(double start, double end, length_unit unit) {
 }
 
 void tool_path_text::measure_within(double tolerance) {
-    allowance_ = tolerance * per_inch_ + .71 * resolution_;
+    allowance_ = tolerance + .71 * resolution_;
 }
 
 std::int32_t tool_path_text::on_grid(double trig, double radius) const {

@@ -43,7 +43,7 @@
 #include "platform/grid_number.h"
 #include "plotfile/file_plot_choices.h"
 #include "plotfile/flank_fit.h"
-#include "plotfile/length_unit.h"
+#include "geometry/length_unit.h"
 #include "plotfile/plot_text.h"
 #include "plotfile/tool_path_walk.h"
 
@@ -89,12 +89,12 @@ public:
     // The moves of one tooth.
     void moves(const tooth_path& path);
 
-    // Fitted pieces are written within `tolerance` (inches) plus 0.71 resolution, split
-    // where rounding would take them further.
+    // Fitted pieces are written within `tolerance` plus 0.71 resolution (both in the
+    // file's unit), split where rounding would take them further.
     void measure_within(double tolerance);
-    // The largest distance, in inches, between the rows and the fitted pieces as
+    // The largest distance, in the file's unit, between the rows and the fitted pieces as
     // written (an upper bound), and how many fitted pieces were written.
-    double max_deviation() const { return max_deviation_ / per_inch_; }
+    double max_deviation() const { return max_deviation_; }
     std::size_t pieces() const { return pieces_; }
 
 private:

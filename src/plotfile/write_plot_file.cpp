@@ -10,6 +10,8 @@
 #include "platform/run_time_error.h"
 #include "plotfile/dxf_drawing.h"
 #include "plotfile/cnc_program.h"
+#include "plotfile/design_in_unit.h"
+#include "plotfile/dxf_r2000.h"
 #include "plotfile/svg_outline.h"
 #include "plotfile/tool_path.h"
 
@@ -73,12 +75,17 @@ std::size_t longest_path_data(std::string_view svg) {
 
 bool write_outline(file_system& files, std::string_view name, const dxf_choices& choices,
                    const gear_record& gear, const tooth_form& form, interaction& io,
-                   const cam_choices& cam, outline_report* report, outline_writer writer) {
+                   const cam_choices& cam, int gear_index, outline_report* report,
+                   outline_writer writer) {
     return reported(io, [&] {
         cam_outline_request request;
         request.closed = cam.closed;
         request.dxf_units = cam.dxf_units;
+        request.version = cam.version;
+        request.units = cam.units;
+        request.layer = gear_layer_name(gear, gear_index, cam.units);
         if (!read_fit(cam, request.fit, io)) return false;
+        const design_in_unit design(gear, form, cam.units);
         if (choices.plottype == dxf_plot::whole_tooth ||
             choices.plottype == dxf_plot::whole_space) {
             dxf_choices one = choices;
@@ -88,7 +95,7 @@ bool write_outline(file_system& files, std::string_view name, const dxf_choices&
             std::string svg;  // one repeat of an SVG, for its path data
             const bool is_svg = writer == svgplot_cam;
             if (!size_fits(repeats, io, [&](const text_piece_writer& count) {
-                    writer(one, request, gear, form, [&](std::string_view piece) {
+                    writer(one, request, design.gear(), design.form(), [&](std::string_view piece) {
                         count(piece);
                         if (is_svg) svg.append(piece);
                     });
@@ -102,7 +109,7 @@ bool write_outline(file_system& files, std::string_view name, const dxf_choices&
         }
         outline_report reached;
         write_text_file(files, name, [&](const text_piece_writer& put) {
-            reached = writer(choices, request, gear, form, put);
+            reached = writer(choices, request, design.gear(), design.form(), put);
         });
         if (report) *report = reached;
         return true;
@@ -127,14 +134,15 @@ bool names_svg_file(std::string_view name) {
 
 bool write_dxf_file(file_system& files, std::string_view name, const dxf_choices& choices,
                     const gear_record& gear, const tooth_form& form, interaction& io,
-                    const cam_choices& cam, outline_report* report) {
-    return write_outline(files, name, choices, gear, form, io, cam, report, dxfplot_cam);
+                    const cam_choices& cam, int gear_index, outline_report* report) {
+    return write_outline(files, name, choices, gear, form, io, cam, gear_index, report,
+                         dxfplot_cam);
 }
 
 bool write_svg_file(file_system& files, std::string_view name, const dxf_choices& choices,
                     const gear_record& gear, const tooth_form& form, interaction& io,
                     const cam_choices& cam, outline_report* report) {
-    return write_outline(files, name, choices, gear, form, io, cam, report, svgplot_cam);
+    return write_outline(files, name, choices, gear, form, io, cam, 0, report, svgplot_cam);
 }
 
 bool write_tool_path(file_system& files, std::string_view name, const path_choices& choices,
@@ -148,7 +156,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
             io.message(bad_resolution_message);
             return false;
         }
-        if (!resolution_follows_teeth(*resolution, gear)) {
+        if (!resolution_follows_teeth(*resolution / units_per_inch(cam.units), gear)) {
             io.message(coarse_resolution_message);
             return false;
         }
@@ -170,9 +178,10 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                 io.message(bad_feed_message);
                 return false;
             }
-            const feed_range usable = usable_feeds(length_unit::inch);
+            const feed_range usable = usable_feeds(cam.units);
             if (!(*feed >= usable.least && *feed <= usable.most)) {
-                io.message(feed_range_message);
+                io.message(cam.units == length_unit::millimetre ? metric_feed_range_message
+                                                                : feed_range_message);
                 return false;
             }
         }
@@ -183,8 +192,10 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
             const std::int64_t repeats = checked::to_int32(gear.tooth_count);
             if (!size_fits(repeats, io, [&](const text_piece_writer& count) {
                     move_kind ignored = move_kind::none;
-                    if (fit) textplot_fitted(one, *resolution, *fit, gear, form, ignored, count);
-                    else textplot(one, *resolution, gear, form, ignored, count);
+                    if (fit)
+                        textplot_fitted(one, *resolution, *fit, gear, form, ignored, count,
+                                        cam.units);
+                    else textplot(one, *resolution, gear, form, ignored, count, cam.units);
                 }))
                 return false;
         }
@@ -194,11 +205,12 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
         write_text_file(files, name, [&](const text_piece_writer& put) {
             const auto path = [&](const text_piece_writer& to) {
                 if (fit)
-                    reached = textplot_fitted(choices, *resolution, *fit, gear, form, moves, to);
-                else textplot(choices, *resolution, gear, form, moves, to);
+                    reached = textplot_fitted(choices, *resolution, *fit, gear, form, moves, to,
+                                              cam.units);
+                else textplot(choices, *resolution, gear, form, moves, to, cam.units);
             };
             if (!feed) return path(put);
-            cnc_program program(gear, gear_index, *feed, put);
+            cnc_program program(gear, gear_index, *feed, cam.units, put);
             path([&](std::string_view piece) { program.path(piece); });
             program.finish();
         });

@@ -52,16 +52,18 @@ std::string file_size_message(double bytes);
 bool names_svg_file(std::string_view name);
 
 // Each returns whether the file was written. With a tolerance in `cam`, `report` (when
-// given) receives what the fit reached.
+// given) receives what the fit reached. `gear` and `form` are in inches; `cam.units` is
+// the unit of the file and of the resolution, tolerance and feed typed (design_in_unit.h).
+// `gear_index` (0..2) is the gear an R2000 drawing's layer and a program's comment name.
 bool write_dxf_file(file_system& files, std::string_view name, const dxf_choices& choices,
                     const gear_record& gear, const tooth_form& form, interaction& io,
-                    const cam_choices& cam = {}, outline_report* report = nullptr);
+                    const cam_choices& cam = {}, int gear_index = 0,
+                    outline_report* report = nullptr);
 bool write_svg_file(file_system& files, std::string_view name, const dxf_choices& choices,
                     const gear_record& gear, const tooth_form& form, interaction& io,
                     const cam_choices& cam = {}, outline_report* report = nullptr);
 // `prevmove` goes on from the last tool path of the run (move_kind::none after start-up);
 // a complete program starts its moves as after start-up, so its first cut names G01.
-// `gear_index` (0..2) is the gear a program's comment names.
 bool write_tool_path(file_system& files, std::string_view name, const path_choices& choices,
                      const gear_record& gear, const tooth_form& form, move_kind& prevmove,
                      interaction& io, const cam_choices& cam = {}, int gear_index = 0,

@@ -10,6 +10,7 @@
 // pixels; a terminal that tells answers ESC [ 6 ; height ; width t (xterm: ESC [ 6;17;9t).
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 #include "graphics/braille.h"
@@ -33,9 +34,37 @@ struct sixel_support {
 // Example: reply_lists_sixel("63;1;2;4;6") is true, reply_lists_sixel("1;2") false.
 bool reply_lists_sixel(std::string_view attributes);
 
-// Sends the three requests and reads the answers for at most `limit`; a terminal that does not
-// answer in time, or answers something else, counts as one without sixel graphics. Bytes
-// before the answers (keys typed just then) are dropped. The port must be in raw mode.
-sixel_support query_sixel_support(terminal_port& port, std::chrono::milliseconds limit);
+// Writes the three requests.
+void send_sixel_requests(terminal_port& port);
+
+// Reads the answers to the requests byte by byte as they come, among other input.
+class sixel_answer_reader {
+public:
+    // Takes the next byte; false when it is no part of an answer (a key typed then), which
+    // also drops an answer it cut short.
+    bool feed(char c);
+    // The device attributes answer, the last, has come: support() is what the terminal said.
+    bool complete() const { return complete_; }
+    // No answer is partly read: the last byte ended one, or none began.
+    bool between_answers() const { return matched_ == 0; }
+    const sixel_support& support() const { return support_; }
+
+private:
+    void start_over(char c);
+
+    // How much of "ESC [" has been matched (then a '?' marks the private answers); then the
+    // parameters up to the final byte.
+    std::size_t matched_ = 0;
+    bool private_answer_ = false;
+    std::string text_;
+    sixel_support support_;
+    bool complete_ = false;
+};
+
+// Reads the answers as they come until the device attributes answer or until `deadline` of
+// the port's clock (or its end of input); keys typed before the answers are dropped. The
+// port must be in raw mode.
+void read_sixel_answers(terminal_port& port, sixel_answer_reader& answers,
+                        std::chrono::milliseconds deadline);
 
 }  // namespace pinaxel::terminal

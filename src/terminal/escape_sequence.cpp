@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "platform/cp437.h"
 
@@ -76,7 +77,12 @@ bool escape_sequence::feed(char32_t c) {
         if (auto byte = unicode_to_cp437(c)) return finish(toolkit::key_event::alt_char(*byte));
         return finish(ignored_sequence{});
     case phase::ss3: return finish(decode_csi());  // ESC O and one key letter
-    case phase::osc: return false;                 // text up to BEL or ESC
+    case phase::linux_function:
+        // ESC [ [ A is F1 .. ESC [ [ E F5.
+        if (c >= U'A' && c <= U'E')
+            return finish(toolkit::key_event::of(toolkit::key(int(toolkit::key::f1) + (c - U'A'))));
+        return finish(ignored_sequence{});
+    case phase::osc: return false;  // text up to BEL or ESC
     case phase::csi:
         if (body_.size() == 2 && c == U'M') {
             phase_ = phase::x10;
@@ -84,6 +90,10 @@ bool escape_sequence::feed(char32_t c) {
         }
         if (body_.size() == 2 && c == U'<') {
             phase_ = phase::sgr;
+            return false;
+        }
+        if (body_.size() == 2 && c == U'[') {
+            phase_ = phase::linux_function;
             return false;
         }
         if (c >= 0x40 && c <= 0x7E) return finish(decode_csi());
@@ -128,9 +138,13 @@ decoded_input escape_sequence::decode_sgr() const {
 
 namespace {
 
-// The key of a final letter (ESC [ A, ESC O H ...) or of a VT220 number (ESC [ 4 ~).
-std::optional<toolkit::key> key_of_final(char32_t final) {
-    using toolkit::key;
+using toolkit::key;
+
+key function_key(int n) { return key(int(key::f1) + n - 1); }
+
+// The key of a final letter (ESC [ A, ESC O H, ESC O P ...) or of a VT220 number
+// (ESC [ 4 ~, ESC [ 17 ~).
+std::optional<key> key_of_final(char32_t final) {
     switch (final) {
     case U'A': return key::up;
     case U'B': return key::down;
@@ -138,12 +152,16 @@ std::optional<toolkit::key> key_of_final(char32_t final) {
     case U'D': return key::left;
     case U'H': return key::home;
     case U'F': return key::end;
+    case U'P': return key::f1;
+    case U'Q': return key::f2;
+    case U'R': return key::f3;
+    case U'S': return key::f4;
+    case U'Z': return key::back_tab;
     default: return std::nullopt;
     }
 }
 
-std::optional<toolkit::key> key_of_number(int number) {
-    using toolkit::key;
+std::optional<key> key_of_number(int number) {
     switch (number) {
     case 1:
     case 7: return key::home;
@@ -153,8 +171,24 @@ std::optional<toolkit::key> key_of_number(int number) {
     case 8: return key::end;
     case 5: return key::page_up;
     case 6: return key::page_down;
-    default: return std::nullopt;
+    default: break;
     }
+    if (number >= 11 && number <= 15) return function_key(number - 10);  // F1..F5
+    if (number >= 17 && number <= 21) return function_key(number - 11);  // F6..F10
+    if (number == 23 || number == 24) return function_key(number - 12);  // F11, F12
+    return std::nullopt;
+}
+
+// The keypad in application mode: ESC O and a letter for each key.
+std::optional<toolkit::key_event> keypad_key(char32_t final) {
+    if (final == U'M') return toolkit::key_event::of(key::enter);
+    if (final >= U'p' && final <= U'y')
+        return toolkit::key_event::of_char(std::uint8_t(final - U'p' + '0'));
+    static constexpr std::string_view operators = "*+,-./";  // ESC O j .. ESC O o
+    if (final >= U'j' && final <= U'o')
+        return toolkit::key_event::of_char(std::uint8_t(operators[final - U'j']));
+    if (final == U'X') return toolkit::key_event::of_char('=');
+    return std::nullopt;
 }
 
 }  // namespace
@@ -162,6 +196,11 @@ std::optional<toolkit::key> key_of_number(int number) {
 decoded_input escape_sequence::decode_csi() const {
     // body_ is "[" or "O", at most two numbers separated by ";", and the final character.
     const char32_t final = body_.back();
+    if (body_.size() == 2 && body_[0] == U'O')
+        if (auto k = keypad_key(final)) return *k;
+    if (body_.size() == 5 && final == U'~' &&
+        (body_.substr(1, 3) == U"200" || body_.substr(1, 3) == U"201"))
+        return paste_mark{body_[3] == U'0'};
     int numbers[2] = {1, 1};
     std::size_t field = 0;
     bool digits = false;
@@ -205,7 +244,8 @@ decoded_input escape_sequence::result() const {
         if (body_.size() == 1) return toolkit::key_event::alt_char(']');
         return ignored_sequence{};
     case phase::x10:
-    case phase::sgr: return ignored_sequence{};
+    case phase::sgr:
+    case phase::linux_function: return ignored_sequence{};
     }
     return ignored_sequence{};
 }

@@ -8,6 +8,10 @@
 // ESC O A..D, H, F (xterm, normal and application mode), ESC [ n ~ (VT220: 1 Home,
 // 2 Insert, 3 Delete, 4 End, 5 Page Up, 6 Page Down; 7 and 8 Home and End as rxvt
 // sends them), each with an optional modifier parameter (ESC [ 1 ; 5 H is Ctrl+Home).
+// F1 to F4 come as ESC O P..S (ESC [ 1 ; 2 P is Shift+F1), F1 to F12 as ESC [ 11 ~ .. 24 ~
+// (VT220 numbers, 16 and 22 unused) and F1 to F5 on the Linux console as ESC [ [ A..E;
+// Shift+Tab as ESC [ Z; the keypad in application mode as ESC O and a letter (M is Enter,
+// p..y the digits). A bracketed paste comes between ESC [ 200 ~ and ESC [ 201 ~.
 // Any other control sequence, and an
 // operating system command (ESC ] text, ended by BEL or ESC \), is read to its end and
 // dropped, so that its bytes never reach a text box as typed characters.
@@ -37,7 +41,14 @@ struct ignored_sequence {
     friend bool operator==(const ignored_sequence&, const ignored_sequence&) = default;
 };
 
-using decoded_input = std::variant<ignored_sequence, toolkit::key_event, terminal_mouse>;
+// The start or the end of a bracketed paste.
+struct paste_mark {
+    bool begins = true;
+    friend bool operator==(const paste_mark&, const paste_mark&) = default;
+};
+
+using decoded_input =
+    std::variant<ignored_sequence, toolkit::key_event, terminal_mouse, paste_mark>;
 
 // Decodes one mouse report's button byte (the X10 byte less 32, or the SGR number).
 terminal_mouse mouse_from_button_code(int code, int row, int column, bool sgr_release);
@@ -51,9 +62,12 @@ public:
     // The last character fed does not belong to the sequence (ESC then Tab, ESC ESC):
     // the caller reads it again as input of its own.
     bool gives_back_last() const { return gives_back_; }
+    // The next bytes are an X10 mouse report's numbers, to be fed as they are (not decoded
+    // as UTF-8).
+    bool wants_raw_bytes() const { return phase_ == phase::x10; }
 
 private:
-    enum class phase { start, csi, x10, sgr, ss3, osc, done };
+    enum class phase { start, csi, x10, sgr, ss3, linux_function, osc, done };
     // Characters kept of a sequence; a longer control sequence is still read to its final
     // character (its tail would otherwise be typed into a text box), up to a hard limit so
     // that a stream of parameter bytes cannot hold the input for ever.

@@ -21,6 +21,7 @@ constexpr auto longest_read = 1000ms;
 // The alternate screen keeps the user's shell text out of reach of the picture.
 constexpr std::string_view picture_screen_on = "\x1b[?1049h\x1b[?25l";
 constexpr std::string_view picture_screen_off = "\x1b[0m\x1b[2J\x1b[?25h\x1b[?1049l";
+constexpr std::string_view clear_picture = "\x1b[0m\x1b[2J";
 
 }  // namespace
 
@@ -43,14 +44,24 @@ bool terminal_graphics_display::enter_mode(graphics::screen_mode mode) {
     return true;
 }
 
+sixel_support terminal_graphics_display::support() const {
+    return answers_ == answer_state::answered ? reader_.support() : sixel_support{};
+}
+
 bool terminal_graphics_display::uses_sixel() {
-    if (!sixel_) {
+    if (answers_ == answer_state::not_asked || answers_ == answer_state::awaited) {
         const bool held = holding_terminal_;
         take_terminal();
-        sixel_ = query_sixel_support(port_, answer_limit);
+        if (answers_ == answer_state::not_asked) {
+            send_sixel_requests(port_);
+            answers_ = answer_state::awaited;
+            answers_due_ = port_.now() + first_answer_wait;
+        }
+        read_sixel_answers(port_, reader_, answers_due_);
+        if (reader_.complete()) answers_ = answer_state::answered;
         if (!held) give_back_terminal();
     }
-    return sixel_->sixel;
+    return support().sixel;
 }
 
 void terminal_graphics_display::take_terminal() {
@@ -62,6 +73,8 @@ void terminal_graphics_display::take_terminal() {
 
 void terminal_graphics_display::give_back_terminal() {
     if (!holding_terminal_) return;
+    // The forms read what comes from now on, an answer too.
+    if (answers_ == answer_state::awaited) answers_ = answer_state::lost;
     if (showing_) port_.write(picture_screen_off);
     showing_ = false;
     port_.restore_mode();
@@ -71,19 +84,51 @@ void terminal_graphics_display::give_back_terminal() {
 
 void terminal_graphics_display::show() {
     take_terminal();
+    if (answers_ == answer_state::lost && screen_.graphics()) {
+        // Asked again, to be taken while the picture waits for its key.
+        reader_ = {};
+        send_sixel_requests(port_);
+        answers_ = answer_state::awaited;
+        answers_due_ = port_.now();
+    }
     if (!showing_) {
         port_.write(picture_screen_on);
         showing_ = true;
     }
+    present_picture();
+}
+
+void terminal_graphics_display::present_picture() {
     const terminal_extent extent = port_.extent();
     if (!screen_.graphics()) shown_ = text_page_presentation(screen_, colours_);
-    else if (uses_sixel()) shown_ = sixel_presentation(screen_, extent, sixel_->largest);
+    else if (uses_sixel()) shown_ = sixel_presentation(screen_, extent, support().largest);
     else shown_ = braille_presentation(screen_, extent, cell_size(extent));
     port_.write(shown_);
 }
 
+bool terminal_graphics_display::late_answers(std::uint8_t first) {
+    bool answer = reader_.feed(char(first));
+    escape_sequence sequence;
+    for (int n = 0; n < 256; ++n) {
+        const port_input in = port_.read(key_byte_gap);
+        if (in.what != port_input::kind::byte) break;
+        answer = reader_.feed(char(in.byte)) && answer;
+        if (sequence.feed(char32_t(in.byte))) break;
+    }
+    if (!answer || !reader_.between_answers()) return false;
+    if (reader_.complete()) {
+        answers_ = answer_state::answered;
+        // The picture again, the way the answers say it is best shown.
+        if (screen_.graphics()) {
+            port_.write(clear_picture);
+            present_picture();
+        }
+    }
+    return true;
+}
+
 graphics::cell_pixels terminal_graphics_display::cell_size(const terminal_extent& extent) const {
-    if (sixel_ && sixel_->cell.width > 0) return sixel_->cell;
+    if (support().cell.width > 0) return support().cell;
     // The tty driver's size of the window in pixels, where the terminal sets it.
     if (extent.pixel_width > 0 && extent.pixel_height > 0 && extent.rows > 0 && extent.columns > 0)
         return {extent.pixel_width / extent.columns, extent.pixel_height / extent.rows};
@@ -134,6 +179,10 @@ bool terminal_graphics_display::wait_for_key(std::optional<std::chrono::millisec
         const port_input in = port_.read(slice);
         if (in.what == port_input::kind::closed) return true;  // no key will ever come
         if (in.what == port_input::kind::time_out) continue;
+        if (in.byte == escape && answers_ == answer_state::awaited) {
+            if (late_answers(in.byte)) continue;
+            return true;  // a key's sequence, read whole
+        }
         // There is a picture to save only in a graphics mode.
         if (in.byte == ctrl_s && screen_.graphics()) {
             save_picture();

@@ -15,6 +15,14 @@
 //
 // Every wait on the terminal is bounded: the device attributes answer by a time-out, a
 // key by the caller's time-out or the terminal going away.
+//
+// The first picture is not held up by a terminal that answers slowly or never: the
+// requests go out when the terminal is first needed, the answers have first_answer_wait
+// to come, and the picture is drawn with what is known by then (braille where the locale
+// is UTF-8). Answers that come later, while a picture waits for its key, are taken then
+// and the picture drawn again (as sixels, or in braille for the cells' shape). An answer
+// still missing when the forms take the terminal back is asked for again, without a wait,
+// before the next picture.
 
 #include <chrono>
 #include <optional>
@@ -30,9 +38,10 @@ namespace pinaxel::terminal {
 
 class terminal_graphics_display final : public graphics::graphics_display {
 public:
-    // How long the terminal has to answer the device attributes request, and how long
-    // the name of a saved picture stays on the screen.
-    static constexpr std::chrono::milliseconds answer_limit{400};
+    // How long the terminal has to answer the requests before the first picture (a
+    // terminal on this machine answers within a few milliseconds), and how long the name
+    // of a saved picture stays on the screen.
+    static constexpr std::chrono::milliseconds first_answer_wait{20};
     static constexpr std::chrono::milliseconds notice_time{1500};
 
     // `colours`: how many colours the terminal shows (as the forms' terminfo entry says),
@@ -49,13 +58,18 @@ public:
     bool wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
     void text_mode() override;
 
-    // The presenter the picture goes through (known once the terminal was asked).
+    // The presenter the picture goes through, as far as the terminal's answers tell by now.
     bool uses_sixel();
 
 private:
     void take_terminal();
     void give_back_terminal();
     void show();
+    void present_picture();
+    // The bytes after a key's first byte (ESC) while answers are awaited: true when they
+    // were answers, now applied, false when they were a key.
+    bool late_answers(std::uint8_t first);
+    sixel_support support() const;
     // The size of a character cell: as the terminal answered, else from the window's size
     // in pixels, else unknown.
     graphics::cell_pixels cell_size(const terminal_extent& extent) const;
@@ -67,7 +81,12 @@ private:
     file_system& files_;
     int colours_;
     graphics::framebuffer screen_;
-    std::optional<sixel_support> sixel_;  // asked once, on first need
+    // The terminal's answers: not asked yet, asked (since asked_at_, awaited until
+    // answers_due_), answered, or lost to the forms (they read input meanwhile).
+    enum class answer_state { not_asked, awaited, answered, lost };
+    answer_state answers_ = answer_state::not_asked;
+    sixel_answer_reader reader_;
+    std::chrono::milliseconds answers_due_{0};
     std::string shown_;  // what was sent for the picture, sent again after a notice
     bool holding_terminal_ = false;
     bool showing_ = false;  // on the alternate screen with the cursor hidden

@@ -1,17 +1,19 @@
 #include "terminal/terminal_screen.h"
 
 #include <clocale>
+#include <cerrno>
 #include <cstring>
 #include <langinfo.h>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <curses.h>
 
-#include "platform/cp437.h"
+#include "terminal/ascii_markers.h"
 #include "terminal/escape_sequence.h"
 #include "terminal/standard_terminal.h"
 #include "terminal/terminal_choice.h"
@@ -26,17 +28,32 @@ using toolkit::key;
 using toolkit::key_event;
 using namespace std::chrono_literals;
 
-// The characters of one escape sequence arrive together; a key typed after ESC comes later.
-constexpr int sequence_gap_ms = 15;
-constexpr int escape_delay_ms = 25;
-// Reads that found input pending but got nothing, in a row, before the terminal counts
-// as closed (end of input on a dead terminal stays readable for ever).
-constexpr int empty_reads_for_hangup = 3;
 constexpr auto poll_slice = 100ms;
 
+// What the screen asks of the terminal while it shows the forms, each undone when it leaves
+// them: reports of mouse presses, releases and drags (1002) in the SGR form (1006), pastes
+// marked as such (2004), and Alt sent as ESC before the key (1036 for a Meta key, 1039 for
+// an Alt key) rather than as the key's byte with the eighth bit set. xterm saves and
+// restores the user's own Alt settings (s, r); a terminal that does not know a mode
+// ignores it.
+constexpr std::string_view forms_modes_on =
+    "\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?1036s\x1b[?1036h\x1b[?1039s\x1b[?1039h";
+constexpr std::string_view forms_modes_off =
+    "\x1b[?1039r\x1b[?1036r\x1b[?2004l\x1b[?1006l\x1b[?1002l";
+
+void write_modes(std::string_view modes) {
+    while (!modes.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, modes.data(), modes.size());
+        if (n <= 0 && errno != EINTR) return;
+        if (n > 0) modes.remove_prefix(std::size_t(n));
+    }
+}
+
 // A plot may hold the terminal in raw mode with the forms suspended: that goes first.
+// Called from a signal handler too: write and the screen library's end only.
 void restore_terminal() {
     release_standard_terminal();
+    write_modes(forms_modes_off);
     endwin();
 }
 
@@ -46,70 +63,6 @@ void choose_utf8_locale() {
     if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-std::optional<key_event> function_key(int code) {
-    switch (code) {
-    case KEY_UP: return key_event::of(key::up);
-    case KEY_DOWN: return key_event::of(key::down);
-    case KEY_LEFT: return key_event::of(key::left);
-    case KEY_RIGHT: return key_event::of(key::right);
-    case KEY_HOME:
-    case KEY_A1: return key_event::of(key::home);
-    case KEY_END:
-    case KEY_C1: return key_event::of(key::end);
-    case KEY_PPAGE:
-    case KEY_A3: return key_event::of(key::page_up);
-    case KEY_NPAGE:
-    case KEY_C3: return key_event::of(key::page_down);
-    case KEY_IC: return key_event::of(key::insert);
-    case KEY_DC: return key_event::of(key::delete_key);
-    case KEY_BACKSPACE: return key_event::of(key::backspace);
-    case KEY_ENTER: return key_event::of(key::enter);
-    case KEY_BTAB: return key_event::of(key::back_tab);
-    default: break;
-    }
-    key_event shifted;
-    shifted.shift = true;
-    switch (code) {
-    case KEY_SLEFT: shifted.code = key::left; return shifted;
-    case KEY_SRIGHT: shifted.code = key::right; return shifted;
-    case KEY_SHOME: shifted.code = key::home; return shifted;
-    case KEY_SEND: shifted.code = key::end; return shifted;
-    case KEY_SDC: shifted.code = key::delete_key; return shifted;
-    case KEY_SIC: shifted.code = key::insert; return shifted;
-    default: break;
-    }
-    // F13..F24 are Shift+F1..F12 and F25..F36 Ctrl+F1..F12 on xterm-like terminals.
-    for (int n = 1; n <= 36; ++n) {
-        if (code != KEY_F(n)) continue;
-        key_event f = key_event::of(key(int(key::f1) + (n - 1) % 12));
-        if (n > 12 && n <= 24) f.shift = true;
-        if (n > 24) f.ctrl = true;
-        return f;
-    }
-    // Keys with modifiers that the terminal description names, such as "kLFT5" (Ctrl+Left):
-    // the digit is 1 + shift + 2 alt + 4 ctrl.
-    if (const char* name = keyname(code)) {
-        static constexpr std::pair<std::string_view, key> named[] = {
-            {"kUP", key::up},         {"kDN", key::down},       {"kLFT", key::left},
-            {"kRIT", key::right},     {"kHOM", key::home},      {"kEND", key::end},
-            {"kPRV", key::page_up},   {"kNXT", key::page_down}, {"kIC", key::insert},
-            {"kDC", key::delete_key},
-        };
-        std::string_view text(name);
-        for (auto [prefix, k] : named) {
-            if (text.size() != prefix.size() + 1 || !text.starts_with(prefix)) continue;
-            const int digit = text.back() - '0';
-            if (digit < 2 || digit > 8) return std::nullopt;
-            key_event e = key_event::of(k);
-            e.shift = (digit - 1) & 1;
-            e.alt = (digit - 1) & 2;
-            e.ctrl = (digit - 1) & 4;
-            return e;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 terminal_screen::terminal_screen() : pairs_(0) {
@@ -117,6 +70,10 @@ terminal_screen::terminal_screen() : pairs_(0) {
         throw std::runtime_error("Pinaxel must be started in a terminal.");
     // Refused before anything is sent, so that the terminal is left as it was.
     const std::string type = choose_terminal(read_terminal_environment(), describe_terminfo_entry);
+    // The user's own locale says what the terminal shows; the library is given UTF-8
+    // whatever it is, and the markers and frames go in ASCII where the terminal shows no
+    // more.
+    unicode_ = standard_terminal().shows_unicode();
     choose_utf8_locale();
     // Before the library's own set-up, which then leaves these signals to us.
     install_terminal_signals(restore_terminal);
@@ -128,21 +85,21 @@ terminal_screen::terminal_screen() : pairs_(0) {
     raw();
     noecho();
     nonl();
-    keypad(stdscr, TRUE);
-    set_escdelay(escape_delay_ms);
+    // The keys are read and decoded here, not by the library; it only draws, and without
+    // looking at the input on the way (typeahead would cut a redraw short).
+    typeahead(-1);
     curs_set(0);
     if (has_colors()) {
         start_color();
         colours_ = COLORS;
         pairs_ = colour_pairs(COLOR_PAIRS);
     }
-    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
-    // Presses and releases as they come; the click tracker finds double clicks.
-    mouseinterval(0);
+    write_modes(forms_modes_on);
 }
 
 terminal_screen::~terminal_screen() {
     terminal_restored();
+    write_modes(forms_modes_off);
     endwin();
     delscreen(screen_);
 }
@@ -159,7 +116,7 @@ void terminal_screen::draw_cell(int row, int column, const toolkit::cell& c) {
     attr_t attributes = A_NORMAL;
     if (tc.bold) attributes |= A_BOLD;
     if (tc.reverse) attributes |= A_REVERSE;
-    const wchar_t text[2] = {wchar_t(cp437_to_unicode(c.character)), L'\0'};
+    const wchar_t text[2] = {wchar_t(shown_character(c.character, unicode_)), L'\0'};
     cchar_t styled;
     setcchar(&styled, text, attributes, pair.pair, nullptr);
     mvadd_wch(placement_.top + row, placement_.left + column, &styled);
@@ -238,135 +195,79 @@ std::optional<toolkit::input_event> terminal_screen::screen_mouse(const terminal
     return e;
 }
 
-std::optional<toolkit::input_event> terminal_screen::read_mouse() {
-    MEVENT report{};
-    if (getmouse(&report) != OK) return std::nullopt;
-    using toolkit::mouse_button;
-    static constexpr struct {
-        mmask_t pressed, released;
-        mouse_button button;
-    } buttons[] = {
-        {BUTTON1_PRESSED, BUTTON1_RELEASED, mouse_button::left},
-        {BUTTON2_PRESSED, BUTTON2_RELEASED, mouse_button::middle},
-        {BUTTON3_PRESSED, BUTTON3_RELEASED, mouse_button::right},
-    };
-    terminal_mouse m;
-    m.row = report.y;
-    m.column = report.x;
-    for (const auto& b : buttons) {
-        m.button = b.button;
-        if (report.bstate & b.pressed) {
-            m.action = terminal_mouse::kind::press;
-            return screen_mouse(m);
+std::optional<toolkit::input_event> terminal_screen::decoded_event() {
+    while (auto input = decoder_.take()) {
+        if (auto* k = std::get_if<key_event>(&*input)) return *k;
+        if (auto* m = std::get_if<terminal_mouse>(&*input)) {
+            if (auto e = screen_mouse(*m)) return e;
         }
-        if (report.bstate & b.released) {
-            m.action = terminal_mouse::kind::release;
-            return screen_mouse(m);
-        }
+        // A character the screen cannot show is not typed.
     }
-    if (report.bstate & (BUTTON4_PRESSED | BUTTON5_PRESSED)) {
-        m.button = (report.bstate & BUTTON4_PRESSED) ? mouse_button::left : mouse_button::middle;
-        m.action = terminal_mouse::kind::wheel;
-        return screen_mouse(m);
-    }
-    if (report.bstate & REPORT_MOUSE_POSITION) {
-        m.button = mouse_button::left;
-        m.action = terminal_mouse::kind::move;
-        return screen_mouse(m);
-    }
-    return std::nullopt;  // the sideways wheel and anything else
-}
-
-std::optional<toolkit::input_event> terminal_screen::decode_key_code(int code, bool alt) {
-    if (code == KEY_RESIZE) {
-        // Shown at once in the new place (or the notice), whether or not the loop redraws.
-        on_terminal_.reset();
-        if (latest_) show_latest();
-        return toolkit::resize_event{};
-    }
-    if (code == KEY_MOUSE) return read_mouse();
-    auto k = function_key(code);
-    if (!k) return std::nullopt;
-    k->alt = k->alt || alt;
-    return *k;
-}
-
-std::optional<toolkit::input_event> terminal_screen::read_escape_sequence() {
-    escape_sequence sequence;
-    wtimeout(stdscr, sequence_gap_ms);
-    for (bool first = true;; first = false) {
-        wint_t c = 0;
-        const int got = wget_wch(stdscr, &c);
-        if (got == ERR) break;
-        if (got == KEY_CODE_YES) {
-            if (first) return decode_key_code(int(c), true);  // Alt with a function key
-            ungetch(int(c));
-            break;
-        }
-        if (sequence.feed(char32_t(c))) {
-            if (sequence.gives_back_last()) unget_wch(wchar_t(c));
-            break;
-        }
-    }
-    const decoded_input decoded = sequence.result();
-    if (auto* k = std::get_if<key_event>(&decoded)) return *k;
-    if (auto* m = std::get_if<terminal_mouse>(&decoded)) return screen_mouse(*m);
     return std::nullopt;
 }
 
-std::optional<toolkit::input_event> terminal_screen::decode_character(char32_t c) {
-    switch (c) {
-    case 27: return read_escape_sequence();
-    case 9: return key_event::of(key::tab);
-    case 10:
-    case 13: return key_event::of(key::enter);
-    case 8:
-    case 127: return key_event::of(key::backspace);
-    default: break;
-    }
-    // Other control characters (Ctrl+letter) have no meaning on the forms.
-    if (auto byte = unicode_to_cp437(c)) return key_event::of_char(*byte);
-    return std::nullopt;
+std::optional<toolkit::input_event> terminal_screen::resized() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
+    // Shown at once in the new place (or the notice), whether or not the loop redraws.
+    on_terminal_.reset();
+    if (latest_) show_latest();
+    return toolkit::resize_event{};
 }
 
-// One event from what the terminal has already sent, without waiting; an input that
-// decodes to nothing (an unknown key) is dropped and the next one read.
-std::optional<toolkit::input_event> terminal_screen::read_available() {
-    for (;;) {
-        wtimeout(stdscr, 0);
-        wint_t c = 0;
-        const int got = wget_wch(stdscr, &c);
-        if (got == ERR) return std::nullopt;
-        empty_reads_ = 0;
-        auto event =
-            got == KEY_CODE_YES ? decode_key_code(int(c), false) : decode_character(char32_t(c));
-        if (event) return event;
+terminal_screen::read_result terminal_screen::read_input() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) <= 0) return read_result::nothing;
+    if (input.revents & POLLNVAL) return read_result::gone;
+    unsigned char bytes[4096];
+    const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n > 0) {
+        for (ssize_t i = 0; i < n; ++i) decoder_.feed(bytes[i]);
+        last_byte_at_ = now();
+        return read_result::bytes;
     }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return read_result::nothing;
+    return read_result::gone;  // end of input, or the terminal failed: it was closed
 }
 
 std::optional<toolkit::input_event> terminal_screen::next_event(std::chrono::milliseconds timeout) {
     const auto deadline = now() + timeout;
     for (;;) {
         if (hangup_received()) return toolkit::hangup_event{};
-        if (auto event = read_available()) return event;
-        const auto remaining = deadline - now();
-        if (remaining <= 0ms) return std::nullopt;
+        if (resize_received()) return resized();
+        if (auto event = decoded_event()) return event;
+        const read_result got = read_input();
+        if (got == read_result::gone) return toolkit::hangup_event{};
+        if (got == read_result::bytes) continue;
+        // Nothing more has come: held bytes are decided once their time is up.
+        const auto hold = decoder_.hold_time();
+        if (hold > 0ms && now() - last_byte_at_ >= hold) {
+            decoder_.pause();
+            continue;
+        }
+        auto wait = std::min(deadline - now(), poll_slice);
+        if (hold > 0ms) wait = std::min(wait, last_byte_at_ + hold - now());
+        if (wait <= 0ms) {
+            if (deadline <= now()) return std::nullopt;
+            wait = 1ms;
+        }
         pollfd input{STDIN_FILENO, POLLIN, 0};
-        const int ready = poll(&input, 1, int(std::min(remaining, poll_slice).count()));
-        if (ready < 0) continue;  // a signal: resize or hangup, seen on the next round
-        if (ready == 0) continue;
-        if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) return toolkit::hangup_event{};
-        if (++empty_reads_ > empty_reads_for_hangup) return toolkit::hangup_event{};
+        // Readiness, a hangup or an error is looked at by the read; a signal on the next
+        // round.
+        poll(&input, 1, int(wait.count()));
     }
 }
 
 void terminal_screen::suspend() {
     def_prog_mode();
+    write_modes(forms_modes_off);
     endwin();
 }
 
 void terminal_screen::resume() {
     reset_prog_mode();
+    write_modes(forms_modes_on);
     clearok(curscr, TRUE);
     on_terminal_.reset();
     if (latest_) show_latest();

@@ -1,7 +1,7 @@
 #pragma once
-// The program's screen on a real terminal through ncursesw: the 80x25 grid centred on the
-// terminal in UTF-8 and the nearest colours it has, keys, mouse and resizes as input
-// events. Only one may exist at a time (the terminal is a single resource).
+// The program's screen on a real terminal: the 80x25 grid centred on the terminal in UTF-8
+// and the nearest colours it has, drawn through ncursesw; keys, mouse and resizes as input
+// events, read from the terminal and decoded here (input_decoder). Only one may exist at a time (the terminal is a single resource).
 
 #include <chrono>
 #include <deque>
@@ -9,6 +9,7 @@
 
 #include "terminal/click_tracker.h"
 #include "terminal/colour_mapping.h"
+#include "terminal/input_decoder.h"
 #include "terminal/screen_placement.h"
 #include "toolkit/back_end.h"
 
@@ -36,18 +37,19 @@ public:
     int colours() const { return colours_; }
 
 private:
-    std::optional<toolkit::input_event> read_available();
-    std::optional<toolkit::input_event> decode_key_code(int code, bool alt);
-    std::optional<toolkit::input_event> decode_character(char32_t c);
-    std::optional<toolkit::input_event> read_escape_sequence();
+    enum class read_result { nothing, bytes, gone };
+    // Reads what the terminal has sent, without waiting, into the decoder.
+    read_result read_input();
+    std::optional<toolkit::input_event> decoded_event();
+    std::optional<toolkit::input_event> resized();
     std::optional<toolkit::input_event> screen_mouse(const struct terminal_mouse& m);
-    std::optional<toolkit::input_event> read_mouse();
     void show_latest();
     void show_notice();
     void draw_cell(int row, int column, const toolkit::cell& c);
 
     ::screen* screen_ = nullptr;
     int colours_ = 0;
+    bool unicode_ = true;  // the terminal shows characters beyond ASCII (a UTF-8 locale)
     colour_pairs pairs_;
     screen_placement placement_;
     int terminal_rows_ = 0;
@@ -59,7 +61,8 @@ private:
     // while the notice is up), and then every cell is drawn.
     std::optional<toolkit::cell_grid> on_terminal_;
     click_tracker clicks_;
-    int empty_reads_ = 0;  // input said readable but nothing came: the terminal is gone
+    input_decoder decoder_;
+    std::chrono::milliseconds last_byte_at_{0};
 };
 
 }  // namespace pinaxel::terminal

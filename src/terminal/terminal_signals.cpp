@@ -7,6 +7,7 @@ namespace pinaxel::terminal {
 namespace {
 
 volatile std::sig_atomic_t hangup = 0;
+volatile std::sig_atomic_t resized = 0;
 // The restore function, cleared once it ran or the screen was left normally.
 void (*volatile pending_restore)() = nullptr;
 
@@ -21,6 +22,7 @@ void on_fatal_signal(int signal_number) {
 }
 
 void on_hangup(int) { hangup = 1; }
+void on_resize(int) { resized = 1; }
 
 // A signal the program was started with ignored (nohup, a background job) stays ignored:
 // whoever started it asked for that.
@@ -42,10 +44,17 @@ void install_terminal_signals(void (*restore)()) {
         install(s, on_fatal_signal, SA_RESETHAND | SA_NODEFER);
     // No SA_RESTART: a blocked wait for input returns, and the loop sees the flag.
     install(SIGHUP, on_hangup, 0);
+    install(SIGWINCH, on_resize, 0);
 }
 
 void terminal_restored() { pending_restore = nullptr; }
 
 bool hangup_received() { return hangup != 0; }
+
+bool resize_received() {
+    if (!resized) return false;
+    resized = 0;
+    return true;
+}
 
 }  // namespace pinaxel::terminal

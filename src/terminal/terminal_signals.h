@@ -3,7 +3,8 @@
 // SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGINT) first gives the terminal back in its ordinary
 // state and then takes its usual course; a hangup (SIGHUP, the terminal was closed) is only
 // noted, so that the event loop can end the program cleanly. A signal ignored when the
-// program started (SIGHUP under nohup) is left ignored.
+// program started (SIGHUP under nohup) is left ignored. A resize (SIGWINCH) is noted too,
+// for the screen to take the new size.
 
 namespace pinaxel::terminal {
 
@@ -15,5 +16,8 @@ void install_terminal_signals(void (*restore)());
 void terminal_restored();
 
 bool hangup_received();
+
+// The terminal was resized since the last call.
+bool resize_received();
 
 }  // namespace pinaxel::terminal

@@ -85,6 +85,14 @@ done <<'EOF2'
 --dxf idle.dxf --png ./idle.dxf|--png: names the file of --dxf; each file needs a name of its own
 EOF2
 ls idle.* same 2>/dev/null && { echo "FAIL: a refused command line wrote a file"; failed=1; }
+# Inspection: a measurement with what it is taken over, one at a time; a measurement no
+# tooth of the gear gives is a computation that stopped.
+check refused "--inspect-wires requires --wire" -n 20 -p 10 -c --inspect-wires 2.3
+check refused "--inspect-span requires --span-teeth" -n 20 -p 10 -c --inspect-span .77
+check refused "" -n 20 -p 10 -c --wire .17 --inspect-wires 2.3 --inspect-chordal .157
+check refused "" -n 20 -p 10 -c --wire .17 --nctt-limits .15
+check 1 " 5 Illegal function call" -n 20 -p 10 -c --wire .17 --inspect-wires 1.5
+check 0 "" -n 20 -p 10 -c --inspect-chordal .157 --nctt-limits .155,.158
 check refused "" --teeth 20 --no-such-option
 check refused "" --diametral-pitch 10
 # The JSON indent is bounded, and a number option given as '' is refused, not read as 0.

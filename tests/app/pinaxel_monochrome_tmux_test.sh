@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real pinaxel in tmux (no sixels) under the C locale, where the terminal cannot show
 # braille: no graphics mode can be shown, so the intro is the banner (in colour 14) and
-# title line (in colour 15) in text mode, MONOCHROME is the ticked Video item and the only one enabled, and a cut plot prints
+# title line (in colour 15) in text mode, the forms in ASCII (frames, focus pointers, the
+# tick x), MONOCHROME is the ticked Video item and the only one enabled, and a cut plot prints
 # "GRAPHICS CAPABILITY NOT FOUND" and "Press any key to continue" and returns to the forms
 # after a key.
 #
@@ -26,6 +27,10 @@ sed -n 12p <<< "$intro_screen" | grep -qE '^ {26}INVOLUTE SPUR GEAR DESIGN$' ||
 sed -n 7p <<< "$intro_screen" | grep -qE '^ {10}▀▀▀▀▀ ' ||
   fail "the intro's banner should start at column 11 of row 7"
 [ "$(braille_cells <<< "$intro_screen")" = 0 ] || fail "the intro should have no braille"
+# The forms in ASCII: the focus pointers around Ok, frames of + - |, no other character.
+wait_for '^ +\+-+ About -+\+ *$' "the About form framed in ASCII"
+wait_for '>    Ok    <' "the focus pointers around Ok in ASCII"
+! screen | LC_ALL=C grep -q $'[\x80-\xff]' || fail "the forms should show only ASCII"
 keys Enter
 wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 
@@ -33,7 +38,7 @@ wait_gone 'Pinaxel 1\.12' "Enter closes the About form"
 # disabled colour, 256-colour entry 240, before their captions).
 keys M-o v
 wait_for 'MONOCHROME' "Video submenu"
-screen | grep -q '√MONOCHROME' || fail "MONOCHROME should be the ticked Video item"
+screen | grep -q 'xMONOCHROME' || fail "MONOCHROME should be the ticked Video item"
 for item in 'VGA  ' 'VGA B\+W' 'EGA' 'CGA'; do
   tm capture-pane -p -e -t "$session" | grep -qE $'\x1b\\[38;5;240m '"$item" ||
     fail "the Video item $item should be disabled"

@@ -100,22 +100,26 @@ shows() { screen | grep -qE -- "$1"; }
 caret_on_row() { [ "$(tm display-message -p -t "$session" '#{cursor_flag} #{cursor_y}')" = "1 $1" ]; }
 
 # An X10 mouse report as a terminal sends it: ESC [ M, button + 32, column + 33, row + 33.
-mouse() {
+mouse_report() {
   local button=$1 column=$2 row=$3
-  keys -l "$(printf '\033[M%b%b%b' \
+  printf '\033[M%b%b%b' \
     "\\$(printf '%03o' $((button + 32)))" "\\$(printf '%03o' $((column + 33)))" \
-    "\\$(printf '%03o' $((row + 33)))")"
+    "\\$(printf '%03o' $((row + 33)))"
 }
+mouse() { keys -l "$(mouse_report "$@")"; }
 click() { mouse 0 "$1" "$2"; mouse 3 "$1" "$2"; }
+# A press and its release in one write, as a touchpad tap or a fast click sends them.
+quick_click() { keys -l "$(mouse_report 0 "$1" "$2")$(mouse_report 3 "$1" "$2")"; }
 
 # Clicks the first place on the screen that shows the text (counted in characters, so the
-# box-drawing characters before it count one column each).
+# box-drawing characters before it count one column each); "quick" as a third argument
+# clicks with quick_click.
 click_text() {
   local text=$1 what=$2 row=0 line prefix
   while IFS= read -r line; do
     if [[ "$line" == *"$text"* ]]; then
       prefix=${line%%"$text"*}
-      click "${#prefix}" "$row"
+      if [ "${3-}" = quick ]; then quick_click "${#prefix}" "$row"; else click "${#prefix}" "$row"; fi
       return 0
     fi
     row=$((row + 1))
@@ -140,7 +144,7 @@ type_gear_1() {
 run_gear_1() {
   local letter=$1 what=$2
   keys M-r "$letter"
-  wait_for 'Gear 1  │' "Run, $what submenu"
+  wait_for 'Gear 1  [│|]' "Run, $what submenu"  # | where the forms are in ASCII
   keys Enter
 }
 

@@ -471,9 +471,9 @@ soak_result soak(unsigned seed, int events) {
         add_control_cells(layout.dialog, targets);
         add_control_cells(layout.dialog.confirm(), targets);
         const program& p = layout.p;
-        for (const form* f :
-             std::initializer_list<const form*>{&p.gear_data, &p.increment_options, &p.line_options,
-                                                &p.about, &p.file_names, &p.file_plot})
+        for (const form* f : std::initializer_list<const form*>{
+                 &p.gear_data, &p.increment_options, &p.line_options, &p.about, &p.file_names,
+                 &p.file_plot, &p.inspection})
             add_control_cells(*f, targets);
     }
     input_source source(seed, std::move(targets));

@@ -174,6 +174,8 @@ TEST_F(gear_form, CalcValuesWritesTheFifteenDecimalTexts) {
         {"20 stub", "10", "20", {"2.", ".", ".", ".", ".15707963267949"}, {}},
         {"22.5", "10", "20", {"2.", ".", ".", ".", ".15707963267949"}, {}},
         {"20", "0", "20", {".", ".", ".", ".", "."}, {" 11 Division by zero"}},
+        // A module in the pitch box: m 2.54 is P 10.
+        {"20", "m 2.54", "20", {"2.", "2.2", "1.75", ".030000001192093", ".15707963267949"}, {}},
     };
     for (const calc_case& c : cases) {
         SCOPED_TRACE(c.preset + " P " + c.pitch);
@@ -203,6 +205,9 @@ TEST_F(gear_form, CommandsNameATextTheyCannotUse) {
          [&] { g.calculate_buttons(0).press(); }, "Gear 1: diametral pitch 'ten' is not a number"},
         {"a negative pitch", [&] { g.pitch_text(0).set_text("-10"); },
          [&] { g.calculate_buttons(0).press(); }, "Gear 1: diametral pitch -10 must be above 0"},
+        {"a module with a decimal comma", [&] { g.pitch_text(0).set_text("m 2,5"); },
+         [&] { g.calculate_buttons(0).press(); },
+         "Gear 1: diametral pitch module '2,5' is not a number"},
         {"a decimal comma in the teeth", [&] { g.teeth_text(0).set_text("20,5"); },
          [&] { g.calculate_buttons(0).press(); }, "Gear 1: number of teeth '20,5' is not a number"},
         {"Max. Fillet with a word", [&] { g.nctt_text(0).set_text("thin"); },

@@ -36,6 +36,15 @@ TEST(FieldReading, NamesTheTextItCannotUse) {
         {gear_field::diametral_pitch, "1e999", 0, "'1e999' is too large a number"},
         {gear_field::diametral_pitch, "-10", -10, "-10 must be above 0"},
         {gear_field::fillet_radius, "-.01", -.01, "-.01 must be above 0"},
+        // A module in the pitch box stands for P = 25.4 / module.
+        {gear_field::diametral_pitch, "m 2.54", 10, ""},
+        {gear_field::diametral_pitch, " M2.5", 10.16, ""},
+        {gear_field::diametral_pitch, "m", 0, ""},  // no module yet: the pitch is missing
+        {gear_field::diametral_pitch, "m 2,5", 0, "module '2,5' is not a number"},
+        {gear_field::diametral_pitch, "m -2.54", -10, "module -2.54 must be above 0"},
+        {gear_field::diametral_pitch, "m 1e-320", 0, "module '1e-320' is too small"},
+        {gear_field::diametral_pitch, "2.5m", 0, "'2.5m' is not a number"},
+        {gear_field::tooth_count, "m 2", 0, "'m 2' is not a number"},  // pitch only
         {gear_field::pressure_angle, "20 Stub", 20, ""},
         {gear_field::pressure_angle, "14.5", 14.5, ""},
         {gear_field::pressure_angle, "22.5", 22.5, ""},

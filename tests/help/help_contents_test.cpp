@@ -100,7 +100,7 @@ TEST(ShippedHelp, EveryMenuCommandHasATopic) {
             ++commands;
         }
     }
-    EXPECT_EQ(commands, 18);
+    EXPECT_EQ(commands, 19);
 }
 
 // The Help command run in a directory of its own (the current directory is put back after).

@@ -168,7 +168,8 @@ TEST(CncProgram, RewritesTheFirstTwoLinesOfThePath) {
     gear.pressure_angle = 20;
     for (std::size_t split : {1u, 3u, 5u, 9u, 10u, 14u}) {
         std::string out;
-        cnc_program program(gear, 1, 12.5, [&](std::string_view piece) { out += piece; });
+        cnc_program program(gear, 1, 12.5, length_unit::inch,
+                            [&](std::string_view piece) { out += piece; });
         const std::string path = "G01X2Y0\r\nG03X1Y1I-2J0\r\nG01X0Y1\r\n";
         program.path(std::string_view(path).substr(0, split));
         program.path(std::string_view(path).substr(split));
@@ -185,7 +186,8 @@ TEST(CncProgram, RewritesTheFirstTwoLinesOfThePath) {
     EXPECT_EQ(program_comment(huge, 0).find("D+"), std::string::npos) << program_comment(huge, 0);
     // A path of one line, every point on its start: the rapid move there and the end.
     std::string out;
-    cnc_program program(gear, 0, 10, [&](std::string_view piece) { out += piece; });
+    cnc_program program(gear, 0, 10, length_unit::inch,
+                        [&](std::string_view piece) { out += piece; });
     program.path("G01X2Y0\r\n");
     program.finish();
     EXPECT_EQ(out.substr(out.find("G94\r\n") + 5), "G00X2Y0\r\nM2\r\n");

@@ -80,15 +80,17 @@ TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
     for (const char* caption :
          {"(Path and)Output File Name", "Output Resolution", "Gear to Plot", "Plot Type",
           "Direction", "Start Point", "Plot Format", "(X)   (Y)", "G01X#####Y#####(Model)",
-          "Arc Options", "Linear Incr.", "Plot", "Cancel(Done)", "Tolerance", "[ ] Arcs",
-          "[ ] Closed", "[ ] Complete program"})
+          "Arc Options", "Linear Incr.", "Plot", "Cancel(Done)", "Tolerance", "[ ] Millimetres"})
         EXPECT_TRUE(screen_shows(caption)) << caption;
     EXPECT_EQ(dialog.Txttolerance.text(), "");
-    EXPECT_FALSE(screen_shows(".DXF File Plot"));
+    // The pair format has no fitted arcs, closed contour or program; nor a DXF's choices.
+    for (const char* caption :
+         {".DXF File Plot", "Arcs", "Closed", "Complete program", "DXF Version", "Units header"})
+        EXPECT_FALSE(screen_shows(caption)) << caption;
 }
 
-// The format buttons switch the frames, the arc option and the file name pattern; a name
-// the person typed is never touched.
+// The format buttons switch the frames, the arc option, the CAM choices that apply and
+// the file name pattern; a name the person typed is never touched.
 TEST_F(FileplotDialog, FormatSwitch) {
     struct switch_case {
         std::string name_before;
@@ -97,6 +99,11 @@ TEST_F(FileplotDialog, FormatSwitch) {
         bool arc_frame;
         int arc_option;  // the selected Optcir button
     };
+    // Arcs, Closed, Complete program, DXF Version, Units header for each format.
+    const std::vector<bool> shown_for[] = {{false, false, false, false, false},
+                                           {true, false, true, false, false},
+                                           {true, false, true, false, false},
+                                           {true, true, false, true, true}};
     const switch_case cases[] = {
         {"*.txt", 3, "*.dxf", false, 1},       {"*.dxf", 0, "*.txt", false, 1},
         {"*.dxf", 1, "*.nc", true, 0},         {"*.txt", 2, "*.nc", true, 0},
@@ -119,6 +126,13 @@ TEST_F(FileplotDialog, FormatSwitch) {
         EXPECT_EQ(dialog.Frmplot.visible(), !dxf) << what;
         EXPECT_EQ(dialog.Frmdir.visible(), !dxf) << what;
         EXPECT_EQ(dialog.Frmstart.caption(), dxf ? "Choose Axis" : "Start Point") << what;
+        EXPECT_EQ((std::vector<bool>{dialog.Chkarcs.visible(), dialog.Chkclosed.visible(),
+                                     dialog.Chkprogram.visible(),
+                                     dialog.dxf_version_frame.visible(),
+                                     dialog.units_header_box.visible()}),
+                  shown_for[c.format])
+            << what;
+        EXPECT_TRUE(dialog.millimetres_box.visible()) << what;
     }
     // The person clicks ".DXF File" on the screen.
     dialog.Optrmat(0).set_value(true);
@@ -280,11 +294,32 @@ TEST_F(FileplotDialog, CamBoxesShapeTheFiles) {
                              testing::shell_quoted(dir / "gear.canon"));
     EXPECT_EQ(run.exit_code, 0) << run.output;
 
-    // In the pair format a complete program is refused with its message.
+    // The pair format shows no Complete program, and the box ticked for G-code does not
+    // apply to it: bare pairs.
     dialog.Optrmat(0).set_value(true);
-    dialog.Chkarcs.set_value(0);
     dialog.Cmdplot.press();
-    EXPECT_EQ(io.messages, std::vector<std::string>{program_format_message});
+    EXPECT_TRUE(io.messages.empty());
+    EXPECT_EQ(testing::lines_of(testing::content_of(dir / "gear.ngc"))[0], "1.1,0");
+
+    // Millimetres, and for a DXF the version and the units header.
+    dialog.millimetres_box.set_value(1);
+    dialog.Optrmat(3).set_value(true);
+    dialog.dxf_version_buttons(1).set_value(true);
+    dialog.file_name_text.set_text(at("gear.dxf"));
+    dialog.Cmdplot.press();
+    const std::string r2000 = testing::content_of(dir / "gear.dxf");
+    EXPECT_NE(r2000.find("$ACADVER\r\n  1\r\nAC1015\r\n"), std::string::npos);
+    EXPECT_NE(r2000.find("$INSUNITS\r\n 70\r\n     4\r\n"), std::string::npos);
+    EXPECT_NE(r2000.find("LWPOLYLINE"), std::string::npos);
+    dialog.millimetres_box.set_value(0);
+    dialog.dxf_version_buttons(0).set_value(true);
+    dialog.units_header_box.set_value(1);
+    dialog.Cmdplot.press();
+    const std::string r12 = testing::content_of(dir / "gear.dxf");
+    EXPECT_TRUE(r12.starts_with(
+        "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$INSUNITS\r\n 70\r\n     1\r\n"));
+    EXPECT_NE(r12.find("POLYLINE"), std::string::npos);
+    EXPECT_TRUE(io.messages.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -19,8 +20,11 @@ namespace {
 using toolkit::key;
 using toolkit::key_event;
 
-bool is_cursor_or_editing(key k) {
+// The keys an escape sequence spells: cursor, editing and function keys, Shift+Tab.
+bool is_sequence_key(key k) {
+    if (k >= key::f1 && k <= key::f12) return true;
     switch (k) {
+    case key::back_tab:
     case key::up:
     case key::down:
     case key::left:
@@ -51,6 +55,7 @@ read_input read_stream(const std::u32string& stream) {
             continue;
         }
         escape_sequence sequence;
+        const std::size_t start = i;
         std::size_t fed = 0;
         while (i < stream.size()) {
             ++fed;
@@ -62,12 +67,19 @@ read_input read_stream(const std::u32string& stream) {
         }
         const decoded_input d = sequence.result();
         if (auto* k = std::get_if<key_event>(&d)) {
-            // Escape itself, a cursor or editing key that a random sequence happened to
-            // spell (ESC [ 4 ~ is End), or Alt with a character the screen can show.
+            // Escape itself, a cursor, editing or function key that a random sequence
+            // happened to spell (ESC [ 4 ~ is End), Alt with a character the screen can
+            // show, or a key of the keypad (ESC O p is its 0, ESC O M its Enter).
+            const bool keypad = i == start + 2 && stream[start] == U'O';
             if (k->code == key::character)
-                EXPECT_TRUE(k->alt && k->character >= 32) << int(k->character);
+                EXPECT_TRUE((k->alt && k->character >= 32) ||
+                            (keypad &&
+                             std::string_view("0123456789*+,-./=").find(char(k->character)) !=
+                                 std::string_view::npos))
+                    << int(k->character);
             else
-                EXPECT_TRUE(k->code == key::escape || is_cursor_or_editing(k->code))
+                EXPECT_TRUE(k->code == key::escape || is_sequence_key(k->code) ||
+                            (keypad && k->code == key::enter))
                     << int(k->code);
             out.keys.push_back(*k);
         } else if (std::holds_alternative<terminal_mouse>(d)) {

@@ -83,18 +83,21 @@ TEST(EscapeSequence, DecodesSgrMouseReports) {
     EXPECT_EQ(feed_all(U"[<0;x;4M").result, decoded_input(ignored_sequence{}));
 }
 
-// The cursor and editing keys as xterm, VT220 terminals, rxvt and tmux send them, whatever
-// the terminfo entry says: TERM=xterm-256color lists ESC O H for Home, tmux sends ESC [ 1 ~.
-TEST(EscapeSequence, DecodesCursorAndEditingKeysOfCommonTerminals) {
+// The cursor, editing and function keys as xterm, VT220 terminals, rxvt, the Linux console
+// and tmux send them, whatever the terminfo entry says: TERM=xterm-256color lists ESC O H
+// for Home, tmux sends ESC [ 1 ~.
+TEST(EscapeSequence, DecodesCursorEditingAndFunctionKeysOfCommonTerminals) {
     struct sequence_key {
         std::u32string_view sequence;
         key_event key;
     };
     key_event ctrl_home = key_event::of(key::home), shift_end = key_event::of(key::end),
               alt_delete = key_event::of(key::delete_key);
+    key_event shift_f1 = key_event::of(key::f1);
     ctrl_home.ctrl = true;
     shift_end.shift = true;
     alt_delete.alt = true;
+    shift_f1.shift = true;
     for (const auto& [sequence, expected] :
          std::initializer_list<sequence_key>{{U"[1~", key_event::of(key::home)},
                                              {U"[4~", key_event::of(key::end)},
@@ -112,7 +115,21 @@ TEST(EscapeSequence, DecodesCursorAndEditingKeysOfCommonTerminals) {
                                              {U"OD", key_event::of(key::left)},
                                              {U"[1;5H", ctrl_home},
                                              {U"[1;2F", shift_end},
-                                             {U"[3;3~", alt_delete}}) {
+                                             {U"[3;3~", alt_delete},
+                                             {U"OP", key_event::of(key::f1)},
+                                             {U"OS", key_event::of(key::f4)},
+                                             {U"[1;2P", shift_f1},
+                                             {U"[11~", key_event::of(key::f1)},
+                                             {U"[15~", key_event::of(key::f5)},
+                                             {U"[17~", key_event::of(key::f6)},
+                                             {U"[21~", key_event::of(key::f10)},
+                                             {U"[24~", key_event::of(key::f12)},
+                                             {U"[[A", key_event::of(key::f1)},
+                                             {U"[[E", key_event::of(key::f5)},
+                                             {U"[Z", key_event::of(key::back_tab)},
+                                             {U"OM", key_event::of(key::enter)},
+                                             {U"Op", key_event::of_char('0')},
+                                             {U"Ok", key_event::of_char('+')}}) {
         const auto r = feed_all(sequence);
         EXPECT_TRUE(r.complete);
         EXPECT_EQ(r.used, sequence.size());
@@ -123,7 +140,7 @@ TEST(EscapeSequence, DecodesCursorAndEditingKeysOfCommonTerminals) {
 
 TEST(EscapeSequence, UnknownSequencesAreReadToTheirEndAndDropped) {
     for (std::u32string_view s :
-         {U"[1;5X", U"[200~", U"[?1;2c", U"OQ", U"[>0;95;0c", U"[2H", U"[9~", U"[1;9H", U"[1;2;3~",
+         {U"[1;5X", U"[202~", U"[?1;2c", U"OI", U"[>0;95;0c", U"[2H", U"[9~", U"[1;9H", U"[1;2;3~",
           U"]0;a title\a", U"]11;rgb:0000/0000/0000\a", U"\\"}) {
         const auto r = feed_all(s);
         EXPECT_EQ(r.result, decoded_input(ignored_sequence{}));

@@ -38,6 +38,19 @@ public:
     terminal_extent size{25, 80, 0, 0};
 
     std::string output;
+    // When each write began in `output`, by the clock.
+    struct write_time {
+        milliseconds at;
+        std::size_t offset;
+    };
+    std::vector<write_time> written_at;
+    // The clock when the byte at `offset` of the output was written.
+    milliseconds time_of(std::size_t offset) const {
+        milliseconds at{-1};
+        for (const write_time& w : written_at)
+            if (w.offset <= offset) at = w.at;
+        return at;
+    }
     int attribute_requests = 0;
     bool raw = false;
     // The bytes nobody read.
@@ -56,6 +69,7 @@ public:
         log_.push_back("restore");
     }
     void write(std::string_view bytes) override {
+        written_at.push_back({clock_, output.size()});
         output += bytes;
         if (bytes.ends_with("\x1b[c")) {
             ++attribute_requests;

@@ -43,6 +43,15 @@ struct GraphicsDisplay : ::testing::Test {
     }
 };
 
+// The requests sent and the answers read for at most `limit`: what the terminal said once
+// it completed them, nothing otherwise.
+sixel_support query(terminal_port& port, milliseconds limit) {
+    send_sixel_requests(port);
+    sixel_answer_reader answers;
+    read_sixel_answers(port, answers, port.now() + limit);
+    return answers.complete() ? answers.support() : sixel_support{};
+}
+
 TEST(DeviceAttributes, FindsSixelAmongTheAttributes) {
     for (auto [attributes, sixel] : {std::pair{"63;1;2;4;6;9;15;22", true},
                                      {"62;4", true},
@@ -59,38 +68,37 @@ TEST(DeviceAttributes, AQueryEndsByItsTimeLimitWhateverComes) {
     strings log;
     {
         scripted_port silent{log};
-        EXPECT_EQ(query_sixel_support(silent, 400ms), sixel_support{});
+        EXPECT_EQ(query(silent, 400ms), sixel_support{});
         EXPECT_EQ(silent.now(), 400ms);
     }
     {
         scripted_port typing{log};
         typing.at(10ms, "abc").attributes_answer = "\x1b[?62;4c";
-        EXPECT_TRUE(query_sixel_support(typing, 400ms).sixel);  // the answer comes first
+        EXPECT_TRUE(query(typing, 400ms).sixel);  // the answer comes first
         EXPECT_EQ(typing.unread(), "abc");
     }
     {
         // The largest picture comes first when the terminal knows the request.
         scripted_port sized{log};
         sized.attributes_answer = "\x1b[?2;0;2048;1536S\x1b[?62;4c";
-        EXPECT_EQ(query_sixel_support(sized, 400ms), (sixel_support{true, {2048, 1536}, {}}));
+        EXPECT_EQ(query(sized, 400ms), (sixel_support{true, {2048, 1536}, {}}));
         scripted_port refused{log};
         refused.attributes_answer = "\x1b[?2;3;0S\x1b[?62;4c";
-        EXPECT_EQ(query_sixel_support(refused, 400ms),
-                  (sixel_support{true, default_largest_sixel, {}}));
+        EXPECT_EQ(query(refused, 400ms), (sixel_support{true, default_largest_sixel, {}}));
     }
     {
         scripted_port garbled{log};
         garbled.at(0ms, "x\x1b[?62;4x\x1b[?62;4").at(50ms, "\x1b[?1;2c");
-        EXPECT_EQ(query_sixel_support(garbled, 400ms), sixel_support{});
+        EXPECT_EQ(query(garbled, 400ms), sixel_support{});
         EXPECT_EQ(garbled.now(), 50ms);
         scripted_port endless{log};
         endless.at(0ms, "\x1b[?" + std::string(200, '1') + "c");
-        EXPECT_FALSE(query_sixel_support(endless, 400ms).sixel);
+        EXPECT_FALSE(query(endless, 400ms).sixel);
     }
     {
         scripted_port closed{log};
         closed.closes_at(20ms);
-        EXPECT_FALSE(query_sixel_support(closed, 400ms).sixel);
+        EXPECT_FALSE(query(closed, 400ms).sixel);
     }
 }
 
@@ -109,7 +117,7 @@ TEST(DeviceAttributes, ReadsTheCellSizeFromItsAnswer) {
         strings log;
         scripted_port port{log};
         port.attributes_answer = c.answer;
-        EXPECT_EQ(query_sixel_support(port, 400ms).cell, c.cell) << c.answer.substr(1);
+        EXPECT_EQ(query(port, 400ms).cell, c.cell) << c.answer.substr(1);
     }
 }
 
@@ -219,6 +227,45 @@ TEST_F(GraphicsDisplay, ASixelTerminalGetsTheSixelPicture) {
     EXPECT_NE(port.output.find(sixel_start), std::string::npos);
     EXPECT_NE(port.output.find("\"1;1;512;384"), std::string::npos);  // 4:3 above the last row
     EXPECT_EQ(port.output.find(braille_prefix), std::string::npos);
+    display.text_mode();
+}
+
+// A terminal that does not answer holds up no picture: it is drawn in braille once the
+// short wait for answers is over; answers that come later, while the picture waits for its
+// key, redraw it as sixels and end no wait.
+TEST_F(GraphicsDisplay, ThePictureIsDrawnBeforeLateAnswersAndAgainAfterThem) {
+    port.attributes_answer.reset();
+    port.at(300ms, vt340_answer).at(1000ms, "k");
+    draw_plot();
+    EXPECT_TRUE(display.wait_for_key(std::nullopt));
+    EXPECT_EQ(port.now(), 1000ms);
+    const auto braille = port.output.find(braille_prefix);
+    ASSERT_NE(braille, std::string::npos);
+    EXPECT_LE(port.time_of(braille), terminal_graphics_display::first_answer_wait);
+    const auto sixel = port.output.find(sixel_start, braille);
+    ASSERT_NE(sixel, std::string::npos);
+    EXPECT_EQ(port.time_of(sixel), 300ms);
+    EXPECT_TRUE(display.uses_sixel());
+    EXPECT_EQ(port.attribute_requests, 1);
+    display.text_mode();
+}
+
+// An answer that misses its wait goes to the forms once they have the terminal back: the
+// next picture asks again and is drawn at once, whatever comes.
+TEST_F(GraphicsDisplay, AnUnansweredTerminalIsAskedAgainWithoutAWait) {
+    port.attributes_answer.reset();
+    draw_plot();
+    port.at(500ms, "x");
+    EXPECT_TRUE(display.wait_for_key(std::nullopt));
+    display.text_mode();
+    const std::size_t before = port.output.size();
+    port.at(2000ms, "y");
+    draw_plot();
+    EXPECT_TRUE(display.wait_for_key(std::nullopt));
+    EXPECT_EQ(port.attribute_requests, 2);
+    const auto braille = port.output.find(braille_prefix, before);
+    ASSERT_NE(braille, std::string::npos);
+    EXPECT_EQ(port.time_of(braille), 500ms);
     display.text_mode();
 }
 

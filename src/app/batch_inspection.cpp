@@ -1,0 +1,169 @@
+#include "app/batch_inspection.h"
+
+#include <algorithm>
+
+#include <CLI/CLI.hpp>
+
+#include "generation/generate_gear.h"
+#include "geometry/field_reading.h"
+#include "platform/number_text.h"
+
+namespace pinaxel {
+
+namespace {
+
+using inspection::limits;
+
+std::optional<double> number_of(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    return text_to_number(*text);
+}
+
+std::optional<limits> limits_of(const std::vector<std::string>& texts) {
+    if (texts.size() != 2) return std::nullopt;
+    const double a = text_to_number(texts[0]), b = text_to_number(texts[1]);
+    return limits{std::min(a, b), std::max(a, b)};
+}
+
+nlohmann::ordered_json optional_json(const std::optional<double>& v) {
+    return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json pair_json(const std::optional<limits>& v) {
+    if (!v) return nullptr;
+    return nlohmann::ordered_json::array({v->low, v->high});
+}
+
+}  // namespace
+
+bool batch_inspection_request::requested() const {
+    return wires_measured || span_measured || chordal_measured || wire || span_teeth ||
+           chordal_height || !nctt_limits.empty() || !wire_limits.empty();
+}
+
+std::string batch_inspection_request::clash() const {
+    std::vector<std::string> given;
+    if (wires_measured) given.emplace_back("--inspect-wires");
+    if (span_measured) given.emplace_back("--inspect-span");
+    if (chordal_measured) given.emplace_back("--inspect-chordal");
+    if (given.size() < 2) return {};
+    return given[0] + " and " + given[1] + ": one measurement at a time";
+}
+
+inspection::inspection_request batch_inspection_request::numbers() const {
+    inspection::inspection_request q;
+    if (wires_measured) q.measured = {inspection::method::wires, text_to_number(*wires_measured)};
+    if (span_measured) q.measured = {inspection::method::span, text_to_number(*span_measured)};
+    if (chordal_measured)
+        q.measured = {inspection::method::chordal, text_to_number(*chordal_measured)};
+    q.wire = number_of(wire);
+    q.span_teeth = span_teeth;
+    q.chordal_height = number_of(chordal_height);
+    q.nctt_limits = limits_of(nctt_limits);
+    q.wire_limits = limits_of(wire_limits);
+    return q;
+}
+
+void add_inspection_options(CLI::App& app, batch_inspection_request& q) {
+    const CLI::Validator a_number(
+        [](const std::string& text) { return read_number_text(text).problem; }, "", "");
+    CLI::Option* wire =
+        app.add_option("--wire", q.wire,
+                       "wire (pin) diameter of the measurement over wires, inches;\n"
+                       "alone: M over it and the other values of the gear's tooth")
+            ->check(a_number)
+            ->type_name("D");
+    app.add_option("--inspect-wires", q.wires_measured,
+                   "inspect the gear: M measured over two wires of --wire (opposite spaces,\n"
+                   "the spaces nearest opposite for an odd count)")
+        ->check(a_number)
+        ->type_name("M")
+        ->needs(wire);
+    CLI::Option* teeth =
+        app.add_option("--span-teeth", q.span_teeth,
+                       "k, the teeth the span is measured over (default: the usual k)")
+            ->check(CLI::Range(1, 100000))
+            ->type_name("K");
+    app.add_option("--inspect-span", q.span_measured,
+                   "inspect the gear: W measured over --span-teeth teeth")
+        ->check(a_number)
+        ->type_name("W")
+        ->needs(teeth);
+    app.add_option("--inspect-chordal", q.chordal_measured,
+                   "inspect the gear: the chordal thickness S measured across one tooth at\n"
+                   "--chordal-height (default: the gear's own chordal height)")
+        ->check(a_number)
+        ->type_name("S");
+    app.add_option("--chordal-height", q.chordal_height,
+                   "depth below the outside diameter of the chordal thickness, inches")
+        ->check(a_number)
+        ->type_name("H");
+    app.add_option("--nctt-limits", q.nctt_limits, "NCTT limits MIN,MAX the tooth is judged by")
+        ->delimiter(',')
+        ->expected(2)
+        ->check(a_number)
+        ->type_name("MIN,MAX");
+    app.add_option("--wire-limits", q.wire_limits,
+                   "limits MMIN,MMAX of M over --wire the tooth is judged by")
+        ->delimiter(',')
+        ->expected(2)
+        ->check(a_number)
+        ->type_name("MMIN,MMAX");
+}
+
+nlohmann::ordered_json inspection_json(const inspection::inspection_result& r) {
+    using nlohmann::ordered_json;
+    ordered_json notes = ordered_json::array();
+    for (const std::string& note : r.notes) notes.push_back(note);
+    const bool chordal = r.chordal_height > 0;  // a gear without an outside diameter has none
+    return {
+        {"method", r.how ? ordered_json(inspection::method_name(*r.how)) : ordered_json(nullptr)},
+        {"measured", optional_json(r.measured)},
+        {"actual_nctt", optional_json(r.actual_nctt)},
+        {"deviation", optional_json(r.deviation)},
+        {"profile_shift", optional_json(r.profile_shift)},
+        {"pass", r.passed ? ordered_json(*r.passed) : ordered_json(nullptr)},
+        {"over_wires", {{"wire", r.wire}, {"m", r.m}}},
+        {"span", {{"teeth", r.span_teeth}, {"w", r.span}}},
+        {"chordal",
+         {{"thickness", chordal ? ordered_json(r.chordal_thickness) : ordered_json()},
+          {"height", chordal ? ordered_json(r.chordal_height) : ordered_json()}}},
+        {"dm_ds", r.dm_ds},
+        {"corrections",
+         {{"infeed", optional_json(r.infeed)},
+          {"wire_offset_per_flank", optional_json(r.wire_offset_per_flank)},
+          {"scale", optional_json(r.scale)},
+          {"expansion", optional_json(r.expansion)}}},
+        {"contact", {{"radius", r.contact.radius}, {"on", inspection::contact_name(r.contact.on)}}},
+        {"wires_on_involute", pair_json(r.wires_on_involute)},
+        {"limits", {{"nctt", pair_json(r.nctt_limits)}, {"m", pair_json(r.m_limits)}}},
+        {"suggested_wire", optional_json(r.suggested_wire)},
+        {"notes", std::move(notes)},
+    };
+}
+
+bool add_inspection(nlohmann::ordered_json& document, const batch_inspection_request& request,
+                    const gear_set& set, int g, bool generated, bool mould, const wire_table* wires,
+                    interaction& io) {
+    const gear_record& record = set.records.at(std::size_t(g));
+    inspection::gear_under_test gear{record};
+    wire_table made;
+    if (generated) {
+        if (!wires) {
+            generation_context ctx;
+            if (generate_wire_list(record, ctx, made, io)) wires = &made;
+        }
+        if (wires) {
+            gear.form = &set.forms.at(std::size_t(g));
+            gear.wires = wires;
+        }
+    }
+    inspection::inspection_request q = request.numbers();
+    if (mould && g == 0) q.mould_expansion = set.cavity_expansion;
+    const std::optional<inspection::inspection_result> r = inspection::inspect(gear, q, io);
+    document["inspection"] = r ? inspection_json(*r) : nullptr;
+    for (const std::string& note : r ? r->notes : std::vector<std::string>{}) io.message(note);
+    return r.has_value();
+}
+
+}  // namespace pinaxel
