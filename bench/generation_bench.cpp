@@ -3,6 +3,8 @@
 // at diametral pitch 10, and 100 teeth at diametral pitch 1, whose table is first made with
 // about 45 000 rows. Generate All of the standard gear's mould set: the gear, its cavity
 // (expansion 1.02) and electrode (overburn .01), each with its wire list, side by side.
+// How the time grows with the rows: 20 teeth at P 10 and .001 inch (236 rows), at P 10,
+// P 1 and P .1 and .0001 inch (2 353, 23 522 and 235 225 rows), BM_RowGrowth/0 .. /3.
 //
 // Beside each, the arithmetic alone: as many edge-arc rows (a square root each) and rack
 // flank rows (a division each) as that gear's undercut sweep visits, evaluated in the same
@@ -25,14 +27,15 @@ namespace {
 
 using namespace pinaxel;
 
-void generate_and_list(benchmark::State& state, double teeth, double pitch) {
+void generate_and_list(benchmark::State& state, double teeth, double pitch,
+                       const char* increment = ".0001") {
     const gear_record gear = preset_gear(teeth, pitch);
     silent_interaction io{true};
     tooth_form form;
     wire_table wires;
     for (auto _ : state) {
         gear_record record = gear;
-        if (!generate_with_wire_list(record, form, ".0001", &wires, io).listed)
+        if (!generate_with_wire_list(record, form, increment, &wires, io).listed)
             state.SkipWithError("generation failed");
         benchmark::DoNotOptimize(form.rows.data());
         benchmark::DoNotOptimize(wires.diameter.data());
@@ -43,6 +46,12 @@ void generate_and_list(benchmark::State& state, double teeth, double pitch) {
 
 void BM_StandardGear20TeethP10(benchmark::State& state) { generate_and_list(state, 20, 10); }
 void BM_LargeGear100TeethP1(benchmark::State& state) { generate_and_list(state, 100, 1); }
+
+void BM_RowGrowth(benchmark::State& state) {
+    constexpr double pitches[] = {10, 10, 1, 0.1};
+    const auto k = static_cast<std::size_t>(state.range(0));
+    generate_and_list(state, 20, pitches[k], k == 0 ? ".001" : ".0001");
+}
 
 void BM_GenerateAllMouldSet(benchmark::State& state) {
     gear_set mould;
@@ -126,5 +135,6 @@ BENCHMARK(BM_GenerateAllMouldSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BareRowLoopStandardGear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargeGear100TeethP1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareRowLoopLargeGear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowGrowth)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

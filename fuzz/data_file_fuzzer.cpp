@@ -16,7 +16,9 @@
 #include "persistence/data_file.h"
 #include "graphics/memory_display.h"
 #include "platform/run_time_error.h"
+#include "plotfile/design_in_unit.h"
 #include "plotfile/dxf_drawing.h"
+#include "plotfile/dxf_r2000.h"
 #include "plotfile/svg_outline.h"
 #include "plotfile/tool_path.h"
 #include "screenplot/screen_plot.h"
@@ -127,6 +129,16 @@ void write_plot_files(const data_file& d, bool whole) {
                                   start_axis::x_plus};
         write_plot_file([&](const text_piece_writer& out) { dxfplot(drawing, r, form, out); });
         write_plot_file([&](const text_piece_writer& out) { svgplot(outline, r, form, out); });
+        // The AutoCAD 2000 drawing in millimetres, on the layer named for the gear.
+        write_plot_file([&](const text_piece_writer& out) {
+            const design_in_unit mm(r, form, length_unit::millimetre);
+            dxfplot_r2000(drawing,
+                          {.fit = {},
+                           .version = dxf_version::r2000,
+                           .units = length_unit::millimetre,
+                           .layer = gear_layer_name(r, k, length_unit::millimetre)},
+                          mm.gear(), mm.form(), out);
+        });
         path_choices path;
         path.plottype = whole ? path_plot::whole_od : path_plot::space;
         path.textformat = plot_format::g01;

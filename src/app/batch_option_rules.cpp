@@ -18,9 +18,13 @@ struct needs_one_of {
 };
 
 const needs_one_of idle_rules[] = {
-    {"--program", {"--tool-path"}},   {"--tolerance", {"--dxf", "--svg", "--tool-path"}},
-    {"--closed", {"--dxf", "--svg"}}, {"--dxf-units", {"--dxf"}},
-    {"--reference-lines", {"--png"}}, {"--native-pixels", {"--png"}},
+    {"--program", {"--tool-path"}},
+    {"--tolerance", {"--dxf", "--svg", "--tool-path"}},
+    {"--closed", {"--dxf", "--svg"}},
+    {"--dxf-units", {"--dxf"}},
+    {"--reference-lines", {"--png"}},
+    {"--native-pixels", {"--png"}},
+    {"--units", {"--dxf", "--svg", "--tool-path"}},
 };
 
 // The options that name a file to write.

@@ -57,7 +57,8 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
     const std::map<std::string, arc_option> arcs{{"g02", arc_option::g02},
                                                  {"linear", arc_option::linear}};
 
-    app.add_option("--dxf", q.dxf, "write the outline as a DXF drawing to this file");
+    CLI::Option* dxf_file =
+        app.add_option("--dxf", q.dxf, "write the outline as a DXF drawing to this file");
     app.add_option("--svg", q.svg, "write the same outline as an SVG file");
     app.add_option("--tool-path", q.tool_path, "write the outline as a tool path to this file");
     choose_by_word(app.add_option("--dxf-plot", q.dxf_type,
@@ -104,7 +105,8 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
         app.add_option("--dxf-version", q.cam.version,
                        "DXF of --dxf: R12 (POLYLINE entities, the drawing alone), or an\n"
                        "AutoCAD 2000 file (LWPOLYLINE, tables, handles, $INSUNITS)")
-            ->default_str("r12"),
+            ->default_str("r12")
+            ->needs(dxf_file),
         std::map<std::string, dxf_version>{{"r12", dxf_version::r12},
                                            {"r2000", dxf_version::r2000}},
         "r12|r2000");

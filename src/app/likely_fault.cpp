@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
+#include <string_view>
 
 #include "generation/missing_values.h"
 #include "generation/safety_limits.h"
+#include "geometry/pitch_text.h"
 #include "geometry/row_grid.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
@@ -14,6 +17,12 @@
 namespace pinaxel {
 
 namespace {
+
+// The tooth size as it was given: "diametral pitch 10", or "module 2.5" for a module.
+std::string pitch_named(const std::string& pitch_text) {
+    const std::optional<std::string_view> module = module_text(pitch_text);
+    return module ? "module " + std::string(*module) : "diametral pitch " + pitch_text;
+}
 
 // The most rows a tooth form can have before one of the generation's bounds stops it: the
 // table itself (flank reserves twice the rows up to the outside circle), and, long before
@@ -84,7 +93,7 @@ std::optional<std::string> likely_fault(const batch_request& q, const gear_recor
     const bool listed_increment = inc >= .0001 && inc <= .030;
     const std::string size = typed_outside || typed_root || !q.calculate_values
                                  ? outside
-                                 : "diametral pitch " + q.diametral_pitch;
+                                 : pitch_named(q.diametral_pitch);
     const double depth = (od - rd) / 2;
     if (inc > depth) {
         const std::string tooth = "the whole depth " + number(depth) + " of the tooth";

@@ -1,6 +1,7 @@
 #include "forms/program.h"
 
 #include "forms/design_link.h"
+#include "forms/help_topics.h"
 #include "platform/escaped_error.h"
 #include "platform/run_time_error.h"
 #include "screenplot/intro.h"
@@ -82,6 +83,7 @@ void program::bind_menus() {
     m.mnuplotcolors.click = [this] { plots.plot_colors(); };
     m.mnuabout.click = [this] { show_about(); };
     m.mnuhelp.click = [this] { help_system.ShowHelpContents(); };
+    app.on_help_key([this] { help_system.ShowHelpTopic(focused_help_topic(*this)); });
 }
 
 void program::show_about() {

@@ -9,6 +9,7 @@
 #include "generation/progress_bar.h"
 #include "generation/safety_limits.h"
 #include "generation/sweep_rows.h"
+#include "generation/sweep_runs.h"
 #include "geometry/rack.h"
 #include "geometry/row_grid.h"
 #include "platform/checked_math.h"
@@ -36,7 +37,8 @@ std::vector<double> row_offsets(std::int64_t last_row, const row_grid& grid) {
 // and adds the rows it looked at to `visited`. A row index outside the table raises 9 when
 // the loop reaches it, as a checked table access would; the loops index directly and test
 // the bounds once.
-bool cut_at_rack_position(const generation_context& ctx, gear_record& record, sweep_table& table,
+template <class Table>
+bool cut_at_rack_position(const generation_context& ctx, gear_record& record, Table& table,
                           const row_grid& grid, double pi_n, std::int64_t& visited) {
     const std::int64_t last_row = table.last_row();
     const double s = ctx.rack_travel;
@@ -103,13 +105,12 @@ ucut_result truncate(gear_record& record, tooth_form& form, std::int64_t last_ro
     return {true, true, outside_diameter};
 }
 
-ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_form& form,
-                           interaction& io) {
+// The sweep over the table kept as `Table` (sweep_runs.h or sweep_rows.h).
+template <class Table>
+void sweep(generation_context& ctx, gear_record& record, tooth_form& form, const row_grid& grid,
+           const std::vector<double>& offsets, double pi_n, interaction& io) {
     const std::int64_t last_row = form.last_row();
-    const double pi_n = checked::div(pi, ctx.tooth_count);
-    const row_grid grid(record.form_base_height, ctx.increment_exponent);
-    const std::vector<double> offsets = row_offsets(last_row, grid);
-    sweep_table table(form, offsets.data());
+    Table table(form, offsets.data());
     const double bar_span = ctx.outside_diameter - ctx.pitch_diameter;
     progress_bar bar(io);
     int bar_length = 0;
@@ -136,6 +137,19 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
         throw;
     }
     table.settle();
+}
+
+ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_form& form,
+                           interaction& io) {
+    const std::int64_t last_row = form.last_row();
+    const double pi_n = checked::div(pi, ctx.tooth_count);
+    const row_grid grid(record.form_base_height, ctx.increment_exponent);
+    const std::vector<double> offsets = row_offsets(last_row, grid);
+    if (sweeps_by_runs(last_row + 1)) {
+        sweep<run_table>(ctx, record, form, grid, offsets, pi_n, io);
+    } else {
+        sweep<sweep_table>(ctx, record, form, grid, offsets, pi_n, io);
+    }
 
     // The flank through its two top rows (the point beyond the outside circle and the
     // highest row below it) meets the outside circle at the tip.

@@ -50,7 +50,13 @@ mode_geometry geometry_of(screen_mode mode) {
 
 framebuffer::framebuffer() { set_mode(screen_mode::text); }
 
+void framebuffer::keep_picture() {
+    kept_.reset();
+    kept_ = std::make_shared<const framebuffer>(*this);
+}
+
 void framebuffer::set_mode(screen_mode mode) {
+    kept_.reset();
     const mode_geometry g = geometry_of(mode);
     mode_ = mode;
     geometry_ = g;

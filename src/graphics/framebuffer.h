@@ -27,6 +27,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -135,11 +136,18 @@ public:
     std::string_view text_row(int row) const;
     int text_colour(int row, int column) const;
 
+    // A prompt printed over a finished plot is no part of the picture a person saves:
+    // keep_picture() keeps the screen as it is now, and picture() is that screen until the
+    // next set_mode (without one kept, the screen itself).
+    void keep_picture();
+    const framebuffer& picture() const { return kept_ ? *kept_ : *this; }
+
 private:
     // The colour index stored for a drawing colour; throws run_time_error 5 when invalid.
     std::uint8_t stored_colour(int colour) const;
     void require_graphics() const;
     void update_transform();
+    std::shared_ptr<const framebuffer> kept_;  // shared by copies: a kept picture never changes
     void store(int x, int y, std::uint8_t c) {
         pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(geometry_.width) +
                 static_cast<std::size_t>(x)] = c;

@@ -5,6 +5,7 @@
 
 #include "help/help_lists_form.h"
 #include "help/help_location.h"
+#include "help/topic_search.h"
 #include "platform/run_time_error.h"
 #include "toolkit/message_box.h"
 
@@ -46,10 +47,24 @@ void help_engine::out_of_memory() {
 
 void help_engine::ShowHelpContents() { ShowHelpContents(help_file_name()); }
 
-void help_engine::ShowHelpContents(const std::string& file) {
+void help_engine::ShowHelpTopic(const std::string& topic) {
+    ShowHelpTopic(help_file_name(), topic);
+}
+
+void help_engine::ShowHelpTopic(const std::string& file, const std::string& topic) {
+    if (window_.visible()) return;
+    show_window(file, topic);
+}
+
+void help_engine::ShowHelpContents(const std::string& file) { show_window(file, "Contents"); }
+
+void help_engine::show_window(const std::string& file, const std::string& topic) {
     if (!HelpRegister(file)) return;
     app_->set_button_caption_colour(7);  // white captions on the blue button bar
-    HelpShowTopic("Contents");
+    const bool known =
+        std::any_of(state_.topic_index.begin(), state_.topic_index.end(),
+                    [&](const topic_entry& t) { return topic_key(t.name) == topic_key(topic); });
+    HelpShowTopic(known ? topic : "Contents");
     window_.move_to({.row = 0, .column = 0});
     window_.show(toolkit::show_mode::modal);
     // Closed by a failure rather than by esc=cancel, the window left the white captions.
@@ -200,17 +215,27 @@ void help_engine::HelpClose() {
 
 void help_engine::HelpSearch() {
     if (!registration_check(not_registered_for_search)) return;
-    std::vector<std::string> names;
-    names.reserve(state_.topic_index.size());
-    for (const topic_entry& t : state_.topic_index) names.push_back(t.name);
+    std::vector<const topic_entry*> topics;
+    topics.reserve(state_.topic_index.size());
+    for (const topic_entry& t : state_.topic_index) topics.push_back(&t);
     // Added in order, so the sorted list never has to insert in the middle.
-    std::sort(names.begin(), names.end());
+    std::sort(topics.begin(), topics.end(),
+              [](const topic_entry* a, const topic_entry* b) { return a->name < b->name; });
+    // The words of every topic, for the Word box; a file that cannot be read again leaves
+    // the search to the names.
+    topic_search search;
+    for (const topic_entry* t : topics) {
+        std::vector<std::string> lines;
+        if (!read_whole([&] { lines = read_topic(*help_channel_, *t); })) lines.clear();
+        search.add(t->name, lines);
+    }
     std::string chosen;
     {
         help_lists_form dialog{*app_};
         dialog.load();
-        for (std::string& n : names) dialog.lstSearch.add_item(std::move(n));
+        for (const topic_entry* t : topics) dialog.lstSearch.add_item(t->name);
         dialog.lstSearch.set_list_index(0);
+        dialog.topics_with = [&search](const std::string& words) { return search.with(words); };
         chosen = dialog.choose();
     }
     if (window_.visible()) window_.pctBackground.set_focus();

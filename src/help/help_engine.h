@@ -63,6 +63,11 @@ public:
     void ShowHelpContents();
     // The same with a help file of the caller's.
     void ShowHelpContents(const std::string& file);
+    // F1: the same on the topic of that name ("Diametral Pitch"); a file without that topic
+    // shows Contents. Nothing while the help window is already open.
+    void ShowHelpTopic(const std::string& topic);
+    // The same with a help file of the caller's.
+    void ShowHelpTopic(const std::string& file, const std::string& topic);
 
     // Indexes the file and keeps it open; false (after a message) when it cannot be opened,
     // holds no topic or does not fit in memory.
@@ -92,6 +97,9 @@ public:
 private:
     // Re-registers a file whose registration ended; false after showing `failure`.
     bool registration_check(const std::string& failure);
+    // Registers the file, shows the topic (Contents when the file has none of that name)
+    // and runs the window modally.
+    void show_window(const std::string& file, const std::string& topic);
     void out_of_memory();
     void show_loaded_topic(const std::string& requested, const topic_entry& topic,
                            std::vector<std::string> lines);

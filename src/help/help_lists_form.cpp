@@ -13,6 +13,22 @@ help_lists_form::help_lists_form(toolkit::application& app)
     // A double click on a name chooses it, like OK.
     on(lstSearch.dbl_click, &help_lists_form::cmdOK_click);
     on(lstHistory.dbl_click, &help_lists_form::cmdOK_click);
+    on(txtWord.change, &help_lists_form::txtWord_change);
+}
+
+void help_lists_form::show_history() {
+    set_caption("History");
+    lstHistory.set_visible(true);
+    lstSearch.set_visible(false);
+    lblWord.set_visible(false);
+    txtWord.set_visible(false);
+}
+
+void help_lists_form::txtWord_change() {
+    if (!topics_with) return;
+    lstSearch.clear();
+    for (std::string& name : topics_with(txtWord.text())) lstSearch.add_item(std::move(name));
+    if (lstSearch.list_count() > 0) lstSearch.set_list_index(0);
 }
 
 // Centred on the screen, halves rounded down.

@@ -2,13 +2,18 @@
 // The dialog of the help window's Search... and History... buttons: a list of topic names
 // to pick one from. Search shows every topic name sorted, History the topics shown so far,
 // newest first. The dialog is made for each use and hands back its answer in its tag: the
-// chosen name, or "" when cancelled.
+// chosen name, or "" when cancelled. In Search a word typed into the Word box keeps only
+// the topics whose name or text holds it (`topics_with` gives them).
 //
 //   help_lists_form dialog{app};
 //   dialog.load();
 //   for (...) dialog.lstSearch.add_item(name);
 //   dialog.lstSearch.set_list_index(0);
 //   std::string chosen = dialog.choose();
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "toolkit/toolkit.h"
 
@@ -36,6 +41,14 @@ public:
                                        .caption = "Cancel",
                                        .tab = 3,
                                        .cancel_button = true}};
+    toolkit::label lblWord{*this, {.name = "lblWord", .at = {9, 40, 1, 12}, .caption = "&Word:"}};
+    toolkit::text_box txtWord{*this, {.name = "txtWord", .at = {10, 40, 1, 12}, .tab = 4}};
+
+    // Search: the topic names that hold every word of a text, sorted; unset, the word box
+    // changes nothing.
+    std::function<std::vector<std::string>(const std::string& words)> topics_with;
+    // History: the list of the topics shown, without the word box.
+    void show_history();
 
 protected:
     void on_load() override;
@@ -43,6 +56,7 @@ protected:
 private:
     void cmdOK_click();
     void cmdCancel_click();
+    void txtWord_change();
 };
 
 }  // namespace pinaxel::help

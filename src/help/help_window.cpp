@@ -94,10 +94,8 @@ void help_window::show_history() {
         dialog.load();
         for (int k = s.history_count; k >= 1; --k)
             dialog.lstHistory.add_item(s.help_history[std::size_t(k - 1)]);
-        dialog.set_caption("History");
+        dialog.show_history();
         dialog.lstHistory.set_list_index(1);  // the topic shown before this one
-        dialog.lstHistory.set_visible(true);
-        dialog.lstSearch.set_visible(false);
         chosen = dialog.choose();
     }
     pctBackground.set_focus();

@@ -1,7 +1,8 @@
 #pragma once
 // The DXF drawing of a gear outline: only an ENTITIES section, with ARC entities for the
 // lands and one POLYLINE of VERTEX entities (ended by SEQEND) per flank, all on layer
-// "PINAXEL" in the plane z = 0, centred on the gear centre, in inches. One value per line,
+// "PINAXEL" in the plane z = 0, centred on the gear centre, in the unit of the design
+// handed over (inches, or millimetres: design_in_unit.h). One value per line,
 // each line ended by CR LF; group codes right-aligned in three columns; numbers in the
 // pattern "0.###############" (2 -> "2.", -9 -> "-9."), centres and z the literal "0.0".
 //

@@ -103,7 +103,10 @@ void plotscreen2(screen_plot& plot) {
             draw_reference_marks(plot, k);
             if (shows_wire(type)) draw_wire_mark(plot, k);
         }
-        if (plot.choices.prompt) plot.screen().print(plot_prompt, plot.screen().foreground());
+        if (plot.choices.prompt) {
+            plot.screen().keep_picture();  // Ctrl+S saves the plot, not the prompt over it
+            plot.screen().print(plot_prompt, plot.screen().foreground());
+        }
         plot.display.wait_for_key(std::nullopt);
         plot.display.text_mode();
     } catch (...) {

@@ -138,7 +138,7 @@ graphics::cell_pixels terminal_graphics_display::cell_size(const terminal_extent
 void terminal_graphics_display::save_picture() {
     std::string notice;
     try {
-        notice = save_plot_snapshot(files_, screen_);
+        notice = "Saved " + save_plot_snapshot(files_, screen_.picture());
     } catch (const run_time_error& failure) {
         notice = error_message(failure.number());
     }

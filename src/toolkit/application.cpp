@@ -132,6 +132,10 @@ void application::run_at_next_input() {
 
 void application::dispatch_key(const key_event& e) {
     run_at_next_input();
+    if (e.code == key::f1 && !e.alt && !e.ctrl && help_key_) {
+        help_key_();
+        return;
+    }
     const bool menu_usable = main_ && main_->visible() && !modal_open();
     if (menu_usable && main_->menu.is_open()) {
         main_->menu.handle_key(e);

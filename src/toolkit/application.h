@@ -73,6 +73,9 @@ public:
     // a status line says stays until then.
     void at_next_input(std::function<void()> f) { at_next_input_.push_back(std::move(f)); }
 
+    // F1 anywhere, before any form or menu sees it: the program's help.
+    void on_help_key(std::function<void()> f) { help_key_ = std::move(f); }
+
     // ---- the screen ----
     // The grid as last drawn; redraw() draws it now.
     const cell_grid& grid() const { return grid_; }
@@ -140,6 +143,7 @@ private:
     std::vector<timer*> timers_;
     std::function<void(std::exception_ptr)> report_handler_error_;
     std::vector<std::function<void()>> at_next_input_;
+    std::function<void()> help_key_;
     void run_at_next_input();
 };
 

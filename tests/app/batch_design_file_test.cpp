@@ -269,6 +269,11 @@ TEST_F(BatchDesignFile, AHandEditedDesignIsRefusedBoundedOrCorrectedWithItsMessa
         {75, "2.5", false,
          at("edited.dat") +
              " line 75: Gear 1 root diameter 2.5 is not below the outside diameter 2.2\n"},
+        {75, "2.2", false,
+         at("edited.dat") +
+             " line 75: Gear 1 root diameter 2.2 is not below the outside diameter 2.2\n"},
+        {78, "0", false,
+         at("edited.dat") + " line 78: Gear 1 NCTT 0 is out of range for a generated gear\n"},
         {63, "2D+09", false, " 6 Overflow\n 6 Overflow\n"},  // the whole-gear DXF and SVG
         {3, "7", true,
          at("edited.dat") + " line 3: video mode 7 is not a screen mode; 12 is used\n"},

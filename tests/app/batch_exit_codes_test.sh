@@ -61,6 +61,7 @@ done <<'EOF2'
 -p|2,5|--diametral-pitch: '2,5' is not a number
 -p|ten|--diametral-pitch: 'ten' is not a number
 -p|-10|--diametral-pitch: -10 must be above 0
+--module|2,5|--module: '2,5' is not a number
 -a|20 stub|--pressure-angle: '20 stub' is not a number
 --outside-diameter|2.2in|--outside-diameter: '2.2in' is not a number
 --electrode-overburn|.01,|--electrode-overburn: '.01,' is not a number
@@ -79,12 +80,15 @@ done <<'EOF2'
 --closed|--closed requires --dxf or --svg
 --closed --tool-path idle.nc|--closed requires --dxf or --svg
 --dxf-units --svg idle.svg|--dxf-units requires --dxf
+--units mm|--units requires --dxf, --svg or --tool-path
 --reference-lines pitch|--reference-lines requires --png
 --native-pixels --dxf idle.dxf|--native-pixels requires --png
 --dxf same --svg same --tool-path same|--svg: names the file of --dxf; each file needs a name of its own
 --dxf idle.dxf --png ./idle.dxf|--png: names the file of --dxf; each file needs a name of its own
 EOF2
 ls idle.* same 2>/dev/null && { echo "FAIL: a refused command line wrote a file"; failed=1; }
+check refused "--dxf-version requires --dxf" -n 20 -p 10 -c --svg t.svg --dxf-version r2000
+check refused "--module excludes --diametral-pitch" -n 20 -p 10 --module 2.54 -c
 # Inspection: a measurement with what it is taken over, one at a time; a measurement no
 # tooth of the gear gives is a computation that stopped.
 check refused "--inspect-wires requires --wire" -n 20 -p 10 -c --inspect-wires 2.3

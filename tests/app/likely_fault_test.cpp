@@ -44,6 +44,8 @@ TEST(LikelyFault, NamesTheTypedValueBehindTheProgramsMessage) {
         {"--increment", "1e-9", "increment 1e-9 needs more rows than the limit"},
         {"--increment", ".3", "increment .3 is coarser than the whole depth .225 of the tooth"},
         {"--diametral-pitch", "1e-9", "diametral pitch 1e-9 needs more rows than the limit"},
+        // --module M is typed as the pitch text "m M".
+        {"--diametral-pitch", "m 2.54e10", "module 2.54e10 needs more rows than the limit"},
         {"--outside-diameter", "1e300", "outside diameter 1D+300 needs more rows than the limit"},
         {"--root-diameter", "3", "root diameter 3 is not below the outside diameter 2.2"},
         {"--outside-diameter", "1.8", "outside diameter 1.8 is not above the pitch diameter 2"},

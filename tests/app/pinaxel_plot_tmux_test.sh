@@ -78,7 +78,7 @@ rows=$(screen | LC_ALL=C grep -c $'\xe2[\xa0-\xa3][\x81-\xbf]')
 
 # Ctrl+S writes the picture and names it on the bottom line; the plot keeps waiting.
 keys C-s
-wait_for 'plot-001\.png' "the name of the saved picture"
+wait_for 'Saved plot-001\.png' "the name of the saved picture"
 [ -s "$work/plot-001.png" ] || fail "Ctrl+S should write plot-001.png"
 [ "$(pngtopnm "$work/plot-001.png" 2>/dev/null | head -c 10)" = $'P6\n640 480' ] ||
   fail "plot-001.png should read back as a PNG of 640 x 480 pixels"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/help_topics.h"
 #include "forms/program_fixture.h"
 #include "platform/number_text.h"
 #include "toolkit/memory_back_end.h"
@@ -230,6 +231,25 @@ TEST_F(gear_form, CommandsNameATextTheyCannotUse) {
         EXPECT_EQ(texts(0), gear_1);
         EXPECT_EQ(texts(1), gear_2);
     }
+}
+
+TEST_F(gear_form, HelpKeyTopicIsTheFocusedControls) {
+    EXPECT_EQ(focused_help_topic(p), "About");  // the About form takes the keys at start-up
+    screen.key(toolkit::key::escape);
+    app.run_until_idle();
+    const std::pair<toolkit::control*, const char*> cases[] = {
+        {&g.pitch_text(1), "Diametral Pitch"},          {&g.teeth_text(0), "Number of Teeth"},
+        {&g.pressure_angle_boxes(2), "Pressure Angle"}, {&g.nctt_text(2), "NCTT"},
+        {&g.calculate_buttons(1), "Calculate Values"},  {&g.expansion_text, "Cavity Expansion"},
+        {&g.generate_all_button, "Generate All"},       {&g.mold_button, "Mold"},
+    };
+    for (const auto& [control, topic] : cases) {
+        control->set_focus();
+        EXPECT_EQ(focused_help_topic(p), topic) << control->name();
+    }
+    p.file_plot.show();
+    app.run_until_idle();
+    EXPECT_EQ(focused_help_topic(p), "Plot To File");
 }
 
 TEST_F(gear_form, RunMenuCalculatesTheChosenGear) {

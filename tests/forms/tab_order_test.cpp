@@ -112,8 +112,11 @@ TEST_F(tab_orders, EveryFormRunsInReadingOrder) {
     };
     for (const auto& [name, of, expected] : forms) EXPECT_EQ(tab_order(of(p)), expected) << name;
     const help::help_lists_form lists{app};
-    EXPECT_EQ(tab_order(lists),
-              (order{{0, "lstSearch"}, {1, "lstHistory"}, {2, "cmdOK"}, {3, "cmdCancel"}}))
+    EXPECT_EQ(tab_order(lists), (order{{0, "lstSearch"},
+                                       {1, "lstHistory"},
+                                       {2, "cmdOK"},
+                                       {3, "cmdCancel"},
+                                       {4, "txtWord"}}))
         << "help lists";
 }
 

@@ -23,6 +23,7 @@
 #include "generation/generate_all.h"
 #include "generation/generate_gear.h"
 #include "generation/sweep_rows.h"
+#include "generation/sweep_runs.h"
 #include "geometry/gear_values.h"
 
 namespace pinaxel {
@@ -298,20 +299,26 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
     // The row loops' best build for this processor, the AVX build and the baseline build
     // give the same bits, and so do the roads that run the wire trace and the gears side by
     // side (with the best build).
+    // So does the sweep by runs of rows, which none of these tables is large enough to get
+    // by default.
     struct run {
         road way;
         row_loop_build build;
+        sweep_build sweep;
         const char* name;
     };
     const std::vector<run> runs = {
-        {road::one_after_another, row_loop_build::best, ""},
-        {road::one_after_another, row_loop_build::avx, " (AVX loops)"},
-        {road::one_after_another, row_loop_build::baseline, " (baseline loops)"},
-        {road::wire_list_beside, row_loop_build::best, " (wire list beside)"},
-        {road::generate_all, row_loop_build::best, " (Generate All)"},
+        {road::one_after_another, row_loop_build::best, sweep_build::by_size, ""},
+        {road::one_after_another, row_loop_build::avx, sweep_build::by_size, " (AVX loops)"},
+        {road::one_after_another, row_loop_build::baseline, sweep_build::by_size,
+         " (baseline loops)"},
+        {road::one_after_another, row_loop_build::best, sweep_build::runs, " (by runs)"},
+        {road::wire_list_beside, row_loop_build::best, sweep_build::by_size, " (wire list beside)"},
+        {road::generate_all, row_loop_build::best, sweep_build::by_size, " (Generate All)"},
     };
     for (const run& r : runs) {
         select_row_loops(r.build);
+        select_sweep(r.sweep);
         for (const golden_case& c : cases) {
             for (const std::vector<digest_word>& words :
                  road_digests(r.way, c.gear(), c.increment, c.answers)) {
@@ -334,6 +341,7 @@ TEST(GoldenDigest, GenerationOutputIsUnchangedBitForBit) {
         }
     }
     select_row_loops(row_loop_build::best);
+    select_sweep(sweep_build::by_size);
 }
 
 }  // namespace

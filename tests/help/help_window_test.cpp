@@ -8,6 +8,7 @@
 
 #include "help/help_lists_form.h"
 #include "help/help_engine.h"
+#include "help/topic_search.h"
 #include "help_fixture.h"
 #include "platform/run_time_error.h"
 #include "toolkit/memory_back_end.h"
@@ -192,6 +193,54 @@ TEST_F(HelpWindow, SearchListsEveryNameSortedAndCancelShowsNothingNew) {
     EXPECT_TRUE(window.visible());
     keys([](auto& s) { s.type("S").key(key::down).key(key::down).key(key::enter); });  // Long
     EXPECT_EQ(window.caption(), "Help: Long");
+}
+
+// A word typed into the Word box keeps the topics whose name or text holds it, whatever
+// its case; Enter shows the first of them.
+TEST_F(HelpWindow, SearchFindsTopicsByAWordOfTheirText) {
+    open();
+    std::vector<std::string> listed;
+    screen.type("s").alt('W').type("INCH").then([&] {
+        auto* dialog = dynamic_cast<help_lists_form*>(app.active_form());
+        ASSERT_NE(dialog, nullptr);
+        for (int k = 0; k < dialog->lstSearch.list_count(); ++k)
+            listed.push_back(dialog->lstSearch.list(k));
+    });
+    keys([](auto& s) { s.key(key::enter); });
+    EXPECT_EQ(listed, std::vector<std::string>{"Pitch"});
+    EXPECT_EQ(window.caption(), "Help: Pitch");
+}
+
+// F1 opens the window on a topic; a file without it shows Contents, and F1 in the open
+// window changes nothing.
+TEST_F(HelpWindow, AHelpKeyOpensTheWindowOnItsTopic) {
+    const std::string file = dir.write("help.pxh", sample_file());
+    std::string shown;
+    screen.then([&] { shown = window.caption(); }).key(key::escape);
+    help.ShowHelpTopic(file, "Teeth");
+    EXPECT_EQ(shown, "Help: Teeth");
+    screen.then([&] { shown = window.caption(); }).key(key::escape);
+    help.ShowHelpTopic(file, "Gear Data Form");
+    EXPECT_EQ(shown, "Help: Contents");
+    window.show();
+    help.ShowHelpTopic(file, "Teeth");  // does not run a second window over the first
+    EXPECT_EQ(window.caption(), "Help: Contents");
+}
+
+TEST(TopicSearch, FindsTopicsHoldingEveryWord) {
+    topic_search search;
+    search.add("Pitch", {"Diametral pitch: teeth per inch of pitch diameter."});
+    search.add("Teeth", {linked("Back to {Contents}.")});
+    search.add("Contents", {linked("Read about {Pitch} or {Teeth}.")});
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"", {"Pitch", "Teeth", "Contents"}},
+        {"teeth", {"Pitch", "Teeth", "Contents"}},
+        {"  Inch  ", {"Pitch"}},
+        {"teeth back", {"Teeth"}},
+        {"tocontents", {}},  // the link's marker parts the words
+        {"gear", {}},
+    };
+    for (const auto& [words, found] : cases) EXPECT_EQ(search.with(words), found) << words;
 }
 
 TEST_F(HelpWindow, TabSelectsLinksAndEnterFollowsTheSelectedOne) {

@@ -173,6 +173,25 @@ TEST(ConfigurationStartUp, NamesEveryReplacementInOneMessage) {
     EXPECT_EQ(replaced_settings_message("px112.cfg", {}, 9), "");
 }
 
+// One box shows eight replacements and the count of the rest.
+TEST(ConfigurationStartUp, AMessageOfManyReplacementsShowsEightAndCountsTheRest) {
+    for (const std::size_t count : {8u, 9u, 24u}) {
+        const replaced_settings replaced(
+            count,
+            replaced_setting{.line = 3, .setting = "s", .value = "v", .allowed = "a", .used = "u"});
+        const std::string message = replaced_settings_message("px112.cfg", replaced, 12);
+        std::size_t lines = 1;
+        for (std::size_t at = 0; (at = message.find("\r\n", at)) != std::string::npos; at += 2)
+            ++lines;
+        EXPECT_EQ(lines, count > 8 ? 9u : 8u) << count;
+        if (count > 8) {
+            EXPECT_TRUE(message.ends_with("\r\nand " + std::to_string(count - 8) +
+                                          " more settings"))
+                << count;
+        }
+    }
+}
+
 TEST(ConfigurationSave, ReplacesTheFileOrLeavesTheOldOneWhole) {
     memory_files files;
     savecfg(files, edited_settings());

@@ -1,6 +1,7 @@
 // The bytes of the plot files, frozen: each file of the standard gear (20 teeth, P 10, at
 // .001) as its length and a 64-bit FNV-1a digest. The files were read back by the DXF
-// library, the G-code interpreter and the SVG renderer of the other tests; a faster writer
+// library, the G-code interpreter and the SVG renderer of the other tests (the R2000
+// drawings also by LibreCAD and OpenSCAD); a faster writer
 // or a refactor must not change a single byte of them unnoticed.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "plotfile/design_in_unit.h"
 #include "plotfile/dxf_drawing.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/svg_outline.h"
@@ -38,6 +40,13 @@ auto dxf(dxf_choices c) {
         dxfplot(c, g.record, g.form, out);
     };
 }
+// A drawing for CAM of the gear in `unit`, as write_dxf_file hands it over.
+auto cam_dxf(dxf_choices c, cam_outline_request cam) {
+    return [c, cam](const testing::generated_gear& g, const text_piece_writer& out) {
+        const design_in_unit design(g.record, g.form, cam.units);
+        dxfplot_cam(c, cam, design.gear(), design.form(), out);
+    };
+}
 auto svg(dxf_choices c) {
     return [c](const testing::generated_gear& g, const text_piece_writer& out) {
         svgplot(c, g.record, g.form, out);
@@ -57,6 +66,22 @@ TEST(PlotDigests, FilesKeepEveryByte) {
          6277962405207278468u},
         {"DXF whole gear, space on X-", dxf({dxf_plot::whole_space, start_axis::x_minus}), 821966,
          7628954931262482690u},
+        {"R2000 DXF whole gear, tooth on Y+",
+         cam_dxf({dxf_plot::whole_tooth, start_axis::y_plus},
+                 {.fit = {}, .version = dxf_version::r2000, .layer = "GEAR1-20T-P10"}),
+         484290, 11239709867506230467u},
+        {"R2000 DXF closed arcs within .0254 mm, in millimetres",
+         cam_dxf({dxf_plot::whole_space, start_axis::x_plus},
+                 {.fit = outline_fit{.tolerance = .0254, .kind = fit_kind::arcs},
+                  .closed = true,
+                  .version = dxf_version::r2000,
+                  .units = length_unit::millimetre,
+                  .layer = "GEAR1-20T-M2.54"}),
+         26012, 17022411851771014494u},
+        {"R12 DXF tooth in millimetres",
+         cam_dxf({dxf_plot::tooth, start_axis::x_plus},
+                 {.fit = {}, .units = length_unit::millimetre}),
+         41544, 14356974229173284606u},
         {"SVG whole gear, tooth on X+", svg({dxf_plot::whole_tooth, start_axis::x_plus}), 365667,
          4273445991392297179u},
         {"X,Y space, stepped lands",

@@ -5,6 +5,7 @@
 #include "terminal/device_attributes.h"
 #include "platform/error_number.h"
 #include "platform/memory_files.h"
+#include "graphics/png_file.h"
 #include "terminal/plot_snapshot.h"
 #include "scripted_terminal.h"
 
@@ -154,6 +155,21 @@ TEST_F(GraphicsDisplay, TheTimeOutEndsTheWaitWithoutAKey) {
     EXPECT_EQ(log, (strings{"suspend", "raw", "restore", "resume"}));
 }
 
+// The prompt printed over a finished plot is not saved with it.
+TEST_F(GraphicsDisplay, CtrlSSavesThePictureWithoutThePromptOverIt) {
+    draw_plot();
+    const std::string plot = graphics::png_bytes(display.screen());
+    display.screen().keep_picture();
+    display.screen().print("press any key to continue", 15);
+    ASSERT_NE(graphics::png_bytes(display.screen()), plot);
+    port.at(1000ms, "\x13").at(2000ms, "q");
+    EXPECT_TRUE(display.wait_for_key(10000ms));
+    EXPECT_EQ(files.files.at("plot-001.png"), plot);
+    // A new plot keeps nothing of the old one.
+    draw_plot(screen_mode::ega);
+    EXPECT_EQ(&display.screen().picture(), &display.screen());
+}
+
 TEST_F(GraphicsDisplay, CtrlSSavesTheNextFreeNameShowsItAndKeepsWaiting) {
     files.files["plot-001.png"] = "older";
     draw_plot();
@@ -164,7 +180,7 @@ TEST_F(GraphicsDisplay, CtrlSSavesTheNextFreeNameShowsItAndKeepsWaiting) {
     ASSERT_TRUE(files.files.contains("plot-002.png"));
     ASSERT_TRUE(files.files.contains("plot-003.png"));
     EXPECT_EQ(files.files.at("plot-002.png").substr(1, 3), "PNG");
-    const auto first = port.output.find("\x1b[25;1H\x1b[0m\x1b[2Kplot-002.png");
+    const auto first = port.output.find("\x1b[25;1H\x1b[0m\x1b[2KSaved plot-002.png");
     const auto second = port.output.find("plot-003.png");
     EXPECT_NE(first, std::string::npos);
     EXPECT_LT(first, second);

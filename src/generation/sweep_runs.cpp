@@ -1,0 +1,370 @@
+#include "generation/sweep_runs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/run_time_error.h"
+
+namespace pinaxel {
+
+namespace {
+
+sweep_build chosen_sweep = sweep_build::by_size;
+
+// A bound on the relative error of an outline's x as computed, far above the few units in
+// the last place it can be off (the margin of sweep_rows.h).
+constexpr double relative_error = 0x1p-40;
+// A stretch of at most this many rows is decided row by row.
+constexpr std::int64_t exact_rows = 4;
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+double height(const edge_arc_cut& arc, const double* offsets, std::int64_t j) {
+    return offsets[j] + arc.base_height;
+}
+
+// (centre_y - y)^2 stays below 63/64 of radius_squared at both ends of rows u .. v, so the
+// arc's slope is below 8 there and everywhere between: its x, and t / h(t), are well
+// conditioned.
+bool away_from_arc_ends(const edge_arc_cut& arc, const double* offsets, std::int64_t u,
+                        std::int64_t v) {
+    const double room = arc.radius_squared / 64;
+    for (const std::int64_t j : {u, v}) {
+        const double d = arc.centre_y - height(arc, offsets, j);
+        if (!(arc.radius_squared - d * d >= room)) return false;
+    }
+    return true;
+}
+
+// An error bound of the outline's computed x over rows u .. v against its exact x there.
+double outline_error(const cut_shape& s, const double* offsets, std::int64_t u, std::int64_t v) {
+    if (s.arc) {
+        const double y =
+            std::max(std::fabs(height(s.edge, offsets, u)), std::fabs(height(s.edge, offsets, v)));
+        return relative_error * (std::fabs(s.edge.centre_x) +
+                                 std::sqrt(std::fabs(s.edge.radius_squared)) + 8 * (y + 1));
+    }
+    const double v_most = std::max(std::fabs(offsets[u - s.k_t]), std::fabs(offsets[v - s.k_t]));
+    return relative_error * (v_most / std::fabs(s.flank.flank_tan) + std::fabs(s.flank.contact_x) +
+                             std::fabs(s.flank.contact_y)) +
+           1e-300;
+}
+
+// t / h(t) of the arc at row j, t = centre_y - y, h(t) = sqrt(r^2 - t^2).
+double arc_gradient(const edge_arc_cut& arc, const double* offsets, std::int64_t j) {
+    const double t = arc.centre_y - height(arc, offsets, j);
+    return t / std::sqrt(arc.radius_squared - t * t);
+}
+
+}  // namespace
+
+void select_sweep(sweep_build build) { chosen_sweep = build; }
+bool sweeps_by_runs(std::int64_t rows) {
+    return chosen_sweep == sweep_build::runs ||
+           (chosen_sweep == sweep_build::by_size && rows > runs_sweep_rows);
+}
+
+run_table::run_table(tooth_form& form, const double* offsets)
+    : form_(form),
+      offsets_(offsets),
+      largest_((form.rows.size() + sweep_block - 1) / sweep_block),
+      stale_(largest_.size(), 1) {
+    take_form_rows();
+    passes_.reserve(std::min<std::size_t>(initial_.size(), 65536) + 64);
+}
+
+void run_table::take_form_rows() {
+    initial_.resize(form_.rows.size());
+    for (std::size_t j = 0; j < initial_.size(); ++j) initial_[j] = form_.rows[j].x;
+    initial_least_.assign(largest_.size(), infinity);
+    initial_largest_.assign(largest_.size(), -infinity);
+    initial_nan_.assign(largest_.size(), 0);
+    for (std::size_t j = 0; j < initial_.size(); ++j) {
+        const std::size_t b = j / sweep_block;
+        const double x = initial_[j];
+        if (std::isnan(x)) {
+            initial_nan_[b] = 1;
+            continue;
+        }
+        initial_least_[b] = std::min(initial_least_[b], x);
+        initial_largest_[b] = std::max(initial_largest_[b], x);
+    }
+    owners_.clear();
+    owners_.emplace(0, -1);
+    passes_.clear();
+    std::fill(stale_.begin(), stale_.end(), 1);
+}
+
+run_table::stretch run_table::owner_of(std::int64_t j) const {
+    auto it = owners_.upper_bound(j);
+    const std::int64_t last = it == owners_.end() ? last_row() : it->first - 1;
+    --it;
+    return {last, it->second};
+}
+
+double run_table::x_of(std::int32_t owner, std::int64_t j) const {
+    return owner < 0 ? initial_[j] : passes_[static_cast<std::size_t>(owner)].point(offsets_, j).x;
+}
+
+bool run_table::rack_range(const cut_shape& rack, std::int64_t u, std::int64_t v, double& least,
+                           double& largest) const {
+    const double a = rack.point(offsets_, u).x;
+    const double b = rack.point(offsets_, v).x;
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    least = std::min(a, b);
+    largest = std::max(a, b);
+    if (rack.arc) {
+        // Across the arc's centre its x is never below its value at the centre.
+        const double da = rack.edge.centre_y - height(rack.edge, offsets_, u);
+        const double db = rack.edge.centre_y - height(rack.edge, offsets_, v);
+        if (!((da >= 0 && db >= 0) || (da <= 0 && db <= 0))) {
+            const double q = rack.edge.radius_squared;
+            least = q > 0 ? rack.edge.centre_x - std::sqrt(q) : rack.edge.centre_x;
+        }
+    }
+    return true;
+}
+
+double run_table::largest_x(std::int64_t block) {
+    const auto b = static_cast<std::size_t>(block);
+    if (stale_[b]) {
+        double largest = -infinity;
+        const std::int64_t end = std::min(last_row(), (block + 1) * sweep_block - 1);
+        for (std::int64_t j = block * sweep_block; j <= end;) {
+            const stretch s = owner_of(j);
+            for (; j <= std::min(s.last, end); ++j) {
+                const double x = x_of(s.owner, j);
+                if (x > largest) largest = x;
+            }
+        }
+        largest_[b] = largest;
+        stale_[b] = 0;
+    }
+    return largest_[b];
+}
+
+run_table::verdict run_table::decide_own_rows(const cut_shape& rack, std::int64_t u,
+                                              std::int64_t v) const {
+    double rack_least = 0, rack_largest = 0;
+    if (!rack_range(rack, u, v, rack_least, rack_largest)) return verdict::undecided;
+    double least = infinity, largest = -infinity;
+    bool nan = false;
+    std::int64_t j = u;
+    while (j <= v) {
+        const std::int64_t b = j / sweep_block;
+        if (j % sweep_block == 0 && j + sweep_block - 1 <= v) {
+            least = std::min(least, initial_least_[static_cast<std::size_t>(b)]);
+            largest = std::max(largest, initial_largest_[static_cast<std::size_t>(b)]);
+            nan = nan || initial_nan_[static_cast<std::size_t>(b)];
+            j += sweep_block;
+            continue;
+        }
+        const double x = initial_[j];
+        if (std::isnan(x)) {
+            nan = true;
+        } else {
+            least = std::min(least, x);
+            largest = std::max(largest, x);
+        }
+        ++j;
+    }
+    if (!nan && least > rack_largest) return verdict::all_cut;
+    if (largest <= rack_least) return verdict::none_cut;
+    return verdict::undecided;
+}
+
+run_table::verdict run_table::decide(const cut_shape& rack, std::int32_t owner, std::int64_t u,
+                                     std::int64_t v) const {
+    if (owner < 0) return decide_own_rows(rack, u, v);
+    return decide(rack, passes_[static_cast<std::size_t>(owner)], u, v);
+}
+
+run_table::verdict run_table::decide(const cut_shape& rack, const cut_shape& own, std::int64_t u,
+                                     std::int64_t v) const {
+    if (!rack.arc) {
+        if (!std::isfinite(rack.point(offsets_, u).x) || !std::isfinite(rack.point(offsets_, v).x))
+            return verdict::undecided;
+    }
+    if (rack.arc && !away_from_arc_ends(rack.edge, offsets_, u, v)) return verdict::undecided;
+    if (own.arc && !away_from_arc_ends(own.edge, offsets_, u, v)) return verdict::undecided;
+
+    // Bounds on the exact (own x - rack x) over the rows: above `low`, below `high`.
+    double low = -infinity, high = infinity;
+    if (own.arc && rack.arc) {
+        const double dx = own.edge.centre_x - rack.edge.centre_x;
+        const double dy = own.edge.centre_y - rack.edge.centre_y;
+        const double rack_u = dy * arc_gradient(rack.edge, offsets_, u);
+        const double rack_v = dy * arc_gradient(rack.edge, offsets_, v);
+        const double own_u = dy * arc_gradient(own.edge, offsets_, u);
+        const double own_v = dy * arc_gradient(own.edge, offsets_, v);
+        low = dx + std::min(rack_u, rack_v);
+        high = dx + std::max(own_u, own_v);
+    } else {
+        const double du = own.point(offsets_, u).x - rack.point(offsets_, u).x;
+        const double dv = own.point(offsets_, v).x - rack.point(offsets_, v).x;
+        if (!own.arc) low = std::min(du, dv);    // linear or concave
+        if (!rack.arc) high = std::max(du, dv);  // linear or convex
+    }
+    const double margin =
+        4 * (outline_error(own, offsets_, u, v) + outline_error(rack, offsets_, u, v));
+    if (low > margin) return verdict::all_cut;
+    if (high < -margin) return verdict::none_cut;
+    return verdict::undecided;
+}
+
+void run_table::own(std::int64_t first, std::int64_t last, std::int32_t pass) {
+    const bool more = last < last_row();
+    const std::int32_t after = more ? owner_of(last + 1).owner : -1;
+    owners_.erase(owners_.lower_bound(first), owners_.upper_bound(last));
+    owners_.emplace(first, pass);
+    if (more) owners_.emplace(last + 1, after);
+    for (std::int64_t b = first / sweep_block; b <= last / sweep_block; ++b)
+        stale_[static_cast<std::size_t>(b)] = 1;
+}
+
+row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t last,
+                         bool cut_before, std::int32_t& fillet_top_row) {
+    row_pass pass;
+    if (first > last) return pass;
+    std::int64_t first_cut = -1;
+    std::int64_t last_cut = -1;
+    const auto finish = [&](std::int64_t end_row, bool left_early) {
+        if (!cut_before) {
+            witness& w = rack.arc ? arc_witness_ : flank_witness_;
+            const std::int64_t kept = first_cut >= 0 ? first_cut - 1 : end_row;
+            w = {kept >= first, rack, first, kept};
+        }
+        pass.cut = first_cut >= 0;
+        pass.left_early = left_early;
+        pass.visited = end_row - first + 1;
+        if (pass.cut) {
+            fillet_top_row = static_cast<std::int32_t>(last_cut);
+            passes_.push_back(rack);
+            own(first_cut, last_cut, static_cast<std::int32_t>(passes_.size() - 1));
+        }
+        return pass;
+    };
+    const auto cut_rows = [&](std::int64_t u, std::int64_t v) {
+        if (first_cut < 0) first_cut = u;
+        last_cut = v;
+    };
+
+    std::int64_t j = first;
+    // The longest stretch of rows from j to at most `end` that `decided` settles, searched
+    // by halving towards the first row it does not settle; false when fewer than a few rows
+    // from j are settled (they are for the exact values to decide).
+    const auto longest = [&](std::int64_t end, const auto& decided, std::int64_t& e) {
+        e = end;
+        std::int64_t failed = end + 1;
+        while (e - j >= exact_rows) {
+            if (decided(j, e)) {
+                if (failed <= end && failed - e > exact_rows) {  // try towards the failure
+                    const std::int64_t further = e + (failed - e) / 2;
+                    if (decided(e + 1, further)) {
+                        e = further;
+                        continue;
+                    }
+                    failed = further;
+                }
+                return true;
+            }
+            failed = e;
+            e = j + (e - j) / 2;
+        }
+        return false;
+    };
+
+    // Rows the same kind of outline passed over before its first cut at the position before
+    // are still at or left of it (rows are only ever cut further): where this outline lies
+    // clearly right of that one, it cuts none of them either.
+    witness& before = rack.arc ? arc_witness_ : flank_witness_;
+    if (!cut_before && before.valid && before.first <= j && j <= before.last) {
+        std::int64_t e = 0;
+        const std::int64_t end = std::min(before.last, last);
+        while (j <= end && longest(
+                               end,
+                               [&](std::int64_t u, std::int64_t v) {
+                                   return decide(rack, before.shape, u, v) == verdict::none_cut;
+                               },
+                               e)) {
+            j = e + 1;
+        }
+    }
+
+    while (j <= last) {
+        bool cutting = cut_before || first_cut >= 0;
+        if (!cutting && j % sweep_block == 0 && last - j >= sweep_block - 1) {
+            double least = 0, largest = 0;
+            if (rack_range(rack, j, j + sweep_block - 1, least, largest) &&
+                largest_x(j / sweep_block) <= least) {
+                j += sweep_block;
+                continue;
+            }
+        }
+        const stretch s = owner_of(j);
+        verdict v = verdict::undecided;
+        std::int64_t e = 0;
+        longest(
+            std::min(s.last, last),
+            [&](std::int64_t u, std::int64_t w) {
+                const verdict d = decide(rack, s.owner, u, w);
+                if (d == verdict::undecided || (u > j && d != v)) return false;
+                v = d;
+                return true;
+            },
+            e);
+        if (v == verdict::all_cut) {
+            cut_rows(j, e);
+            j = e + 1;
+            continue;
+        }
+        if (v == verdict::none_cut) {
+            if (cutting) return finish(j, true);
+            j = e + 1;
+            continue;
+        }
+        // A few rows by their exact values.
+        for (const std::int64_t stop = std::min({s.last, last, j + exact_rows - 1}); j <= stop;
+             ++j) {
+            const double x = rack.point(offsets_, j).x;
+            if (!rack.arc && !std::isfinite(x)) {
+                finish(j, false);  // the cuts so far stand, fillet_top_row with them
+                throw run_time_error(error::overflow);
+            }
+            if (x_of(s.owner, j) > x) {
+                cut_rows(j, j);
+                cutting = true;
+            } else if (cutting) {
+                return finish(j, true);
+            }
+        }
+    }
+    return finish(last, false);
+}
+
+void run_table::settle() {
+    for (auto it = owners_.begin(); it != owners_.end(); ++it) {
+        const auto next = std::next(it);
+        const std::int64_t last = next == owners_.end() ? last_row() : next->first - 1;
+        if (it->second < 0) continue;
+        const cut_shape& s = passes_[static_cast<std::size_t>(it->second)];
+        for (std::int64_t j = it->first; j <= last; ++j) {
+            form_.rows[static_cast<std::size_t>(j)] = s.point(offsets_, j);
+        }
+    }
+    take_form_rows();
+}
+
+row_pass scan_edge_arc(const edge_arc_cut& arc, run_table& table, std::int64_t first,
+                       std::int64_t last, std::int32_t& fillet_top_row) {
+    return table.scan({true, arc, {}, 0}, first, last, false, fillet_top_row);
+}
+
+row_pass scan_rack_flank(const rack_flank_cut& flank, run_table& table, std::int64_t k_t,
+                         std::int64_t first, std::int64_t last, bool arc_cut,
+                         std::int32_t& fillet_top_row) {
+    return table.scan({false, {}, flank, k_t}, first, last, arc_cut, fillet_top_row);
+}
+
+}  // namespace pinaxel
