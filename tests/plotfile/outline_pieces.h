@@ -195,10 +195,11 @@ inline std::vector<outline_piece> svg_pieces(const std::string& text) {
     return out;
 }
 
-// The moves of a tool path or program: the first point (or a G00) places the tool.
+// The moves of a tool path or program: the first point (or a G00) places the tool. Words
+// are read by hand, a letter and the number after it (a regex takes minutes over the
+// hundred thousand lines of a whole gear in the sanitizer build).
 inline std::vector<outline_piece> gcode_pieces(const std::string& text) {
     std::vector<outline_piece> out;
-    static const std::regex word("([GXYIJ])(-?[0-9.]+)");
     bool placed = false;
     point here;
     int mode = 1;  // G00 .. G03
@@ -206,20 +207,24 @@ inline std::vector<outline_piece> gcode_pieces(const std::string& text) {
         if (line.starts_with("(")) continue;
         double x = 0, y = 0, i = 0, j = 0;
         bool has_x = false;
-        for (auto w = std::sregex_iterator(line.begin(), line.end(), word);
-             w != std::sregex_iterator(); ++w) {
-            const char c = (*w)[1].str()[0];
-            const double v = std::strtod((*w)[2].str().c_str(), nullptr);
-            if (c == 'G') mode = int(v);
-            if (c == 'X') x = v, has_x = true;
-            if (c == 'Y') y = v;
-            if (c == 'I') i = v;
-            if (c == 'J') j = v;
-        }
-        if (!has_x && line.find(',') != std::string::npos) {  // an "X,Y" pair
-            x = std::strtod(line.c_str(), nullptr);
-            y = std::strtod(line.c_str() + line.find(',') + 1, nullptr);
+        const char* at = line.c_str();
+        if (line.find(',') != std::string::npos) {  // an "X,Y" pair
+            x = std::strtod(at, nullptr);
+            y = std::strtod(at + line.find(',') + 1, nullptr);
             has_x = true;
+        } else {
+            while (*at) {
+                const char c = *at++;
+                char* end = nullptr;
+                const double v = std::strtod(at, &end);
+                if (end == at) continue;  // a letter without a number, or a blank
+                at = end;
+                if (c == 'G') mode = int(v);
+                if (c == 'X') x = v, has_x = true;
+                if (c == 'Y') y = v;
+                if (c == 'I') i = v;
+                if (c == 'J') j = v;
+            }
         }
         if (!has_x) continue;
         const point end{x, y};
