@@ -14,24 +14,29 @@ namespace {
 
 using inspection::limits;
 
-std::optional<double> number_of(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    return text_to_number(*text);
+// A length typed in `unit`, in inches.
+double inches(const std::string& text, length_unit unit) {
+    return text_to_number(text) / units_per_inch(unit);
 }
 
-std::optional<limits> limits_of(const std::vector<std::string>& texts) {
+std::optional<double> length_of(const std::optional<std::string>& text, length_unit unit) {
+    if (!text) return std::nullopt;
+    return inches(*text, unit);
+}
+
+std::optional<limits> limits_of(const std::vector<std::string>& texts, length_unit unit) {
     if (texts.size() != 2) return std::nullopt;
-    const double a = text_to_number(texts[0]), b = text_to_number(texts[1]);
+    const double a = inches(texts[0], unit), b = inches(texts[1], unit);
     return limits{std::min(a, b), std::max(a, b)};
 }
 
-nlohmann::ordered_json optional_json(const std::optional<double>& v) {
-    return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
+nlohmann::ordered_json optional_json(const std::optional<double>& v, double scale = 1) {
+    return v ? nlohmann::ordered_json(*v * scale) : nlohmann::ordered_json(nullptr);
 }
 
-nlohmann::ordered_json pair_json(const std::optional<limits>& v) {
+nlohmann::ordered_json pair_json(const std::optional<limits>& v, double scale) {
     if (!v) return nullptr;
-    return nlohmann::ordered_json::array({v->low, v->high});
+    return nlohmann::ordered_json::array({v->low * scale, v->high * scale});
 }
 
 }  // namespace
@@ -52,15 +57,16 @@ std::string batch_inspection_request::clash() const {
 
 inspection::inspection_request batch_inspection_request::numbers() const {
     inspection::inspection_request q;
-    if (wires_measured) q.measured = {inspection::method::wires, text_to_number(*wires_measured)};
-    if (span_measured) q.measured = {inspection::method::span, text_to_number(*span_measured)};
+    if (wires_measured) q.measured = {inspection::method::wires, inches(*wires_measured, units)};
+    if (span_measured) q.measured = {inspection::method::span, inches(*span_measured, units)};
     if (chordal_measured)
-        q.measured = {inspection::method::chordal, text_to_number(*chordal_measured)};
-    q.wire = number_of(wire);
+        q.measured = {inspection::method::chordal, inches(*chordal_measured, units)};
+    q.wire = length_of(wire, units);
     q.span_teeth = span_teeth;
-    q.chordal_height = number_of(chordal_height);
-    q.nctt_limits = limits_of(nctt_limits);
-    q.wire_limits = limits_of(wire_limits);
+    q.chordal_height = length_of(chordal_height, units);
+    q.nctt_limits = limits_of(nctt_limits, units);
+    q.wire_limits = limits_of(wire_limits, units);
+    q.unit = units;
     return q;
 }
 
@@ -69,7 +75,7 @@ void add_inspection_options(CLI::App& app, batch_inspection_request& q) {
         [](const std::string& text) { return read_number_text(text).problem; }, "", "");
     CLI::Option* wire =
         app.add_option("--wire", q.wire,
-                       "wire (pin) diameter of the measurement over wires, inches;\n"
+                       "wire (pin) diameter of the measurement over wires, in --units;\n"
                        "alone: M over it and the other values of the gear's tooth")
             ->check(a_number)
             ->type_name("D");
@@ -95,7 +101,7 @@ void add_inspection_options(CLI::App& app, batch_inspection_request& q) {
         ->check(a_number)
         ->type_name("S");
     app.add_option("--chordal-height", q.chordal_height,
-                   "depth below the outside diameter of the chordal thickness, inches")
+                   "depth below the outside diameter of the chordal thickness, in --units")
         ->check(a_number)
         ->type_name("H");
     app.add_option("--nctt-limits", q.nctt_limits, "NCTT limits MIN,MAX the tooth is judged by")
@@ -111,33 +117,35 @@ void add_inspection_options(CLI::App& app, batch_inspection_request& q) {
         ->type_name("MMIN,MMAX");
 }
 
-nlohmann::ordered_json inspection_json(const inspection::inspection_result& r) {
+nlohmann::ordered_json inspection_json(const inspection::inspection_result& r, length_unit unit) {
     using nlohmann::ordered_json;
+    const double u = units_per_inch(unit);  // every length, not the ratios
     ordered_json notes = ordered_json::array();
     for (const std::string& note : r.notes) notes.push_back(note);
     const bool chordal = r.chordal_height > 0;  // a gear without an outside diameter has none
     return {
         {"method", r.how ? ordered_json(inspection::method_name(*r.how)) : ordered_json(nullptr)},
-        {"measured", optional_json(r.measured)},
-        {"actual_nctt", optional_json(r.actual_nctt)},
-        {"deviation", optional_json(r.deviation)},
+        {"measured", optional_json(r.measured, u)},
+        {"actual_nctt", optional_json(r.actual_nctt, u)},
+        {"deviation", optional_json(r.deviation, u)},
         {"profile_shift", optional_json(r.profile_shift)},
         {"pass", r.passed ? ordered_json(*r.passed) : ordered_json(nullptr)},
-        {"over_wires", {{"wire", r.wire}, {"m", r.m}}},
-        {"span", {{"teeth", r.span_teeth}, {"w", r.span}}},
+        {"over_wires", {{"wire", r.wire * u}, {"m", r.m * u}}},
+        {"span", {{"teeth", r.span_teeth}, {"w", r.span * u}}},
         {"chordal",
-         {{"thickness", chordal ? ordered_json(r.chordal_thickness) : ordered_json()},
-          {"height", chordal ? ordered_json(r.chordal_height) : ordered_json()}}},
+         {{"thickness", chordal ? ordered_json(r.chordal_thickness * u) : ordered_json()},
+          {"height", chordal ? ordered_json(r.chordal_height * u) : ordered_json()}}},
         {"dm_ds", r.dm_ds},
         {"corrections",
-         {{"infeed", optional_json(r.infeed)},
-          {"wire_offset_per_flank", optional_json(r.wire_offset_per_flank)},
+         {{"infeed", optional_json(r.infeed, u)},
+          {"wire_offset_per_flank", optional_json(r.wire_offset_per_flank, u)},
           {"scale", optional_json(r.scale)},
           {"expansion", optional_json(r.expansion)}}},
-        {"contact", {{"radius", r.contact.radius}, {"on", inspection::contact_name(r.contact.on)}}},
-        {"wires_on_involute", pair_json(r.wires_on_involute)},
-        {"limits", {{"nctt", pair_json(r.nctt_limits)}, {"m", pair_json(r.m_limits)}}},
-        {"suggested_wire", optional_json(r.suggested_wire)},
+        {"contact",
+         {{"radius", r.contact.radius * u}, {"on", inspection::contact_name(r.contact.on)}}},
+        {"wires_on_involute", pair_json(r.wires_on_involute, u)},
+        {"limits", {{"nctt", pair_json(r.nctt_limits, u)}, {"m", pair_json(r.m_limits, u)}}},
+        {"suggested_wire", optional_json(r.suggested_wire, u)},
         {"notes", std::move(notes)},
     };
 }
@@ -161,7 +169,7 @@ bool add_inspection(nlohmann::ordered_json& document, const batch_inspection_req
     inspection::inspection_request q = request.numbers();
     if (mould && g == 0) q.mould_expansion = set.cavity_expansion;
     const std::optional<inspection::inspection_result> r = inspection::inspect(gear, q, io);
-    document["inspection"] = r ? inspection_json(*r) : nullptr;
+    document["inspection"] = r ? inspection_json(*r, request.units) : nullptr;
     for (const std::string& note : r ? r->notes : std::vector<std::string>{}) io.message(note);
     return r.has_value();
 }

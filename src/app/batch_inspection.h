@@ -1,7 +1,7 @@
 #pragma once
 // Inspection in the batch tool: a measured size of the gear, over wires, over k teeth or
 // across one tooth, answered as the document's member "inspection" (inspection/inspection.h
-// computes it).
+// computes it). With --units mm its lengths are typed and answered in millimetres.
 //
 //   pinaxel-batch -n 32 -p 4 -c --inspect-wires 8.5980 --wire .432 --nctt-limits .390,.393
 //   pinaxel-batch -n 32 -p 4 -c --wire .432        # the forward values alone
@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "geometry/gear_record.h"
+#include "geometry/length_unit.h"
 #include "inspection/inspection.h"
 #include "platform/interaction.h"
 
@@ -32,13 +33,14 @@ struct batch_inspection_request {
     std::optional<std::string> chordal_height;    // --chordal-height H
     std::vector<std::string> nctt_limits;         // --nctt-limits MIN,MAX
     std::vector<std::string> wire_limits;         // --wire-limits MMIN,MMAX
+    length_unit units = length_unit::inch;        // of every length above, --units
 
     // Any inspection option given: the document gets its "inspection" member.
     bool requested() const;
     // Two measurements given: "--inspect-wires and --inspect-span: one measurement at a
     // time"; else empty.
     std::string clash() const;
-    // The request in numbers; the limits ordered low to high.
+    // The request in numbers, in inches; the limits ordered low to high.
     inspection::inspection_request numbers() const;
 };
 
@@ -48,8 +50,9 @@ void add_inspection_options(CLI::App& app, batch_inspection_request& request);
 
 // The member as item by item: method, measured, actual_nctt, deviation, profile_shift,
 // pass, over_wires, span, chordal, dm_ds, corrections, contact, wires_on_involute, then the
-// limits each way and the notes. Lengths in inches.
-nlohmann::ordered_json inspection_json(const inspection::inspection_result& result);
+// limits each way, the suggested wire and the notes. Lengths in `unit`.
+nlohmann::ordered_json inspection_json(const inspection::inspection_result& result,
+                                       length_unit unit = length_unit::inch);
 
 // Inspects gear g of `set`: on its tooth form and wire list when it is generated (the list
 // made for the inspection when `wires` is null), else on its closed form; Gear 1 of a

@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (const std::string clash = q.inspection.clash(); !clash.empty())
         return app.exit(CLI::ValidationError(clash));
+    q.inspection.units = q.plot_files.cam.units;  // the measurement's lengths too
     q.png.video_mode = *pinaxel::graphics::screen_mode_from_number(video_mode);  // a member
     q.truncate_sharp_tooth = sharp == "yes";
     if (module) q.diametral_pitch = "m " + *module;  // as a Diam. Pitch box takes a module

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <functional>
 
+#include "design/wire_line.h"
 #include "inspection/form_contact.h"
 #include "inspection/involute_relations.h"
 #include "inspection/root_search.h"
 #include "platform/checked_math.h"
 #include "platform/run_time_error.h"
-#include "design/wire_line.h"
 
 namespace pinaxel::inspection {
 
@@ -17,9 +17,9 @@ namespace {
 
 // The usual wire for an external spur gear, 1.728 / P.
 constexpr double usual_wire_pitch = 1.728;
-// A moulded part shrinks or grows by a few per cent; a scale beyond these is no mould.
 // Thicknesses and wires solved on the generated form, to well below its row spacing.
 constexpr double solved_width = 1e-12;
+// A moulded part shrinks or grows by a few per cent; a scale beyond these is no mould.
 constexpr double smallest_scale = 0.9;
 constexpr double largest_scale = 1.1;
 constexpr const char* missing_values_message =
@@ -85,6 +85,11 @@ struct measured_gear {
         return r >= involute_start() && (g.outside_radius == 0 || r <= g.outside_radius);
     }
 };
+
+// A length of a note, to four decimals in the unit the request's lengths were given in.
+std::string length_text(length_unit unit, double inches) {
+    return format_wire(inches * units_per_inch(unit));
+}
 
 // A message that ends the inspection.
 struct refusal {
@@ -190,11 +195,12 @@ void check_contact(const measured_gear& mg, const inspection_request& q, inspect
             r.suggested_wire =
                 pitch >= w.low && pitch <= w.high ? pitch : w.low + (w.high - w.low) / 2;
         }
-        std::string note = "The wire of " + format_wire(r.wire) + " touches " +
+        std::string note = "The wire of " + length_text(q.unit, r.wire) + " touches " +
                            place_text(r.contact.on) + " at radius " +
-                           format_wire(r.contact.radius) + ": M over it is not trusted.";
+                           length_text(q.unit, r.contact.radius) + ": M over it is not trusted.";
         if (r.suggested_wire) {
-            note += " A wire of " + format_wire(*r.suggested_wire) + " touches the involute.";
+            note +=
+                " A wire of " + length_text(q.unit, *r.suggested_wire) + " touches the involute.";
         }
         r.notes.push_back(note);
         if (wires_measured) r.trusted = false;
@@ -205,14 +211,15 @@ void check_contact(const measured_gear& mg, const inspection_request& q, inspect
         if (!mg.on_flank(at)) {
             r.trusted = false;
             r.notes.push_back("Over " + std::to_string(r.span_teeth) +
-                              " teeth the measuring faces touch at radius " + format_wire(at) +
+                              " teeth the measuring faces touch at radius " +
+                              length_text(q.unit, at) +
                               ", off the involute: the span is not trusted.");
         }
     } else if (q.measured->how == method::chordal) {
         const double at = chordal_contact_radius(mg.g, q.measured->value, r.chordal_height);
         if (!mg.on_flank(at)) {
             r.trusted = false;
-            r.notes.push_back("The chord's ends lie at radius " + format_wire(at) +
+            r.notes.push_back("The chord's ends lie at radius " + length_text(q.unit, at) +
                               ", off the involute: the chordal thickness is not trusted.");
         }
     }
@@ -252,10 +259,10 @@ inspection_result solve(const measured_gear& mg, const inspection_request& q) {
         q.chordal_height.value_or(g.outside_radius > 0 ? chordal_height(g, nctt) : 0);
     r.thickness = nctt;
     if (!mg.listed && r.wire <= sinking_wire(g, nctt)) {
-        throw refusal("The wire of " + format_wire(r.wire) +
+        throw refusal("The wire of " + length_text(q.unit, r.wire) +
                       " sinks to the root of this gear without touching the involute. A wire "
                       "of " +
-                      format_wire(pitch_contact_wire(g, nctt)) + " touches it.");
+                      length_text(q.unit, pitch_contact_wire(g, nctt)) + " touches it.");
     }
     if (q.measured) {
         r.how = q.measured->how;

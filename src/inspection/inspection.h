@@ -8,7 +8,7 @@
 // measured against the wire list's own distance for that wire (what the generating rack
 // really cut, fillet and tip known) instead of a pure involute; a wire that touches the
 // fillet, the undercut or the tip corner is flagged and a wire that touches the involute
-// suggested. All lengths are in inches.
+// suggested. All lengths are in inches (the notes' in the request's unit).
 //
 // Example: 32 teeth, P 4, 20 degrees, NCTT pi / 8, a measured M of 8.5980 over a .432 wire:
 //   inspect({record}, {.measured = measurement{method::wires, 8.5980}, .wire = .432}, io)
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "geometry/gear_record.h"
+#include "geometry/length_unit.h"
 #include "platform/interaction.h"
 
 namespace pinaxel::inspection {
@@ -47,6 +48,8 @@ struct inspection_request {
     // The cavity expansion of the set when the gear is Gear 1 of a mould set: the moulded
     // part is then also read as Gear 1 scaled uniformly.
     std::optional<double> mould_expansion = std::nullopt;
+    // The unit the measurement was typed in: the lengths the notes name are in it.
+    length_unit unit = length_unit::inch;
 };
 
 struct gear_under_test {

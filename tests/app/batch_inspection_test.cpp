@@ -1,5 +1,6 @@
 #include "app/batch_run.h"
 
+#include <cmath>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,26 @@ TEST(BatchInspection, GearOneOfAMouldSetIsAlsoReadAsTheMouldedPart) {
             EXPECT_DOUBLE_EQ(c["expansion"].get<double>(), 1.02 / c["scale"].get<double>());
         }
     }
+}
+
+// The published chordal example in its own millimetres: module 10, 12 teeth, 20 degrees,
+// profile shift +.3 (outside diameter 146 mm), 17.8256 mm at the chordal height 13.6657 mm.
+TEST(BatchInspection, MillimetresInAndOut) {
+    batch_request q;
+    q.tooth_count = "12";
+    q.diametral_pitch = "m 10";
+    q.calculate_values = true;
+    q.outside_diameter = std::to_string(146 / 25.4);
+    q.inspection.units = length_unit::millimetre;
+    q.inspection.chordal_measured = "17.8256";
+    q.inspection.chordal_height = "13.6657";
+    const nlohmann::ordered_json r = inspection_of(q);
+    EXPECT_NEAR(r["profile_shift"].get<double>(), 0.3, 0.00005);
+    EXPECT_NEAR(r["measured"].get<double>(), 17.8256, 1e-12);
+    EXPECT_NEAR(r["chordal"]["height"].get<double>(), 13.6657, 1e-12);
+    // The shift of +.3 at module 10 thickens the tooth by 2 x 3 tan(20 degrees) mm.
+    EXPECT_NEAR(r["deviation"].get<double>(), 6 * std::tan(20 * pi / 180), 0.0005);
+    EXPECT_NEAR(r["over_wires"]["wire"].get<double>(), 17.28, 1e-9);  // 1.728 / P in mm
 }
 
 TEST(BatchInspection, WireOnTheFilletIsNamedInTheMessages) {
