@@ -1,6 +1,7 @@
-// Plot files of the largest gear: the whole-gear DXF drawing and tool path of 100 teeth at
-// diametral pitch 1, generated at .0001 inch (millions of lines), each against writing
-// the same bytes, already made, with one buffered write. The difference is the cost of
+// Plot files of the largest gear: the whole-gear DXF drawing, SVG outline and tool path of
+// 100 teeth at diametral pitch 1, generated at .0001 inch (millions of lines), each against
+// writing the same bytes, already made, with one buffered write; their teeth are formatted
+// on several threads, so they are timed in real time. The difference is the cost of
 // making the text, mostly number formatting. Beside them the same whole gear for CAM, a
 // closed outline of tangent arcs within .00005 (DXF and SVG) and the tool path with
 // fitted arcs, each with its size ("MB"). All write to a file in the temporary
@@ -65,9 +66,14 @@ void make_dxf(const text_piece_writer& out) {
     dxfplot(whole_dxf, largest_gear().records[0], largest_gear().forms[0], out);
 }
 
+void make_svg(const text_piece_writer& out) {
+    svgplot(whole_dxf, largest_gear().records[0], largest_gear().forms[0], out, length_unit::inch);
+}
+
 void make_path(const text_piece_writer& out) {
     move_kind prevmove = move_kind::none;
-    textplot(whole_path, .0001, largest_gear().records[0], largest_gear().forms[0], prevmove, out);
+    format_tool_path(whole_path, .0001, largest_gear().records[0], largest_gear().forms[0],
+                     prevmove, out);
 }
 
 // The same gear for CAM: flanks within .00005 as tangent arcs, the whole gear one closed
@@ -149,6 +155,8 @@ void BM_WholeGearToolPathFlankTrigAlone(benchmark::State& state) {
 
 void BM_WholeGearDxf(benchmark::State& state) { made_and_written(state, make_dxf); }
 void BM_WholeGearDxfBytesAtOnce(benchmark::State& state) { written_at_once(state, make_dxf); }
+void BM_WholeGearSvg(benchmark::State& state) { made_and_written(state, make_svg); }
+void BM_WholeGearSvgBytesAtOnce(benchmark::State& state) { written_at_once(state, make_svg); }
 void BM_WholeGearClosedArcDxf(benchmark::State& state) {
     made_and_written(state, make_closed_arc_dxf);
 }
@@ -161,8 +169,10 @@ void BM_WholeGearFittedArcToolPath(benchmark::State& state) {
 }
 void BM_WholeGearToolPathBytesAtOnce(benchmark::State& state) { written_at_once(state, make_path); }
 
-BENCHMARK(BM_WholeGearDxf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearDxf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeGearDxfBytesAtOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeGearSvgBytesAtOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearClosedArcDxf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearClosedArcSvg)->Unit(benchmark::kMillisecond);
 // The whole-gear tool paths in real time: their teeth are formatted on other threads,

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "forms/program.h"
+#include "design/wire_line.h"
 #include "generation/generate_gear.h"
 #include "toolkit/memory_back_end.h"
 #include "toolkit/toolkit.h"
+#include "tests/support/every_mode_available.h"
 
 namespace {
 
@@ -20,12 +22,12 @@ using namespace pinaxel::toolkit;
 class bench_main : public main_window {
 public:
     explicit bench_main(application& app) : main_window(app, {.name = "main", .caption = " "}) {}
-    menu_item mnufile{menu, {.name = "mnufile", .caption = "&File"}};
-    menu_item mnuexit{mnufile, {.name = "mnuexit", .caption = "E&xit"}};
-    menu_item mnurun{menu, {.name = "mnurun", .caption = "&Run"}};
-    menu_item mnuplot{menu, {.name = "mnuplot", .caption = "&Plot"}};
-    menu_item mnuoptions{menu, {.name = "mnuoptions", .caption = "&Options"}};
-    menu_item mnuhelp{menu, {.name = "mnuhelp", .caption = "&Help"}};
+    menu_item file_menu{menu, {.name = "mnufile", .caption = "&File"}};
+    menu_item mnuexit{file_menu, {.name = "mnuexit", .caption = "E&xit"}};
+    menu_item run_menu{menu, {.name = "mnurun", .caption = "&Run"}};
+    menu_item plot_menu{menu, {.name = "mnuplot", .caption = "&Plot"}};
+    menu_item options_menu{menu, {.name = "mnuoptions", .caption = "&Options"}};
+    menu_item help_item{menu, {.name = "mnuhelp", .caption = "&Help"}};
 };
 
 // Three columns of gear fields, as the working form has them.
@@ -170,15 +172,15 @@ void BM_GearFieldKeyWithThreeWireLists(benchmark::State& state) {
     gear_screen s;
     pinaxel::wire_table table;
     pinaxel::generation_context ctx;
-    pinaxel::generate_wire_list(s.p.state.gears.records[0], ctx, table, s.io);
+    pinaxel::generate_wire_list(s.p.state.design.gears().records[0], ctx, table, s.io);
     for (auto _ : state) {
         s.app.dispatch(key_event::of_char('7'));
         s.app.present();
         state.PauseTiming();
         s.g.teeth_text(0).set_text("20");
         s.g.teeth_text(0).set_cursor(2);
-        s.g.store.set_generated(0);
-        s.g.store.loadwire(0, table);
+        s.p.state.design.set_generated(0);
+        s.p.state.design.set_wire_list(0, wire_list_lines(table));
         s.g.teeth_text(0).set_focus();
         s.app.present();
         state.ResumeTiming();
@@ -204,7 +206,7 @@ struct large_gear {
 void BM_WireListCompute100TeethP1(benchmark::State& state) {
     large_gear l;
     for (auto _ : state) {
-        pinaxel::generate_wire_list(l.s.p.state.gears.records[0], l.ctx, l.table, l.s.io);
+        pinaxel::generate_wire_list(l.s.p.state.design.gears().records[0], l.ctx, l.table, l.s.io);
         benchmark::DoNotOptimize(l.table.diameter.data());
     }
     state.counters["lines"] = double(l.table.diameter.size() - 1);
@@ -213,8 +215,8 @@ BENCHMARK(BM_WireListCompute100TeethP1)->Unit(benchmark::kMillisecond);
 
 void BM_WireListFill100TeethP1(benchmark::State& state) {
     large_gear l;
-    pinaxel::generate_wire_list(l.s.p.state.gears.records[0], l.ctx, l.table, l.s.io);
-    for (auto _ : state) l.s.g.store.loadwire(0, l.table);
+    pinaxel::generate_wire_list(l.s.p.state.design.gears().records[0], l.ctx, l.table, l.s.io);
+    for (auto _ : state) l.s.p.state.design.set_wire_list(0, wire_list_lines(l.table));
     state.counters["lines"] = double(l.s.g.wire_lists(0).list_count());
 }
 BENCHMARK(BM_WireListFill100TeethP1)->Unit(benchmark::kMillisecond);

@@ -132,9 +132,12 @@ int main(int argc, char** argv) {
         },
         "", "");
     std::int16_t video_mode = pinaxel::graphics::screen_mode_number(q.png.video_mode);
+    std::vector<std::int16_t> mode_numbers;
+    for (const pinaxel::graphics::screen_mode mode : pinaxel::graphics::graphics_modes)
+        mode_numbers.push_back(pinaxel::graphics::screen_mode_number(mode));
     app.add_option("--video-mode", video_mode, "screen mode the PNG is drawn in")
         ->check(number_given)
-        ->check(CLI::IsMember({12, 11, 9, 2}))
+        ->check(CLI::IsMember(mode_numbers))
         ->capture_default_str();
     app.add_option("--wire-line", q.png.wire_line,
                    "wire line (1 = the first) whose measuring wire the space plot shows;\n"

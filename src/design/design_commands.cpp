@@ -222,15 +222,18 @@ ucut_result generate_gear(design_model& d, int k, std::string_view increment_tex
     return generate_one(d, k, increment_text, io, io, name_missing, list_too);
 }
 
-void generate_all(design_model& d, std::string_view increment_text, interaction& io) {
+std::vector<int> generate_all(design_model& d, std::string_view increment_text, interaction& io) {
     const design_model::step step(d);
+    std::vector<int> generated;
     for (int k = 0; k < gear_count; ++k) {
         // A column nothing was typed into (as at start-up) is passed over without a word.
         if (holds_no_values([&](gear_field f) { return d.text(k, f); })) continue;
         if (!may_use_gear(d, k, io)) continue;
         gear_named_interaction named{io, k};
-        generate_one(d, k, increment_text, io, named, true, false);
+        if (generate_one(d, k, increment_text, io, named, true, false).completed)
+            generated.push_back(k);
     }
+    return generated;
 }
 
 bool make_wire_list(design_model& d, int k, interaction& io) {

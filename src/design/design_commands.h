@@ -11,6 +11,7 @@
 //   make_wire_list(design, 0, io);
 
 #include <string_view>
+#include <vector>
 
 #include "design/design_model.h"
 #include "generation/ucut.h"
@@ -67,8 +68,9 @@ ucut_result generate_gear(design_model& d, int k, std::string_view increment_tex
 // Generate All: Gears 1, 2 and 3 in turn, each tested on its own, every message naming
 // its gear ("Gear 2: Must generate at least 3 teeth"); a column that holds no values at
 // all is passed over without a word. A gear marked as made from older
-// values is generated only when the question about it is answered Yes.
-void generate_all(design_model& d, std::string_view increment_text, interaction& io);
+// values is generated only when the question about it is answered Yes. The gears
+// generated, in order.
+std::vector<int> generate_all(design_model& d, std::string_view increment_text, interaction& io);
 // Wire List for a generated gear, at the increment of its last generation. A list that
 // cannot be made shows its message ("Not enough memory for this wirelist" for one longer
 // than the model's line limit) and leaves the gear without a list. True: listed.

@@ -42,6 +42,8 @@ public:
     virtual void wire_line_selected(int /*k*/) {}
     // A "from older" mark of some gear came or went.
     virtual void marks_changed() {}
+    // A step ended, or undo or redo ran: what can be undone or redone may differ.
+    virtual void history_changed() {}
 };
 
 }  // namespace pinaxel::design

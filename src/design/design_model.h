@@ -96,7 +96,8 @@ public:
     // records' plot colours those of `d`.
     void replace(const design_state& d, std::array<tooth_form, gear_count> forms);
     // The allowances and plot colours a configuration gives: settings, not a design
-    // change.
+    // change. The allowance boxes show the allowances' display texts, and each allowance
+    // is the number its text reads as.
     void apply_settings(double cavity_expansion, double electrode_overburn,
                         const std::array<std::int16_t, gear_count>& plot_colours);
     void set_plot_colour(int k, std::int16_t colour);
@@ -109,6 +110,9 @@ public:
     // The most lines a wire list may hold (a view that shows the list in a box of limited
     // length sets it): a list that would need more is refused as one for which there is
     // not enough memory. No limit unless one is set.
+    // True while a replaced design (Load Data, undo, redo) is told to the observers.
+    bool replacing() const { return replacing_ > 0; }
+
     std::int32_t line_limit() const { return line_limit_; }
     void set_line_limit(std::int32_t lines) { line_limit_ = lines; }
 
@@ -127,21 +131,28 @@ public:
     bool changed() const { return revision_ != saved_revision_; }
 
 private:
+    using shared_lines = std::shared_ptr<const std::vector<std::string>>;
+    // A state kept for undo: its tooth forms and wire lines shared with the other states
+    // that hold the same (the state's own lines are left empty).
     struct snapshot {
         design_state state;
         std::array<std::shared_ptr<const tooth_form>, gear_count> forms;
+        std::array<shared_lines, gear_count> lines;
         std::uint64_t revision = 0;
         step_kind kind;
     };
+    // Whether each gear is "from older Gear 1" and "from an older calculation".
+    using marks = std::array<std::array<bool, 2>, gear_count>;
+    static marks marks_of(const design_state& d);
 
-    snapshot current(step_kind kind) const;
+    snapshot current(step_kind kind);
     // keep_colours: the plot colours (settings) stay as they are.
     void restore(const snapshot& s, bool keep_colours = true);
     void touched();
     void begin_step(step_kind kind);
     void end_step();
     void keep_form(int k);
-    void marks_may_change(const design_state& before);
+    void marks_may_change(const marks& before);
     template <class F>
     void tell(F f) {
         for (design_observer* o : observers_) f(*o);
@@ -152,6 +163,8 @@ private:
     // The table each gear had when it last became generated (or was loaded): shared with
     // the snapshots, so that undo brings a generated gear back without generating again.
     std::array<std::shared_ptr<const tooth_form>, gear_count> kept_forms_;
+    // The wire lines of each listed gear, shared with the snapshots.
+    std::array<shared_lines, gear_count> kept_lines_;
     // The live table is the kept one (a generation writes into it in place).
     std::array<bool, gear_count> live_form_kept_{true, true, true};
     std::vector<design_observer*> observers_;
@@ -159,6 +172,7 @@ private:
     std::vector<snapshot> redo_;
     snapshot before_;       // the state at the start of the open step
     int depth_ = 0;         // open steps
+    int replacing_ = 0;     // restores under way
     bool touched_ = false;  // the open step changed something
     // The last step may go on (no undo, redo or save came after it).
     bool last_revision_continues_ = false;

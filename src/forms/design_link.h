@@ -6,17 +6,8 @@
 //
 //   bind_design_files(pinaxel, local_files());   // Save Data, Load Data, Save Configuration
 //
-// A design is put back the way the data file's load steps go, on a design that was read
-// and checked whole, so a short or damaged file never reaches the forms:
-//   1. every wire list emptied and every gear voided;
-//   2. the settings: check marks, plot colours, the option dialogs; the video mode read
-//      is taken only when the display has it (not above the best mode);
-//   3. the allowance boxes get the display texts of the allowances read;
-//   4. the 24 field texts typed into their boxes, each voiding its gear as an edit does;
-//   5. the records as read (they replace what the texts gave), with each gear's
-//      increment exponent from its stored increment;
-//   6. the generated gears get their tooth forms and their generated state back, with
-//      every mirror told; the listed gears their lines and selected line, shown.
+// The design itself goes to and comes from the data file in design/design_file.h; here
+// the settings of the forms join it.
 
 #include "persistence/configuration.h"
 #include "persistence/data_file.h"
@@ -32,15 +23,16 @@ configuration current_configuration(const program& p);
 // mode is left to the caller.
 void apply_configuration(program& p, const configuration& settings);
 
-// The design as the forms show it: the field texts, the records, the generated gears'
-// tooth forms, the shown wire lists with their selections, and the settings.
-data_file capture_design(const program& p);
-// Puts a design read whole into the forms (the steps above).
-void apply_design(program& p, const data_file& design);
+// The data file Save Data writes: the design with the program's settings.
+data_file saved_design(const program& p);
+// Load Data of a design read whole: the settings into the forms (the video mode read is
+// taken only when the display has it, not above the best mode), then the design, which
+// the forms show as it comes.
+void load_saved_design(program& p, const data_file& design);
 
 // The Save and Load buttons of the file name form and File, Save Configuration, on the
 // files of `files`; File, Exit and Load Data ask before a changed design is lost
-// (design_changes.h).
+// (design_changes.h); a save or a load makes the design the unchanged one.
 void bind_design_files(program& p, file_system& files);
 
 }  // namespace pinaxel::forms

@@ -1,15 +1,9 @@
 #include "forms/gear_data_form.h"
 
-#include <new>
 #include <stdexcept>
 
-#include "geometry/field_reading.h"
-#include "geometry/gear_values.h"
-#include "geometry/mold.h"
-#include "geometry/pitch_text.h"
+#include "design/design_commands.h"
 #include "geometry/pressure_angle_presets.h"
-#include "platform/number_text.h"
-#include "platform/run_time_error.h"
 
 namespace pinaxel::forms {
 
@@ -43,8 +37,8 @@ const std::array<gear_data_form::text_field, 7> gear_data_form::text_fields{
      {&gear_data_form::nctt_text, gear_field::nctt}}};
 
 gear_data_form::gear_data_form(toolkit::application& app, application_state& state,
-                               toolkit::control_array<toolkit::menu_item>& mnuwire,
-                               wirelist::meter_form& meter, interaction& io,
+                               toolkit::control_array<toolkit::menu_item>& wire_list_items,
+                               meter_form& meter, interaction& io,
                                std::function<std::string()> increment_text)
     : form(app, {.name = "Gear2",
                  .at = {0, 0, 25, 80},
@@ -52,21 +46,19 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
                  .mdi_child = true,
                  .foreground = 0,
                  .background = 7}),
-      covers(per_gear<wirelist::cover_controls>([&](int k) {
-          return wirelist::cover_controls{covering_buttons(k), cover_timers(k)};
+      covers(per_gear<cover_controls>([&](int k) {
+          return cover_controls{covering_buttons(k), cover_timers(k)};
       })),
-      store(meter, per_gear<wirelist::wire_list_controls>([&](int k) {
-                return wirelist::wire_list_controls{wire_lists(k), wire_headings(k),
-                                                    wire_subheadings(k), mnuwire(k)};
+      lists(state.design, meter, per_gear<wire_list_controls>([&](int k) {
+                return wire_list_controls{wire_lists(k), wire_headings(k), wire_subheadings(k),
+                                          wire_list_items(k)};
             })),
-      commands(app, state.gears, store, covers, meter, io, std::move(increment_text),
-               per_gear<wirelist::generate_controls>([&](int k) {
-                   return wirelist::generate_controls{
-                       outside_diameter_text(k),
-                       [this, k](gear_field f) { return field_text(k, f); }};
-               })),
+      commands(app, *this, state.design, covers, meter, io, std::move(increment_text)),
       state_(state),
       io_(io) {
+    state_.design.add_observer(*this);
+    state_.design.add_observer(lists);
+    state_.design.add_observer(commands);
     on(pressure_angle_boxes, &toolkit::combo_box::change, &gear_data_form::pressure_angle_change);
     on(pressure_angle_boxes, &toolkit::combo_box::click, &gear_data_form::pressure_angle_change);
     for (const auto& [boxes, field] : text_fields)
@@ -84,68 +76,28 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
     on(cover_timers, &toolkit::timer::tick, &gear_data_form::cover_timer_tick);
 }
 
-// The fields start empty: storing them stores 0 and voids every gear, so the plot choices
-// and Wire List items start in step with the records. The allowances show what the
-// configuration gave them ("1." and "." without one).
+gear_data_form::~gear_data_form() {
+    state_.design.remove_observer(commands);
+    state_.design.remove_observer(lists);
+    state_.design.remove_observer(*this);
+}
+
+// The fields start empty and every gear voided, so the plot choices and Wire List items
+// start in step with the design. The allowances show what the configuration gave them
+// ("1." and "." without one).
 void gear_data_form::on_load() {
     for (int k = 0; k < gear_count; ++k) {
         for (const pressure_angle_preset& preset : pressure_angle_presets)
             pressure_angle_boxes(k).add_item(std::string(preset.text));
-        field_change(k, gear_field::diametral_pitch);
-        field_change(k, gear_field::tooth_count);
+        state_.design.void_gear(k);
     }
-    trapped([this] {
-        overburn_text.set_text(format_display(state_.gears.electrode_overburn));
-        expansion_text.set_text(format_display(state_.gears.cavity_expansion));
-    });
-}
-
-void gear_data_form::trapped(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const run_time_error& e) {
-        io_.message(error_message(e.number()));
-    } catch (const std::bad_alloc&) {
-        io_.message(error_message(error::out_of_memory));
-    }
+    allowances_written();
 }
 
 toolkit::text_box& gear_data_form::field_box(int k, gear_field field) {
     for (const text_field& t : text_fields)
         if (t.field == field) return (this->*t.boxes)(k);
     throw std::invalid_argument("the pressure angle is the combo box cbo1arr");
-}
-
-// A number too large for a double (a typed 1E999) is reported as the overflow it is; the
-// field keeps the value it had. The Diam. Pitch box also takes a module ("m 2.5").
-void gear_data_form::field_change(int k, gear_field field) {
-    trapped([&] {
-        field_of(record(k), field) = field_text_value(field, field_box(k, field).text());
-    });
-    store.unloadwire(k);
-}
-
-void gear_data_form::pressure_angle_change(int k) {
-    trapped([&] { record(k).pressure_angle = text_to_number(pressure_angle_boxes(k).text()); });
-    store.unloadwire(k);
-}
-
-void gear_data_form::expansion_change() {
-    trapped([this] { state_.gears.cavity_expansion = text_to_number(expansion_text.text()); });
-}
-
-void gear_data_form::overburn_change() {
-    trapped([this] { state_.gears.electrode_overburn = text_to_number(overburn_text.text()); });
-}
-
-void gear_data_form::write_fields(const field_writes& writes) {
-    trapped([&] {
-        for (const field_write& w : writes) {
-            if (w.field == gear_field::pressure_angle)
-                pressure_angle_boxes(w.gear).set_text(pressure_angle_boxes(0).text());
-            else field_box(w.gear, w.field).set_text(format_display(w.value));
-        }
-    });
 }
 
 void gear_data_form::generate(int k) {
@@ -168,36 +120,59 @@ std::string gear_data_form::field_text(int k, gear_field field) {
     return field_box(k, field).text();
 }
 
-bool gear_data_form::usable_texts(int k, std::span<const gear_field> fields) {
-    const std::string problem =
-        first_field_problem(k, fields, [&](gear_field f) { return field_text(k, f); });
-    if (!problem.empty()) io_.message(problem);
-    return problem.empty();
+void gear_data_form::field_change(int k, gear_field field) {
+    if (showing_design_) return;
+    design::type_field(state_.design, k, field, field_text(k, field), io_);
 }
 
-void gear_data_form::calculate(int k) {
-    if (!usable_texts(k, calculate_values_fields)) return;
-    write_fields(calculate_values(record(k), k, pressure_angle_boxes(k).text(), io_));
+void gear_data_form::pressure_angle_change(int k) { field_change(k, gear_field::pressure_angle); }
+
+void gear_data_form::expansion_change() {
+    if (showing_design_) return;
+    design::type_allowance(state_.design, allowance::cavity_expansion, expansion_text.text(), io_);
 }
 
-void gear_data_form::maximum_fillet(int k) {
-    if (!usable_texts(k, max_fillet_fields)) return;
-    write_fields(max_fillet(record(k), k, io_));
+void gear_data_form::overburn_change() {
+    if (showing_design_) return;
+    design::type_allowance(state_.design, allowance::electrode_overburn, overburn_text.text(), io_);
 }
 
-void gear_data_form::mold() {
-    if (!usable_texts(0, all_fields)) return;
-    for (const auto& [which, box] : {std::pair{allowance::cavity_expansion, &expansion_text},
-                                     std::pair{allowance::electrode_overburn, &overburn_text}}) {
-        if (const std::string problem = allowance_problem(which, box->text()); !problem.empty()) {
-            io_.message(problem);
-            return;
-        }
+// A box that already shows the text keeps its caret and selection.
+template <class Box>
+void gear_data_form::show_text(Box& box, const std::string& shown) {
+    if (box.text() == shown) return;
+    showing_design_ = true;
+    box.set_text(shown);
+    showing_design_ = false;
+}
+
+void gear_data_form::field_written(int k, gear_field field) {
+    const std::string& shown = state_.design.text(k, field);
+    if (field == gear_field::pressure_angle) show_text(pressure_angle_boxes(k), shown);
+    else show_text(field_box(k, field), shown);
+}
+
+void gear_data_form::allowances_written() {
+    show_text(expansion_text, state_.design.state().expansion_text);
+    show_text(overburn_text, state_.design.state().overburn_text);
+}
+
+void gear_data_form::marks_changed() {
+    const design::design_state& d = state_.design.state();
+    for (int k = 0; k < gear_count; ++k) {
+        const char* mark = design::from_older_gear_1(d, k)        ? "from older Gear 1"
+                           : design::from_older_calculation(d, k) ? "older Calc. Values"
+                                                                  : "";
+        older_marks(k).set_caption(mark);
+        older_marks(k).set_visible(*mark != '\0');
     }
-    store.unloadwire(1);
-    store.unloadwire(2);
-    write_fields(derive_mold(state_.gears, io_));
 }
+
+void gear_data_form::calculate(int k) { design::calculate_values(state_.design, k, io_); }
+
+void gear_data_form::maximum_fillet(int k) { design::maximum_fillet(state_.design, k, io_); }
+
+void gear_data_form::mold() { design::mold(state_.design, io_); }
 
 // The frame opens with the focus on its first gear button, so that the choice is a key away
 // (in Tab order the buttons come last).
@@ -230,6 +205,12 @@ bool gear_data_form::covered() const { return covers.covered(); }
 bool gear_data_form::handle_key(const toolkit::key_event& e) {
     // Alt+letter and F10 still reach the menu bar, which is not covered.
     if (covered()) return !(e.alt || e.code == toolkit::key::f10);
+    if (e.ctrl && !e.alt && e.code == toolkit::key::character &&
+        (e.character == 'z' || e.character == 'y')) {
+        if (e.character == 'z') state_.design.undo();
+        else state_.design.redo();
+        return true;
+    }
     // The Max. Fillet frame has no cancel button of its own; Esc closes it unchosen.
     if (max_fillet_frame.visible() && e.code == toolkit::key::escape && !e.alt) {
         close_max_fillet();

@@ -4,35 +4,41 @@
 // buttons for Calc. Values, Generate All, Mold and Max. Fillet, the two mould allowances
 // and the three wire lists.
 //
-// Every edit of a gear field stores the number its whole text reads as in the gear's record
-// at once ("20 Stub" stores 20, "1 2" stores 12, an empty box 0) and voids the gear's
-// generated state and wire list. The commands write their results through the same boxes,
-// so what a gear holds is always the number read back from the fifteen-decimal text shown.
+// The form is a view of the design (design/design_model.h): an edit of a box types the
+// field into the design, which stores the number the whole text reads as ("20 Stub"
+// stores 20, "1 2" stores 12, an empty box 0) and voids the gear's generated state and wire
+// list; the buttons run the design's commands, and the boxes show the texts the design
+// holds, also after undo and redo. Under the calculate buttons of Gears 2 and 3 "from
+// older Gear 1" says that Mold made them from values Gear 1 no longer holds; "older Calc.
+// Values" under a button that Calc. Values' values came from another pitch, tooth count
+// or pressure angle than the gear holds.
 //
-// The form owns the wire list store and the generate commands, which work on its controls.
+// The form owns the wire list view and the generate commands, which work on its controls.
 
 #include <array>
 #include <functional>
-#include <span>
 #include <string>
 
+#include "design/design_events.h"
 #include "forms/application_state.h"
+#include "forms/column_covers.h"
+#include "forms/generate_commands.h"
+#include "forms/meter_form.h"
+#include "forms/wire_list_view.h"
 #include "geometry/field_write.h"
 #include "platform/interaction.h"
 #include "toolkit/toolkit.h"
-#include "wirelist/generate_commands.h"
-#include "wirelist/meter_form.h"
-#include "wirelist/wire_list_store.h"
 
 namespace pinaxel::forms {
 
-class gear_data_form : public toolkit::form {
+class gear_data_form : public toolkit::form, public design::design_observer {
 public:
-    // `mnuwire`: the Wire List items of the main window's Run menu. `increment_text`: the
+    // `wire_list_items`: the Wire List items of the main window's Run menu. `increment_text`: the
     // generation increment setting, read when a gear is generated.
     gear_data_form(toolkit::application& app, application_state& state,
-                   toolkit::control_array<toolkit::menu_item>& mnuwire, wirelist::meter_form& meter,
+                   toolkit::control_array<toolkit::menu_item>& wire_list_items, meter_form& meter,
                    interaction& io, std::function<std::string()> increment_text);
+    ~gear_data_form() override;
 
     // Generate Gear k, and Generate All; each says on the status line which gears it
     // generated ("Gears 1-3 generated").
@@ -40,11 +46,10 @@ public:
     void generate_all();
     // The name of the design file in use, shown at the right of the strip.
     void show_design_name(const std::string& name);
-    // Each command first checks the texts of the fields it reads (geometry/field_reading.h)
-    // and names the first it cannot use, computing nothing.
-    // Calculate values for gear k: pitch, outside and root diameter, fillet radius, NCTT.
+    // The design's commands on gear k, their messages shown by the form's interaction.
+    // Calculate values: pitch, outside and root diameter, fillet radius, NCTT.
     void calculate(int k);
-    // Max. Fillet for gear k: the largest edge radius the generating rack carries.
+    // Max. Fillet: the largest edge radius the generating rack carries.
     void maximum_fillet(int k);
     // Mold: Gears 2 and 3 become the mould cavity and the electrode of Gear 1.
     void mold();
@@ -52,9 +57,6 @@ public:
     toolkit::text_box& field_box(int k, gear_field field);
     // The text of a gear field's box (the combo text for the pressure angle).
     std::string field_text(int k, gear_field field);
-    // Writes computed values into their boxes as "#.###############" texts (the pressure
-    // angle by copying Gear 1's combo text), each write stored by the box's change.
-    void write_fields(const field_writes& writes);
 
     using button = toolkit::command_button;
     using text = toolkit::text_box;
@@ -105,6 +107,14 @@ public:
         {{.at = {8, 20, 2, 13}, .caption = "Gear 1", .tab = 10, .visible = false},
          {.at = {8, 40, 2, 13}, .caption = "Gear 2", .tab = 21, .visible = false},
          {.at = {8, 60, 2, 13}, .caption = "Gear 3", .tab = 32, .visible = false}}};
+    // "from older Gear 1" or "older Calc. Values" under a gear's calculate button, hidden
+    // while the gear's values are its own (declared after the buttons, so a shown mark
+    // lies on their lower row).
+    array<caption> older_marks{*this,
+                               "Lblolder",
+                               {{.at = {9, 19, 1, 18}, .visible = false},
+                                {.at = {9, 39, 1, 18}, .visible = false},
+                                {.at = {9, 59, 1, 18}, .visible = false}}};
     caption pitch_diameter_label{
         *this, {.name = "Label3", .at = {10, 3, 1, 13}, .caption = "   Pitch Dia."}};
     array<text> pitch_diameter_text{*this,
@@ -192,27 +202,31 @@ public:
     static const std::array<text_field, 7> text_fields;
 
     // Declared after the controls they work on.
-    wirelist::column_covers covers;
-    wirelist::wire_list_store store;
-    wirelist::generate_commands commands;
+    column_covers covers;
+    wire_list_view lists;
+    generate_commands commands;
 
     // While a covering button is shown (a command ran and its 100 ms have not passed),
     // keys and clicks that were typed during the command reach no control of the form;
     // the menu bar still takes its keys.
     bool covered() const;
+    // Ctrl+Z and Ctrl+Y undo and redo the last change of the design.
     bool handle_key(const toolkit::key_event& e) override;
     bool handle_mouse(const toolkit::mouse_event& e) override;
+
+    // design_observer: the boxes show what the design holds.
+    void field_written(int k, gear_field field) override;
+    void allowances_written() override;
+    void marks_changed() override;
 
 protected:
     void on_load() override;
 
 private:
-    gear_record& record(int k) { return state_.gears.records.at(std::size_t(k)); }
-    // Runs a handler's work, showing a run-time error instead of letting it end the program.
-    void trapped(const std::function<void()>& work);
     void field_change(int k, gear_field field);
-    // False after the first problem of gear k's `fields` was shown.
-    bool usable_texts(int k, std::span<const gear_field> fields);
+    // Gives a box the design's text, without typing it into the design again.
+    template <class Box>
+    void show_text(Box& box, const std::string& shown);
 
     void pressure_angle_change(int k);
     void calculate_click(int k) { calculate(k); }
@@ -230,6 +244,7 @@ private:
 
     application_state& state_;
     interaction& io_;
+    bool showing_design_ = false;  // a box is being given the design's text
 };
 
 }  // namespace pinaxel::forms

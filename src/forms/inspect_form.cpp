@@ -31,7 +31,7 @@ inspect_form::inspect_form(toolkit::application& app, const application_state& s
 
 void inspect_form::inspect_gear(int k) {
     gear_ = k;
-    const gear_record& r = state_.gears.records.at(std::size_t(k));
+    const gear_record& r = state_.design.gears().records.at(std::size_t(k));
     gear_label.set_caption("Gear " + std::to_string(k + 1) + ":  " + format_general(r.tooth_count) +
                            " teeth, pitch diameter " + format_general(r.pitch_diameter) + ", " +
                            format_general(r.pressure_angle) + " degrees" +
@@ -70,15 +70,15 @@ void inspect_form::inspect_click() {
     for (int i = 0; i < 3; ++i)
         if (measured && method_buttons(i).value()) q.measured = {methods[i], *measured};
     const std::size_t k = std::size_t(gear_);
-    if (gear_ == 0 && state_.gears.cavity_expansion != 1)
-        q.mould_expansion = state_.gears.cavity_expansion;
-    inspection::gear_under_test gear{state_.gears.records[k]};
+    if (gear_ == 0 && state_.design.gears().cavity_expansion != 1)
+        q.mould_expansion = state_.design.gears().cavity_expansion;
+    inspection::gear_under_test gear{state_.design.gears().records[k]};
     wire_table wires;
     if (generated_(gear_)) {
         generation_context ctx;
         silent_interaction quiet;  // a list that fails leaves the closed form
         if (generate_wire_list(gear.record, ctx, wires, quiet)) {
-            gear.form = &state_.gears.forms[k];
+            gear.form = &state_.design.gears().forms[k];
             gear.wires = &wires;
         }
     }

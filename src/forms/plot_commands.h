@@ -6,7 +6,7 @@
 // reach no field).
 //
 //   plot_commands plots{...};
-//   Gearmdi.mnuplotscrn.click = [&] { plots.to_screen(); };
+//   Gearmdi.plot_to_screen_item.click = [&] { plots.to_screen(); };
 
 #include "forms/application_state.h"
 #include "forms/gear_data_form.h"
@@ -53,6 +53,7 @@ public:
 private:
     // The choices of every form that has a say in the screen plot.
     plot_choices gather_choices() const;
+    void say_saved_picture();
 
     application_state& state_;
     plot_forms forms_;

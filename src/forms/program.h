@@ -28,7 +28,7 @@
 #include "plotfile/file_plot_form.h"
 #include "screenplot/plot_colours_form.h"
 #include "screenplot/screen_plot_options_form.h"
-#include "wirelist/meter_form.h"
+#include "forms/meter_form.h"
 #include "forms/screen_interaction.h"
 
 namespace pinaxel::forms {
@@ -47,6 +47,7 @@ public:
     program(toolkit::application& app, video_probe& video, graphics::graphics_display& display);
     program(const program&) = delete;
     program& operator=(const program&) = delete;
+    ~program();
 
     // The main window's Load (desktop, video mode, gear records), the intro screen when
     // its Options item is ticked, then the About form modeless, the gear data form, and
@@ -57,8 +58,8 @@ public:
     toolkit::application& app;
     application_state state;
     gearmdi main_form;
-    wirelist::meter_form meter;
-    wirelist::screen_interaction screen_io;
+    meter_form meter;
+    screen_interaction screen_io;
     interaction& io;  // screen_io unless another was given
     increment_form increment_options;
     line_options_form line_options;
@@ -73,8 +74,7 @@ public:
     help::help_engine help_system;                  // the Help menu's help window and its file
     screen_named_files typed_files{local_files()};  // the plot files' names, as typed
     file_plot_form file_plot;                       // follows the generated state of the gears
-    design_changes changes;   // the design as last saved, loaded or started with
-    inspect_form inspection;  // Run, Inspect
+    inspect_form inspection;                        // Run, Inspect
 
 private:
     void bind_menus();

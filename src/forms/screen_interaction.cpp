@@ -3,7 +3,7 @@
 #include "toolkit/form.h"
 #include "toolkit/message_box.h"
 
-namespace pinaxel::wirelist {
+namespace pinaxel::forms {
 
 toolkit::answer screen_interaction::box(std::string_view text, toolkit::message_buttons buttons) {
     toolkit::form* keys = app_.active_form();
@@ -20,4 +20,4 @@ bool screen_interaction::ask_yes_no(std::string_view text) {
     return box(text, toolkit::message_buttons::yes_no) == toolkit::answer::yes;
 }
 
-}  // namespace pinaxel::wirelist
+}  // namespace pinaxel::forms

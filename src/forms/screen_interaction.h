@@ -4,14 +4,14 @@
 // progress of a computation in the meter's bar. After a box closes, the keys go back to
 // the form that had them.
 //
-//   wirelist::screen_interaction io{app, Meter};
+//   forms::screen_interaction io{app, Meter};
 //   io.message(error_message(11));   // " 11 Division by zero", OK
 
 #include "platform/interaction.h"
 #include "toolkit/application.h"
-#include "wirelist/meter_form.h"
+#include "forms/meter_form.h"
 
-namespace pinaxel::wirelist {
+namespace pinaxel::forms {
 
 class screen_interaction : public interaction {
 public:
@@ -27,4 +27,4 @@ private:
     meter_form& meter_;
 };
 
-}  // namespace pinaxel::wirelist
+}  // namespace pinaxel::forms

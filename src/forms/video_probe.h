@@ -35,11 +35,4 @@ private:
     graphics::graphics_display& display_;
 };
 
-// Until the graphics screen can tell otherwise, every mode counts as available.
-class every_mode_available final : public video_probe {
-public:
-    bool switch_to(graphics::screen_mode) override { return true; }
-    void text_mode() override {}
-};
-
 }  // namespace pinaxel::forms

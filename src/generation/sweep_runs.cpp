@@ -1,6 +1,7 @@
 #include "generation/sweep_runs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -69,7 +70,7 @@ run_table::run_table(tooth_form& form, const double* offsets)
     : form_(form),
       offsets_(offsets),
       largest_((form.rows.size() + sweep_block - 1) / sweep_block),
-      stale_(largest_.size(), 1) {
+      kept_(largest_.size() / 64 + 1, 0) {
     take_form_rows();
     passes_.reserve(std::min<std::size_t>(initial_.size(), 65536) + 64);
 }
@@ -77,23 +78,40 @@ run_table::run_table(tooth_form& form, const double* offsets)
 void run_table::take_form_rows() {
     initial_.resize(form_.rows.size());
     for (std::size_t j = 0; j < initial_.size(); ++j) initial_[j] = form_.rows[j].x;
-    initial_least_.assign(largest_.size(), infinity);
-    initial_largest_.assign(largest_.size(), -infinity);
-    initial_nan_.assign(largest_.size(), 0);
+    // Level k of the block tables holds, for each block b, the least and largest x and the
+    // NaN mark of blocks b .. b + 2^k - 1: any run of blocks is two such, overlapping.
+    const std::size_t blocks = largest_.size();
+    initial_least_.assign(1, std::vector<double>(blocks, infinity));
+    initial_largest_.assign(1, std::vector<double>(blocks, -infinity));
+    initial_nan_.assign(1, std::vector<char>(blocks, 0));
     for (std::size_t j = 0; j < initial_.size(); ++j) {
         const std::size_t b = j / sweep_block;
         const double x = initial_[j];
         if (std::isnan(x)) {
-            initial_nan_[b] = 1;
+            initial_nan_[0][b] = 1;
             continue;
         }
-        initial_least_[b] = std::min(initial_least_[b], x);
-        initial_largest_[b] = std::max(initial_largest_[b], x);
+        initial_least_[0][b] = std::min(initial_least_[0][b], x);
+        initial_largest_[0][b] = std::max(initial_largest_[0][b], x);
+    }
+    for (std::size_t span = 1; 2 * span <= blocks; span *= 2) {
+        const std::size_t k = initial_least_.size() - 1;
+        const std::size_t n = blocks - 2 * span + 1;
+        std::vector<double> least(n), largest(n);
+        std::vector<char> nan(n);
+        for (std::size_t b = 0; b < n; ++b) {
+            least[b] = std::min(initial_least_[k][b], initial_least_[k][b + span]);
+            largest[b] = std::max(initial_largest_[k][b], initial_largest_[k][b + span]);
+            nan[b] = initial_nan_[k][b] || initial_nan_[k][b + span];
+        }
+        initial_least_.push_back(std::move(least));
+        initial_largest_.push_back(std::move(largest));
+        initial_nan_.push_back(std::move(nan));
     }
     owners_.clear();
     owners_.emplace(0, -1);
     passes_.clear();
-    std::fill(stale_.begin(), stale_.end(), 1);
+    std::fill(kept_.begin(), kept_.end(), 0);
 }
 
 run_table::stretch run_table::owner_of(std::int64_t j) const {
@@ -128,7 +146,7 @@ bool run_table::rack_range(const cut_shape& rack, std::int64_t u, std::int64_t v
 
 double run_table::largest_x(std::int64_t block) {
     const auto b = static_cast<std::size_t>(block);
-    if (stale_[b]) {
+    if (!((kept_[b / 64] >> (b % 64)) & 1)) {
         double largest = -infinity;
         const std::int64_t end = std::min(last_row(), (block + 1) * sweep_block - 1);
         for (std::int64_t j = block * sweep_block; j <= end;) {
@@ -139,7 +157,7 @@ double run_table::largest_x(std::int64_t block) {
             }
         }
         largest_[b] = largest;
-        stale_[b] = 0;
+        kept_[b / 64] |= std::uint64_t{1} << (b % 64);
     }
     return largest_[b];
 }
@@ -150,16 +168,7 @@ run_table::verdict run_table::decide_own_rows(const cut_shape& rack, std::int64_
     if (!rack_range(rack, u, v, rack_least, rack_largest)) return verdict::undecided;
     double least = infinity, largest = -infinity;
     bool nan = false;
-    std::int64_t j = u;
-    while (j <= v) {
-        const std::int64_t b = j / sweep_block;
-        if (j % sweep_block == 0 && j + sweep_block - 1 <= v) {
-            least = std::min(least, initial_least_[static_cast<std::size_t>(b)]);
-            largest = std::max(largest, initial_largest_[static_cast<std::size_t>(b)]);
-            nan = nan || initial_nan_[static_cast<std::size_t>(b)];
-            j += sweep_block;
-            continue;
-        }
+    const auto add_row = [&](std::int64_t j) {
         const double x = initial_[j];
         if (std::isnan(x)) {
             nan = true;
@@ -167,7 +176,22 @@ run_table::verdict run_table::decide_own_rows(const cut_shape& rack, std::int64_
             least = std::min(least, x);
             largest = std::max(largest, x);
         }
-        ++j;
+    };
+    // The whole blocks by the tables, the rows beside them one by one.
+    const std::int64_t first_block = (u + sweep_block - 1) / sweep_block;
+    const std::int64_t end_block = (v + 1) / sweep_block;  // past the last whole block
+    if (first_block >= end_block) {
+        for (std::int64_t j = u; j <= v; ++j) add_row(j);
+    } else {
+        for (std::int64_t j = u; j < first_block * sweep_block; ++j) add_row(j);
+        for (std::int64_t j = end_block * sweep_block; j <= v; ++j) add_row(j);
+        const auto count = static_cast<std::size_t>(end_block - first_block);
+        const std::size_t k = static_cast<std::size_t>(std::bit_width(count) - 1);
+        const auto b0 = static_cast<std::size_t>(first_block);
+        const std::size_t b1 = static_cast<std::size_t>(end_block) - (std::size_t{1} << k);
+        least = std::min({least, initial_least_[k][b0], initial_least_[k][b1]});
+        largest = std::max({largest, initial_largest_[k][b0], initial_largest_[k][b1]});
+        nan = nan || initial_nan_[k][b0] || initial_nan_[k][b1];
     }
     if (!nan && least > rack_largest) return verdict::all_cut;
     if (largest <= rack_least) return verdict::none_cut;
@@ -219,8 +243,17 @@ void run_table::own(std::int64_t first, std::int64_t last, std::int32_t pass) {
     owners_.erase(owners_.lower_bound(first), owners_.upper_bound(last));
     owners_.emplace(first, pass);
     if (more) owners_.emplace(last + 1, after);
-    for (std::int64_t b = first / sweep_block; b <= last / sweep_block; ++b)
-        stale_[static_cast<std::size_t>(b)] = 1;
+    // The blocks' largest x no longer kept, a word of 64 blocks at a time.
+    const auto b0 = static_cast<std::size_t>(first / sweep_block);
+    const auto b1 = static_cast<std::size_t>(last / sweep_block);
+    for (std::size_t w = b0 / 64; w <= b1 / 64; ++w) {
+        const std::size_t from = std::max(b0, w * 64) - w * 64;
+        const std::size_t to = std::min(b1, w * 64 + 63) - w * 64;
+        const std::uint64_t span =
+            (to == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (to + 1)) - 1) &
+            ~((std::uint64_t{1} << from) - 1);
+        kept_[w] &= ~span;
+    }
 }
 
 row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t last,
@@ -278,22 +311,24 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
     // Rows the same kind of outline passed over before its first cut at the position before
     // are still at or left of it (rows are only ever cut further): where this outline lies
     // clearly right of that one, it cuts none of them either.
-    witness& before = rack.arc ? arc_witness_ : flank_witness_;
-    if (!cut_before && before.valid && before.first <= j && j <= before.last) {
-        std::int64_t e = 0;
-        const std::int64_t end = std::min(before.last, last);
-        while (j <= end && longest(
-                               end,
-                               [&](std::int64_t u, std::int64_t v) {
-                                   return decide(rack, before.shape, u, v) == verdict::none_cut;
-                               },
-                               e)) {
-            j = e + 1;
-        }
-    }
-
+    const witness& before = rack.arc ? arc_witness_ : flank_witness_;
+    const bool witnessed = !cut_before && before.valid;
+    std::int64_t witness_from = first;  // where the witness is tried next
     while (j <= last) {
         bool cutting = cut_before || first_cut >= 0;
+        if (witnessed && !cutting && witness_from <= j && before.first <= j && j <= before.last) {
+            std::int64_t e = 0;
+            if (longest(
+                    std::min(before.last, last),
+                    [&](std::int64_t u, std::int64_t v) {
+                        return decide(rack, before.shape, u, v) == verdict::none_cut;
+                    },
+                    e)) {
+                j = e + 1;
+                continue;
+            }
+            witness_from = j + sweep_block;  // not here: the rows below decide for a while
+        }
         if (!cutting && j % sweep_block == 0 && last - j >= sweep_block - 1) {
             double least = 0, largest = 0;
             if (rack_range(rack, j, j + sweep_block - 1, least, largest) &&

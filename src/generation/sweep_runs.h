@@ -76,13 +76,15 @@ private:
 
     tooth_form& form_;
     const double* offsets_;
-    std::vector<double> initial_;                          // the form's rows' x
-    std::vector<double> initial_least_, initial_largest_;  // per block, NaN rows left out
-    std::vector<char> initial_nan_;                        // a block holds a NaN row
+    std::vector<double> initial_;  // the form's rows' x
+    // Per run of 2^k blocks from each block: the least and largest x (NaN rows left out),
+    // and whether it holds a NaN row.
+    std::vector<std::vector<double>> initial_least_, initial_largest_;
+    std::vector<std::vector<char>> initial_nan_;
     std::vector<cut_shape> passes_;
     std::map<std::int64_t, std::int32_t> owners_;  // first row of each run -> its owner
-    std::vector<double> largest_;                  // per block, while not stale
-    std::vector<char> stale_;
+    std::vector<double> largest_;                  // per block, while kept
+    std::vector<std::uint64_t> kept_;              // one bit per block: its largest x is up to date
     // The rows first .. last that the last arc and the last flank outline looked at before
     // their first cut (and did not cut): they are at or left of it.
     struct witness {
@@ -104,7 +106,7 @@ row_pass scan_rack_flank(const rack_flank_cut& flank, run_table& table, std::int
 // that the tests can hold the two against each other. Row by row is the faster below: its
 // vector loops take a row in a fraction of a nanosecond, and a pass of a small table cuts
 // few rows; by runs a pass costs a few bounds wherever its runs lie, the more worth it the
-// longer they are (at 235 000 rows two fifths of the time; at 23 000, a fifth more).
+// longer they are (at 235 000 rows a fifth of the time; at 23 000 rows about the same).
 enum class sweep_build { by_size, runs, rows };
 inline constexpr std::int64_t runs_sweep_rows = 65536;
 void select_sweep(sweep_build build);

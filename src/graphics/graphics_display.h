@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "graphics/framebuffer.h"
 #include "graphics/screen_mode.h"
@@ -25,6 +26,9 @@ public:
     virtual bool wait_for_key(std::optional<std::chrono::milliseconds> timeout) = 0;
     // Back to text mode 0 and the forms' character screen.
     virtual void text_mode() = 0;
+    // The file the picture was last saved to during the last wait (Ctrl+S on the
+    // terminal), for the forms to say so once they are back; empty when none was saved.
+    virtual std::string saved_picture() const { return {}; }
 };
 
 }  // namespace pinaxel::graphics

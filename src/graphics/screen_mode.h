@@ -6,6 +6,7 @@
 //   graphics::screen_mode_number(graphics::screen_mode::ega)   // 9
 //   graphics::screen_mode_from_number(7)                       // std::nullopt
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -18,6 +19,10 @@ enum class screen_mode : std::int16_t {
     cga = 2,      // 640x200, 2 colours
     text = 0,     // the monochrome character screen, no graphics
 };
+
+// The modes that draw graphics, best first (the character screen draws none).
+inline constexpr std::array<screen_mode, 4> graphics_modes{screen_mode::vga, screen_mode::vga_bw,
+                                                           screen_mode::ega, screen_mode::cga};
 
 constexpr std::int16_t screen_mode_number(screen_mode mode) {
     return static_cast<std::int16_t>(mode);

@@ -1,10 +1,15 @@
 #include "plotfile/gear_outline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "geometry/whole_gear.h"
 #include "platform/checked_math.h"
 #include "plotfile/flank_points.h"
+#include "plotfile/tooth_batches.h"
 
 namespace pinaxel {
 
@@ -73,19 +78,47 @@ void outline_flanks(const dxf_choices& choices, const gear_record& gear, const t
     // The flank of the tooth centred at `centre`, on its counter-clockwise side (side +1)
     // or its clockwise side (-1). Multiplying by the side is exact, so each angle is the
     // sum or difference written out for that side.
-    const auto polyline = [&](double centre, double side) {
-        out.polyline_head();
-        out.vertex(root_radius, centre + side * q - side * ar);
+    const auto polyline = [&](outline_sink& sink, double centre, double side) {
+        sink.polyline_head();
+        sink.vertex(root_radius, centre + side * q - side * ar);
         for (const flank_point& pt : flank.points())
-            out.vertex(pt.radius, centre + side * pt.angle());
-        out.vertex(tip_radius, centre + side * at);
-        out.seqend();
+            sink.vertex(pt.radius, centre + side * pt.angle());
+        sink.vertex(tip_radius, centre + side * at);
+        sink.seqend();
     };
-    for (std::int32_t t = 1; t <= repeats; ++t) {
-        polyline(a, 1);
-        polyline(b, -1);
-        a = a + 2 * q;
-        b = b + 2 * q;
+    plot_text probe_text([](std::string_view) {});
+    if (repeats < 2 || tooth_workers() < 2 || !out.tooth_writer(probe_text)) {
+        for (std::int32_t t = 1; t <= repeats; ++t) {
+            polyline(out, a, 1);
+            polyline(out, b, -1);
+            a = a + 2 * q;
+            b = b + 2 * q;
+        }
+        return;
+    }
+    // The centres of the two teeth of each repeat, each the one before moved by 2 q, taken
+    // for a few thousand repeats at a time.
+    constexpr std::int32_t chunk = 4096;
+    std::vector<std::pair<double, double>> centres;
+    for (std::int32_t first = 1; first <= repeats; first += chunk) {
+        const std::int32_t last = first + std::min(chunk - 1, repeats - first);
+        centres.clear();
+        for (std::int32_t t = first; t <= last; ++t) {
+            centres.emplace_back(a, b);
+            a = a + 2 * q;
+            b = b + 2 * q;
+        }
+        format_teeth<std::string>(
+            first, last,
+            [&](std::int32_t t, std::string& slot) {
+                plot_text text([&](std::string_view piece) { slot.append(piece); });
+                const std::unique_ptr<outline_sink> writer = out.tooth_writer(text);
+                const auto& [ccw, cw] = centres[static_cast<std::size_t>(t - first)];
+                polyline(*writer, ccw, 1);
+                polyline(*writer, cw, -1);
+                text.finish();
+            },
+            [&](std::int32_t, const std::string& slot) { out.put_tooth_text(slot); });
     }
 }
 

@@ -11,11 +11,16 @@
 //
 // The entities go to an outline_sink in file order: every arc of every repeat, then the
 // polylines. The DXF writer and the SVG outline are both sinks, so they draw the same thing.
+// A sink that writes text can have the flanks of a whole gear formatted side by side
+// (tooth_batches.h), each tooth by a writer of its own, and their texts put in order.
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "geometry/gear_record.h"
 #include "plotfile/file_plot_choices.h"
+#include "plotfile/plot_text.h"
 
 namespace pinaxel {
 
@@ -28,6 +33,12 @@ public:
     // A point of the current polyline at polar (ptradius, ptangle radians).
     virtual void vertex(double ptradius, double ptangle) = 0;
     virtual void seqend() = 0;
+
+    // A sink that writes one tooth's polylines into `text` as this one would write them,
+    // or none: a sink that must see every point itself, or that numbers its entities.
+    virtual std::unique_ptr<outline_sink> tooth_writer(plot_text&) { return nullptr; }
+    // The text a tooth writer wrote, in its place in this sink's text.
+    virtual void put_tooth_text(std::string_view) {}
 };
 
 // How many teeth (or spaces) the outline repeats: the whole number not above N (0 below

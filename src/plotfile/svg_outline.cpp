@@ -129,6 +129,10 @@ public:
         text_.put("\"/>");
         text_.end_line();
     }
+    std::unique_ptr<outline_sink> tooth_writer(plot_text& text) override {
+        return std::make_unique<svg_writer>(text);
+    }
+    void put_tooth_text(std::string_view text) override { text_.put(text); }
 
     // One path through the contour's vertices: "L" for a straight piece, "A" for an arc.
     void contour(const pinaxel::contour& c) {

@@ -1,20 +1,17 @@
 #include "plotfile/tool_path.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
-#include <thread>
-#include <vector>
 
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
 #include "plotfile/cam_outline.h"
 #include "plotfile/tool_path_walk.h"
+#include "plotfile/tooth_batches.h"
 
 namespace pinaxel {
 
-std::optional<double> read_resolution(std::string_view text) {
+std::optional<double> read_positive_setting(std::string_view text) {
     const std::optional<double> v = read_number(text);
     if (!v || !(*v > 0)) return std::nullopt;
     return v;
@@ -32,33 +29,24 @@ struct tooth_text {
     std::size_t g01_mark = tool_path_text::no_mark;
     move_kind exit = unknown_move;  // the last move's kind, when the tooth wrote one
     outline_report measured;
-    std::exception_ptr failure;
 };
-
-// Teeth formatted at a time: about a megabyte each for the largest gears.
-constexpr std::int32_t teeth_per_batch = 32;
-constexpr unsigned most_workers = 8;
 
 // Formats tooth `t` as it would follow tooth t - 1 (the first follows the start line).
 void format_tooth(const tool_path_walk& walk, std::int32_t t, polar_point start, plot_format format,
                   double resolution, length_unit unit, std::optional<double> tolerance,
                   tooth_text& slot) {
-    try {
-        tooth_path tooth;
-        walk.tooth(t, tooth);
-        move_kind moves = unknown_move;
-        plot_text text([&](std::string_view piece) { slot.text.append(piece); });
-        tool_path_text gcode(format, resolution, unit, moves, text);
-        if (tolerance) gcode.measure_within(*tolerance);
-        gcode.continue_from(t == 1 ? start : walk.tooth_end(t - 1), slot.text);
-        gcode.moves(tooth);
-        text.finish();
-        slot.g01_mark = gcode.g01_mark();
-        slot.exit = moves;
-        slot.measured = {.pieces = gcode.pieces(), .max_deviation = gcode.max_deviation()};
-    } catch (...) {
-        slot.failure = std::current_exception();
-    }
+    tooth_path tooth;
+    walk.tooth(t, tooth);
+    move_kind moves = unknown_move;
+    plot_text text([&](std::string_view piece) { slot.text.append(piece); });
+    tool_path_text gcode(format, resolution, unit, moves, text);
+    if (tolerance) gcode.measure_within(*tolerance);
+    gcode.continue_from(t == 1 ? start : walk.tooth_end(t - 1), slot.text);
+    gcode.moves(tooth);
+    text.finish();
+    slot.g01_mark = gcode.g01_mark();
+    slot.exit = moves;
+    slot.measured = {.pieces = gcode.pieces(), .max_deviation = gcode.max_deviation()};
 }
 
 // The path; the teeth of a whole gear formatted in parallel, each into its own text, and
@@ -80,8 +68,7 @@ outline_report write_path(const path_choices& choices, double resolution, const 
     walk.tooth(1, tooth);
     const polar_point start = walk.start(tooth);
     gcode.start_line(start);
-    const unsigned workers = std::min(most_workers, std::thread::hardware_concurrency());
-    if (teeth < 2 || workers < 2) {
+    if (teeth < 2 || tooth_workers() < 2) {
         gcode.moves(tooth);
         for (std::int32_t t = 2; t <= teeth; ++t) {
             walk.tooth(t, tooth);
@@ -93,24 +80,12 @@ outline_report write_path(const path_choices& choices, double resolution, const 
     text.finish();
     outline_report measured;
     move_kind last_move = prevmove;
-    std::vector<tooth_text> batch;
-    for (std::int32_t first = 1; first <= teeth; first += teeth_per_batch) {
-        const std::int32_t count = std::min(teeth_per_batch, teeth - first + 1);
-        batch.assign(std::size_t(count), {});
-        std::atomic<std::int32_t> next{0};
-        const auto work = [&] {
-            for (std::int32_t k; (k = next++) < count;)
-                format_tooth(walk, first + k, start, choices.textformat, resolution, unit,
-                             tolerance, batch[std::size_t(k)]);
-        };
-        {
-            std::vector<std::jthread> helpers;
-            for (unsigned w = 1; w < workers && w < unsigned(count); ++w)
-                helpers.emplace_back(work);
-            work();
-        }
-        for (const tooth_text& slot : batch) {
-            if (slot.failure) std::rethrow_exception(slot.failure);
+    format_teeth<tooth_text>(
+        1, teeth,
+        [&](std::int32_t t, tooth_text& slot) {
+            format_tooth(walk, t, start, choices.textformat, resolution, unit, tolerance, slot);
+        },
+        [&](std::int32_t, const tooth_text& slot) {
             const std::string_view written = slot.text;
             if (slot.g01_mark != tool_path_text::no_mark && last_move == move_kind::straight) {
                 out(written.substr(0, slot.g01_mark));
@@ -121,17 +96,16 @@ outline_report write_path(const path_choices& choices, double resolution, const 
             if (slot.exit != unknown_move) last_move = slot.exit;
             measured.pieces += slot.measured.pieces;
             measured.max_deviation = std::max(measured.max_deviation, slot.measured.max_deviation);
-        }
-    }
+        });
     prevmove = last_move;
     return measured;
 }
 
 }  // namespace
 
-void textplot(const path_choices& choices, double resolution, const gear_record& gear,
-              const tooth_form& form, move_kind& prevmove, const text_piece_writer& out,
-              length_unit unit) {
+void format_tool_path(const path_choices& choices, double resolution, const gear_record& gear,
+                      const tooth_form& form, move_kind& prevmove, const text_piece_writer& out,
+                      length_unit unit) {
     write_path(choices, resolution, gear, form, nullptr, std::nullopt, prevmove, out, unit);
 }
 

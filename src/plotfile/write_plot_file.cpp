@@ -34,7 +34,7 @@ bool reported(interaction& io, Write&& write) {
 // for a text that is not a positive number.
 bool read_fit(const cam_choices& cam, std::optional<outline_fit>& fit, interaction& io) {
     if (cam.tolerance.empty()) return true;
-    const std::optional<double> t = read_resolution(cam.tolerance);
+    const std::optional<double> t = read_positive_setting(cam.tolerance);
     if (!t) {
         io.message(bad_tolerance_message);
         return false;
@@ -151,7 +151,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                      outline_report* report) {
     return reported(io, [&] {
         check_file_name(name);
-        const std::optional<double> resolution = read_resolution(choices.resolution);
+        const std::optional<double> resolution = read_positive_setting(choices.resolution);
         if (!resolution) {
             io.message(bad_resolution_message);
             return false;
@@ -173,7 +173,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                 io.message(program_format_message);
                 return false;
             }
-            feed = read_resolution(cam.feed);
+            feed = read_positive_setting(cam.feed);
             if (!feed) {
                 io.message(bad_feed_message);
                 return false;
@@ -195,7 +195,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                     if (fit)
                         textplot_fitted(one, *resolution, *fit, gear, form, ignored, count,
                                         cam.units);
-                    else textplot(one, *resolution, gear, form, ignored, count, cam.units);
+                    else format_tool_path(one, *resolution, gear, form, ignored, count, cam.units);
                 }))
                 return false;
         }
@@ -207,7 +207,7 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                 if (fit)
                     reached = textplot_fitted(choices, *resolution, *fit, gear, form, moves, to,
                                               cam.units);
-                else textplot(choices, *resolution, gear, form, moves, to, cam.units);
+                else format_tool_path(choices, *resolution, gear, form, moves, to, cam.units);
             };
             if (!feed) return path(put);
             cnc_program program(gear, gear_index, *feed, cam.units, put);

@@ -4,7 +4,7 @@
 // to the outside circle, framed on the space. It needs no generated tooth form and
 // changes no gear data: it is a view of the envelope trace with a fixed step.
 //
-//   cut_plot_run run{display, io, state.gears, ctx, state.vidmode, increment_text, host};
+//   cut_plot_run run{display, io, state.design.gears(), ctx, state.vidmode, increment_text, host};
 //   cutplot(run, 0);   // Run, Cut Plot, Gear 1
 
 #include <cstdint>

@@ -94,6 +94,11 @@ void input_decoder::pause() {
     in_paste_ = false;
 }
 
+std::optional<terminal_input> input_decoder::peek() const {
+    if (ready_.empty()) return std::nullopt;
+    return ready_.front();
+}
+
 std::optional<terminal_input> input_decoder::take() {
     if (ready_.empty()) return std::nullopt;
     terminal_input next = ready_.front();
@@ -125,7 +130,14 @@ void input_decoder::code_point(char32_t c) {
     case 127: ready_.push_back(key_event::of(key::backspace)); return;
     default: break;
     }
-    // Other control characters (Ctrl+letter) have no meaning on the forms.
+    // The other control characters of the letters are Ctrl+letter: the letter with Ctrl
+    // (Ctrl+Z and Ctrl+Y undo and redo on the gear data form).
+    if (c >= 1 && c <= 26) {
+        key_event e = key_event::of_char(std::uint8_t('a' + (c - 1)));
+        e.ctrl = true;
+        ready_.push_back(e);
+        return;
+    }
     if (!control(c)) character(c);
 }
 

@@ -57,6 +57,7 @@ public:
     graphics::framebuffer& screen() override { return screen_; }
     bool wait_for_key(std::optional<std::chrono::milliseconds> timeout) override;
     void text_mode() override;
+    std::string saved_picture() const override { return saved_; }
 
     // The presenter the picture goes through, as far as the terminal's answers tell by now.
     bool uses_sixel();
@@ -66,8 +67,8 @@ private:
     void give_back_terminal();
     void show();
     void present_picture();
-    // The bytes after a key's first byte (ESC) while answers are awaited: true when they
-    // were answers, now applied, false when they were a key.
+    // The bytes from `first` on (an ESC, or the next byte of an answer begun) while answers
+    // are awaited: true when they were answers, now applied, false when they were a key.
     bool late_answers(std::uint8_t first);
     sixel_support support() const;
     // The size of a character cell: as the terminal answered, else from the window's size
@@ -88,6 +89,7 @@ private:
     sixel_answer_reader reader_;
     std::chrono::milliseconds answers_due_{0};
     std::string shown_;  // what was sent for the picture, sent again after a notice
+    std::string saved_;  // the picture's file of the last Ctrl+S of this wait
     bool holding_terminal_ = false;
     bool showing_ = false;  // on the alternate screen with the cursor hidden
 };

@@ -13,3 +13,20 @@ expect_exit_status() {
   done
   [ "$(cat "$file" 2>/dev/null)" = "$expected" ] || fail "$message (status: $(cat "$file" 2>/dev/null))"
 }
+
+# Ends a process and everything it started, by their pids, before its terminal goes: a
+# program still running when the test ends is killed rather than hung up. (A sanitizer
+# build that exits while its session is torn down can stop for ever in its leak check,
+# waiting for a stop that the orphaned process group's SIGCONT takes away.)
+end_process_tree() {
+  local pids=() queue=("$@") p
+  while ((${#queue[@]})); do
+    p=${queue[0]}
+    queue=("${queue[@]:1}")
+    [ -n "$p" ] || continue
+    pids+=("$p")
+    queue+=($(ps -o pid= --ppid "$p" 2>/dev/null))
+  done
+  ((${#pids[@]})) && kill -KILL "${pids[@]}" 2>/dev/null
+  return 0
+}

@@ -85,6 +85,9 @@ wait_for 'Saved plot-001\.png' "the name of the saved picture"
 wait_for_picture 50 "the plot after Ctrl+S"
 
 keys x
+wait_for '^ +Saved plot-001\.png *$' "the forms say where the picture went"
+keys Escape
+wait_gone 'Saved plot-001' "the next key clears the status line"
 expect_forms_back "$forms" "after the screen plot"
 
 # Run, Cut Plot, Gear 1: the dots the rack cuts through one space.

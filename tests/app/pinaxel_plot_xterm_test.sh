@@ -99,11 +99,14 @@ wait_window "$work/plot.pnm" changed "the saved name after Ctrl+S"
 wait_window "$work/plot.pnm" same "the plot after Ctrl+S"
 wait_pixels $gear_colour "-gt 1000" "the plot after Ctrl+S"
 
-# A key: the gear goes and the forms come back as they were. A glyph that reaches into the
+# A key: the gear goes and the forms come back as they were (once a key has put away the
+# status line that names the saved picture). A glyph that reaches into the
 # next cell (the arrows of a button) may lose a few of its smoothed edge pixels when xterm
 # draws the whole screen at once; a character changed or missing changes dozens.
 key x
 wait_pixels $gear_colour "-eq 0" "the picture should be gone after a key"
+# The forms say where the picture went until the next key.
+key Escape
 for _ in $(seq 30); do
   window_pixels > "$work/after.pnm"
   changed=$(differing_pixels "$work/forms.pnm" "$work/after.pnm")

@@ -16,6 +16,7 @@ session=pinaxel
 
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() {
+  end_process_tree $(tm list-panes -a -F '#{pane_pid}' 2>/dev/null)
   tm kill-session -t "$session" 2>/dev/null
   tm kill-server 2>/dev/null
   rm -rf "$work"
@@ -31,7 +32,7 @@ fail() {
 }
 
 # The menu bar of the forms, as a line of a screen capture.
-menu_bar='^ *File +Run +Plot +Options +About +Help *$'
+menu_bar='^ *File +Edit +Run +Plot +Options +About +Help *$'
 
 screen() { tm capture-pane -p "$@" -t "$session"; }  # -e: with the colours
 keys() { tm send-keys -t "$session" "$@"; }

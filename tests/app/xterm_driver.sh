@@ -26,6 +26,7 @@ window=""
 x_pid=""
 xterm_pid=""
 cleanup() {
+  [ -n "$xterm_pid" ] && end_process_tree $(ps -o pid= --ppid "$xterm_pid" 2>/dev/null)
   [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null && wait "$xterm_pid" 2>/dev/null
   [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null && wait "$x_pid" 2>/dev/null
   rm -rf "$work"

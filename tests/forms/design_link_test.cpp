@@ -18,12 +18,12 @@ using messages = std::vector<std::string>;
 struct design_on_forms : ::testing::Test, testing::program_fixture {
     // Gears 2 and 3 generated at .001, only gear 3 listed, its third line selected.
     void two_generated_gears() {
-        p.increment_options.Cboincre.set_text(".001");
+        p.increment_options.increment_box.set_text(".001");
         calculated_gear(1, "20", "10", "20");
         calculated_gear(2, "14.5", "12", "30");
-        p.main_form.mnugen(1).click.fire();
-        p.main_form.mnugen(2).click.fire();
-        p.main_form.mnuwire(2).click.fire();
+        p.main_form.generate_items(1).click.fire();
+        p.main_form.generate_items(2).click.fire();
+        p.main_form.wire_list_items(2).click.fire();
         g.wire_lists(2).set_list_index(2);
         let_timers_run();
     }
@@ -35,22 +35,22 @@ struct design_on_forms : ::testing::Test, testing::program_fixture {
         return p.file_names.visible();  // the form stays after a failure
     }
     std::array<bool, 3> generated() const {
-        return {g.store.generated(0), g.store.generated(1), g.store.generated(2)};
+        return {p.state.design.generated(0), p.state.design.generated(1),
+                p.state.design.generated(2)};
     }
     std::array<bool, 3> wire_lists() const {
-        return {g.store.wire_list_present(0), g.store.wire_list_present(1),
-                g.store.wire_list_present(2)};
+        return {g.lists.shown(0), g.lists.shown(1), g.lists.shown(2)};
     }
     std::array<bool, 3> wire_menu() const {
-        return {p.main_form.mnuwire(0).enabled(), p.main_form.mnuwire(1).enabled(),
-                p.main_form.mnuwire(2).enabled()};
+        return {p.main_form.wire_list_items(0).enabled(), p.main_form.wire_list_items(1).enabled(),
+                p.main_form.wire_list_items(2).enabled()};
     }
 };
 
 TEST_F(design_on_forms, AnEditedDesignComesBackFromItsFile) {
     two_generated_gears();
     ASSERT_EQ(generated(), (std::array<bool, 3>{false, true, true}));
-    const std::vector<std::string> lines = g.store.wire_lines(2);
+    const std::vector<std::string> lines = p.state.design.wire_list(2).lines;
     ASSERT_GT(lines.size(), 3u);
     EXPECT_FALSE(file_name_form(file_mode::save, "gear.dat"));
     const std::string saved = files.files.at("gear.dat");
@@ -67,18 +67,18 @@ TEST_F(design_on_forms, AnEditedDesignComesBackFromItsFile) {
     EXPECT_EQ(wire_menu(), generated());
     EXPECT_EQ(mirror.generated[1], 2);  // by Generate and by the load
     EXPECT_EQ(wire_lists(), (std::array<bool, 3>{false, false, true}));
-    EXPECT_EQ(g.store.wire_lines(2), lines);
-    EXPECT_EQ(g.store.selected_line(2), 2);
+    EXPECT_EQ(p.state.design.wire_list(2).lines, lines);
+    EXPECT_EQ(p.state.design.wire_list(2).selected, 2);
     EXPECT_TRUE(g.wire_headings(2).visible());
     EXPECT_FALSE(g.wire_headings(1).visible());
     // Saving the loaded design again gives the same bytes.
-    EXPECT_EQ(data_file_text(capture_design(p)), saved);
+    EXPECT_EQ(data_file_text(saved_design(p)), saved);
 }
 
 TEST_F(design_on_forms, AFailedLoadLeavesEverythingAsItWas) {
     two_generated_gears();
     file_name_form(file_mode::save, "gear.dat");
-    const std::string before = data_file_text(capture_design(p));
+    const std::string before = data_file_text(saved_design(p));
     const std::string saved = files.files.at("gear.dat");
     files.files["short.dat"] = saved.substr(0, saved.size() - 40);
     files.files["old.dat"] = "\"px111\"\r\n";
@@ -121,7 +121,7 @@ TEST_F(design_on_forms, AFailedLoadLeavesEverythingAsItWas) {
         io.messages.clear();
         EXPECT_TRUE(file_name_form(file_mode::load, name)) << name;
         EXPECT_EQ(io.messages, messages{message});
-        EXPECT_EQ(data_file_text(capture_design(p)), before) << name;
+        EXPECT_EQ(data_file_text(saved_design(p)), before) << name;
         EXPECT_TRUE(p.file_names.name_text.has_focus()) << name;
     }
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
@@ -154,7 +154,7 @@ TEST_F(design_on_forms, LoadingReplacesSettingsOutOfRangeAndSaysSoOnce) {
     EXPECT_EQ(p.state.vidmode, mode);
     EXPECT_EQ(record(0).plot_colour, 1);
     EXPECT_EQ(record(1).plot_colour, 9);
-    EXPECT_EQ(p.increment_options.Cboincre.text(), ".003");
+    EXPECT_EQ(p.increment_options.increment_box.text(), ".003");
 }
 
 // File, Exit and Load Data ask before a changed design is lost, and only then: a design
@@ -165,12 +165,12 @@ TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     const auto may_exit = [&] { return p.main_form.exit_allowed(); };
 
     p.main_form.setvideo(screen_mode::ega);
-    p.main_form.mnuprom.click.fire();
+    p.main_form.prompt_item.click.fire();
     EXPECT_TRUE(may_exit());
     EXPECT_TRUE(io.questions.empty());
 
     g.expansion_text.set_text("1.02");
-    p.main_form.mnufilexit.click.fire();  // No, the default answer
+    p.main_form.exit_item.click.fire();  // No, the default answer
     EXPECT_EQ(io.questions, asked);
     EXPECT_FALSE(app.quitting());
     EXPECT_EQ(g.expansion_text.text(), "1.02");
@@ -207,7 +207,7 @@ TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     // Yes to the question ends the program.
     g.teeth_text(2).set_text("30");
     io.answers = {true};
-    p.main_form.mnufilexit.click.fire();
+    p.main_form.exit_item.click.fire();
     EXPECT_EQ(io.questions, asked);
     EXPECT_TRUE(app.quitting());
 }
@@ -257,10 +257,10 @@ TEST_F(design_on_forms, LoadingTakesTheSettingsOfTheFile) {
     files.files["settings.dat"] = data_file_text(d);
     EXPECT_FALSE(file_name_form(file_mode::load, "settings.dat"));
     EXPECT_EQ(p.state.vidmode, screen_mode::ega);
-    EXPECT_FALSE(p.main_form.mnuprom.checked());
+    EXPECT_FALSE(p.main_form.prompt_item.checked());
     EXPECT_EQ(record(2).plot_colour, 3);
-    EXPECT_EQ(p.increment_options.Cboincre.text(), ".003");
-    EXPECT_EQ(p.line_options.Chkbcir(2).value(), 1);
+    EXPECT_EQ(p.increment_options.increment_box.text(), ".003");
+    EXPECT_EQ(p.line_options.base_circle_boxes(2).value(), 1);
     EXPECT_EQ(g.overburn_text.text(), ".005");
     EXPECT_EQ(g.expansion_text.text(), "1.5");
     EXPECT_EQ(current_configuration(p), d.settings);

@@ -33,11 +33,11 @@ TEST_F(gear_form, StartUpShowsTheAllowancesAndEnablesGearOnesButton) {
     EXPECT_EQ(g.overburn_text.text(), ".");
     EXPECT_TRUE(g.calculate_buttons(0).enabled());
     for (int k = 0; k < gear_count; ++k) {
-        EXPECT_FALSE(p.main_form.mnuwire(k).enabled()) << k;
+        EXPECT_FALSE(p.main_form.wire_list_items(k).enabled()) << k;
         EXPECT_EQ(g.pressure_angle_boxes(k).list_count(), 4) << k;
         EXPECT_EQ(g.pressure_angle_boxes(k).list(3), "20 Stub");
         EXPECT_FALSE(g.wire_lists(k).visible());
-        EXPECT_EQ(mirror.voided[std::size_t(k)], 2) << "load stores Text1 and Text2 of gear " << k;
+        EXPECT_EQ(mirror.voided[std::size_t(k)], 1) << "every gear starts voided: gear " << k;
     }
     EXPECT_TRUE(p.about.visible());
     EXPECT_EQ(app.active_form(), &p.about);
@@ -61,12 +61,12 @@ TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
     app.run_until_idle();
     calculated_gear(0, "20", "10", "20");
     p.increment_options.load();
-    p.increment_options.Cboincre.set_text(".030");
+    p.increment_options.increment_box.set_text(".030");
     g.commands.generate_one(0);
     g.commands.make_wire_list(0);
     let_timers_run();
     const std::vector<std::string> expected = {
-        "  File  Run  Plot  Options                                   About  Help        ",
+        "  File  Edit  Run  Plot  Options                             About  Help        ",
         "                                                                                ",
         "                   20                                                           ",
         "     Press. Ang.   14.5                14.5                14.5                 ",
@@ -105,7 +105,7 @@ TEST_F(gear_form, EachFieldStoresTheNumberItsWholeTextReads) {
     EXPECT_EQ(record(1).diametral_pitch, 12);
     EXPECT_EQ(record(1).tooth_count, 20.5);
     EXPECT_EQ(record(1).fillet_radius, 0);
-    EXPECT_EQ(p.state.gears.cavity_expansion, 1.02);
+    EXPECT_EQ(p.state.design.gears().cavity_expansion, 1.02);
     // A number beyond the double range is reported; the program goes on.
     g.pitch_diameter_text(1).set_text("2");
     g.pitch_diameter_text(1).set_text("1E999");
@@ -352,15 +352,16 @@ TEST_F(gear_form, EveryFieldVoidsItsOwnGearAndNoOther) {
 
     for (const auto& [name, edit] : edits) {
         for (int k = 0; k < gear_count; ++k) {
-            for (int j = 0; j < gear_count; ++j) g.store.set_generated(j);
+            for (int j = 0; j < gear_count; ++j) p.state.design.set_generated(j);
             const auto voided_before = mirror.voided;
             edit(k);
             app.run_until_idle();
             for (int j = 0; j < gear_count; ++j) {
                 const bool own = j == k;
-                EXPECT_EQ(g.store.generated(j), !own)
+                EXPECT_EQ(p.state.design.generated(j), !own)
                     << name << " of gear " << k + 1 << ", gear " << j + 1;
-                EXPECT_EQ(p.main_form.mnuwire(j).enabled(), !own) << name << " of gear " << k + 1;
+                EXPECT_EQ(p.main_form.wire_list_items(j).enabled(), !own)
+                    << name << " of gear " << k + 1;
                 EXPECT_EQ(mirror.voided[std::size_t(j)] > voided_before[std::size_t(j)], own)
                     << name << " of gear " << k + 1 << " tells the plot dialogs of gear " << j + 1;
             }

@@ -10,10 +10,12 @@
 
 #include "forms/design_link.h"
 #include "forms/program.h"
+#include "support/every_mode_available.h"
 #include "support/scripted_interaction.h"
 #include "platform/memory_files.h"
 #include "toolkit/memory_back_end.h"
-#include "wirelist/generated_state.h"
+#include "design/design_events.h"
+#include "design/wire_line.h"
 
 namespace pinaxel::forms::testing {
 
@@ -36,7 +38,7 @@ public:
     }
 };
 
-struct counting_mirror : generated_state_mirror {
+struct counting_mirror : design::design_observer {
     std::array<int, gear_count> generated{};
     std::array<int, gear_count> voided{};
     void gear_generated(int k) override { ++generated.at(std::size_t(k)); }
@@ -46,7 +48,7 @@ struct counting_mirror : generated_state_mirror {
 // Generation rows .001 apart: coarse, so that a generation in a test takes milliseconds.
 inline void coarse_increment(program& p) {
     p.increment_options.load();
-    p.increment_options.Cboincre.set_text(".001");
+    p.increment_options.increment_box.set_text(".001");
 }
 
 struct program_fixture {
@@ -61,7 +63,7 @@ struct program_fixture {
 
     program_fixture() {
         screen.shown = &p;
-        g.store.add_mirror(mirror);
+        p.state.design.add_observer(mirror);
         bind_design_files(p, files);
         p.start_up();
         app.run_until_idle();
@@ -81,7 +83,9 @@ struct program_fixture {
         screen.advance(std::chrono::milliseconds(150));
         app.run_until_idle();
     }
-    const gear_record& record(int k) const { return p.state.gears.records.at(std::size_t(k)); }
+    const gear_record& record(int k) const {
+        return p.state.design.gears().records.at(std::size_t(k));
+    }
 };
 
 }  // namespace pinaxel::forms::testing

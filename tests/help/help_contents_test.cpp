@@ -11,6 +11,7 @@
 #include "forms/gearmdi.h"
 #include "help/help_engine.h"
 #include "help_fixture.h"
+#include "support/every_mode_available.h"
 #include "platform/text_file.h"
 #include "toolkit/memory_back_end.h"
 
@@ -100,7 +101,7 @@ TEST(ShippedHelp, EveryMenuCommandHasATopic) {
             ++commands;
         }
     }
-    EXPECT_EQ(commands, 19);
+    EXPECT_EQ(commands, 21);
 }
 
 // The Help command run in a directory of its own (the current directory is put back after).
@@ -124,7 +125,7 @@ TEST_F(HelpCommand, OpensContentsFromTheCurrentDirectoryAndEscClosesIt) {
             caption_colour = app.appearance().button_caption_colour;
         })
         .key(toolkit::key::escape);
-    help.ShowHelpContents();
+    help.show_contents();
     EXPECT_EQ(caption, "Help: Contents");
     EXPECT_EQ(caption_colour, 7);
     EXPECT_FALSE(help.window().visible());
@@ -136,7 +137,7 @@ TEST_F(HelpCommand, OpensContentsFromTheCurrentDirectoryAndEscClosesIt) {
 TEST_F(HelpCommand, WithoutAHelpFileReportsItAndShowsNoWindow) {
     std::string shown;
     screen.then([&] { shown = screen_text(screen); }).key(toolkit::key::enter);
-    help.ShowHelpContents();
+    help.show_contents();
     EXPECT_TRUE(shows_text(shown, "Help file " + dir.path.string() + "/help.pxh not found."));
     EXPECT_FALSE(help.window().visible());
     EXPECT_FALSE(help.registered());

@@ -67,7 +67,8 @@ TEST_P(CamPaths, WithinToleranceAndRoundingOnAController) {
             for (const char* resolution :
                  {".00005", ".0001", ".0002", ".0005", ".001", ".005", ".02"})
                 for (const char* tolerance : {".001", ".0001", ".00001"}) {
-                    const double r = *read_resolution(resolution), t = *read_resolution(tolerance);
+                    const double r = *read_positive_setting(resolution),
+                                 t = *read_positive_setting(tolerance);
                     if (!resolution_follows_teeth(r, g.record)) continue;
                     std::string name = at("p");
                     name += std::to_string(file++);

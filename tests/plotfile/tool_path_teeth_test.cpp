@@ -75,8 +75,8 @@ TEST(ToolPathTeeth, ParallelTeethWriteTheBytesOfOneWriter) {
                                     textplot_fitted(choices, g.resolution, *fit, g.gear->record,
                                                     g.gear->form, after, put);
                                 } else {
-                                    textplot(choices, g.resolution, g.gear->record, g.gear->form,
-                                             after, put);
+                                    format_tool_path(choices, g.resolution, g.gear->record,
+                                                     g.gear->form, after, put);
                                 }
                                 ASSERT_EQ(text, expected)
                                     << g.name << (fit ? " fitted" : "") << " plot " << int(plot)

@@ -19,6 +19,11 @@ using toolkit::mouse_button;
 terminal_input typed(char c) { return key_event::of_char(std::uint8_t(c)); }
 terminal_input alt(char c) { return key_event::alt_char(std::uint8_t(c)); }
 terminal_input pressed(key k) { return key_event::of(k); }
+terminal_input ctrl(char c) {
+    key_event e = key_event::of_char(std::uint8_t(c));
+    e.ctrl = true;
+    return e;
+}
 terminal_input mouse(int row, int column, terminal_mouse::kind action) {
     return terminal_mouse{row, column, mouse_button::left, action};
 }
@@ -86,10 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "f",
                       "\x1b", "\x1b\x1b"},
                      {alt('f'), pressed(key::escape), pressed(key::escape), pressed(key::escape)}},
-        decoder_case{
-            "ControlKeys",
-            {"\t\r\n\x7f\x03"},
-            {pressed(key::tab), pressed(key::enter), pressed(key::enter), pressed(key::backspace)}},
+        // The control characters of the letters are Ctrl+letter (Ctrl+Z, Ctrl+Y undo, redo);
+        // the other C0 and C1 characters type nothing.
+        decoder_case{"ControlKeys",
+                     {"\t\r\n\x7f\x03\x1a\x19\x1c\xc2\x85"},
+                     {pressed(key::tab), pressed(key::enter), pressed(key::enter),
+                      pressed(key::backspace), ctrl('c'), ctrl('z'), ctrl('y')}},
         // A press and its release in one read are two events: a click.
         decoder_case{
             "QuickClick",

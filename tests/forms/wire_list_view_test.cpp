@@ -1,7 +1,7 @@
 // The wire list store on the gear data form: a list filled from the wire table, its
 // headings, and unloading with and without a list.
 
-#include "wirelist/wire_list_store.h"
+#include "forms/wire_list_view.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +26,18 @@ struct store : ::testing::Test, program_fixture {
 
 TEST_F(store, ListShowsColumnsOneToNOfTheTable) {
     p.about.hide();
-    g.store.loadwire(2, table_of(5));
-    EXPECT_EQ(g.store.wire_lines(2),
+    p.state.design.set_wire_list(2, wire_list_lines(table_of(5)));
+    EXPECT_EQ(p.state.design.wire_list(2).lines,
               (std::vector<std::string>{".1000  1.0100", ".2000  1.0200", ".3000  1.0300",
                                         ".4000  1.0400", ".5000  1.0500"}));
-    EXPECT_TRUE(g.store.wire_list_present(2));
+    EXPECT_TRUE(g.lists.shown(2));
     EXPECT_TRUE(g.wire_headings(2).visible());
     EXPECT_TRUE(g.wire_subheadings(2).visible());
     EXPECT_TRUE(g.wire_lists(2).has_focus());
-    EXPECT_EQ(g.store.selected_line(2), -1);
+    EXPECT_EQ(p.state.design.wire_list(2).selected, -1);
     // A single wire recorded: a list that is present but empty, with its headings.
-    g.store.loadwire(0, table_of(0));
-    EXPECT_TRUE(g.store.wire_list_present(0));
+    p.state.design.set_wire_list(0, wire_list_lines(table_of(0)));
+    EXPECT_TRUE(g.lists.shown(0));
     EXPECT_TRUE(g.wire_headings(0).visible());
     EXPECT_EQ(g.wire_lists(0).list_count(), 0);
     // The headings and the list as the screen shows them, Gear 3's over the overburn box.
@@ -48,24 +48,24 @@ TEST_F(store, ListShowsColumnsOneToNOfTheTable) {
 }
 
 TEST_F(store, UnloadingWithoutAListShowsNoMeter) {
-    g.store.set_generated(1);
-    EXPECT_TRUE(p.main_form.mnuwire(1).enabled());
+    p.state.design.set_generated(1);
+    EXPECT_TRUE(p.main_form.wire_list_items(1).enabled());
     EXPECT_EQ(mirror.generated[1], 1);
     const int voided = mirror.voided[1];
-    g.store.unloadwire(1);
+    p.state.design.void_gear(1);
     EXPECT_TRUE(screen.meter_lines.empty());
-    EXPECT_FALSE(g.store.generated(1));
-    EXPECT_FALSE(p.main_form.mnuwire(1).enabled());
+    EXPECT_FALSE(p.state.design.generated(1));
+    EXPECT_FALSE(p.main_form.wire_list_items(1).enabled());
     EXPECT_EQ(mirror.voided[1], voided + 1);
 }
 
 TEST_F(store, UnloadingAListShowsTheMeterAndEmptiesIt) {
-    g.store.set_generated(0);
-    g.store.loadwire(0, table_of(3));
-    g.store.unloadwire(0);
+    p.state.design.set_generated(0);
+    p.state.design.set_wire_list(0, wire_list_lines(table_of(3)));
+    p.state.design.void_gear(0);
     EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Unloading Wire List 1"});
     EXPECT_EQ(screen.last_bar, std::string(30, '\0')) << "a cleared bar";
-    EXPECT_FALSE(g.store.wire_list_present(0));
+    EXPECT_FALSE(g.lists.shown(0));
     EXPECT_EQ(g.wire_lists(0).list_count(), 0);
     EXPECT_FALSE(p.meter.visible());
     EXPECT_EQ(app.active_form(), &g) << "the meter gives the keys back";

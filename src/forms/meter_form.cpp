@@ -1,6 +1,6 @@
-#include "wirelist/meter_form.h"
+#include "forms/meter_form.h"
 
-namespace pinaxel::wirelist {
+namespace pinaxel::forms {
 
 meter_form::meter_form(toolkit::application& app)
     : form(app, {.name = "Meter", .at = {11, 22, 4, 36}}) {}
@@ -34,4 +34,4 @@ std::string meter_caption(std::string_view text, int k) {
     return std::string(text) + std::to_string(k + 1);
 }
 
-}  // namespace pinaxel::wirelist
+}  // namespace pinaxel::forms

@@ -17,7 +17,7 @@
 #include "geometry/gear_record.h"
 #include "toolkit/toolkit.h"
 
-namespace pinaxel::wirelist {
+namespace pinaxel::forms {
 
 struct cover_controls {
     toolkit::command_button& covering_button;  // hidden, in the place of the calculate button
@@ -49,4 +49,4 @@ private:
     toolkit::control* focus_before_ = nullptr;
 };
 
-}  // namespace pinaxel::wirelist
+}  // namespace pinaxel::forms

@@ -1,6 +1,6 @@
-#include "wirelist/column_covers.h"
+#include "forms/column_covers.h"
 
-namespace pinaxel::wirelist {
+namespace pinaxel::forms {
 
 column_covers::column_covers(std::array<cover_controls, gear_count> columns) : columns_(columns) {}
 
@@ -47,4 +47,4 @@ bool column_covers::covered() const {
     return false;
 }
 
-}  // namespace pinaxel::wirelist
+}  // namespace pinaxel::forms

@@ -13,7 +13,7 @@
 #include "generation/progress_bar.h"
 #include "toolkit/toolkit.h"
 
-namespace pinaxel::wirelist {
+namespace pinaxel::forms {
 
 class meter_form : public toolkit::form {
 public:
@@ -42,4 +42,4 @@ private:
 // digits. meter_caption("        Loading Wire List ", 0) == "        Loading Wire List 1".
 std::string meter_caption(std::string_view text, int k);
 
-}  // namespace pinaxel::wirelist
+}  // namespace pinaxel::forms
