@@ -39,8 +39,10 @@ void format_tool_path(const path_choices& choices, double resolution, const gear
                       const tooth_form& form, move_kind& prevmove, const text_piece_writer& out,
                       length_unit unit = length_unit::inch);
 
-// The same path with its flanks fitted within a tolerance (in `unit`); what the fit
-// reached, in `unit`. The knots are those of fitted_flank (cam_outline.h).
+// The same path with its flanks fitted within a tolerance (in `unit`), each piece fitted
+// for the grid (tool_path_text.h); the flank pieces written and their largest distance
+// from the rows as written, in `unit`, at most the tolerance plus 0.71 resolution. The
+// knots are those of fitted_flank (cam_outline.h).
 outline_report textplot_fitted(const path_choices& choices, double resolution,
                                const outline_fit& fit, const gear_record& gear,
                                const tooth_form& form, move_kind& prevmove,
