@@ -25,6 +25,13 @@ const needs_one_of idle_rules[] = {
     {"--reference-lines", {"--png"}},
     {"--native-pixels", {"--png"}},
     {"--units", {"--dxf", "--svg", "--tool-path"}},
+    // The choices of an offset program.
+    {"--keep", {"--offset", "--passes"}},
+    {"--lead-in", {"--offset", "--passes"}},
+    {"--start", {"--offset", "--passes"}},
+    {"--overlap", {"--offset", "--passes"}},
+    {"--tab", {"--offset", "--passes"}},
+    {"--compensation", {"--offset", "--passes"}},
 };
 
 // The options that name a file to write.

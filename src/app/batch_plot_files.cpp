@@ -22,13 +22,6 @@ void choose_by_word(CLI::Option* option, const std::map<std::string, T>& choices
         ->type_name(words);
 }
 
-template <class T>
-CLI::Option* choose_by_word_option(CLI::Option* option, const std::map<std::string, T>& choices,
-                                   const char* words) {
-    choose_by_word(option, choices, words);
-    return option;
-}
-
 // A number above 0, read as the dialog reads its boxes; one too large for a double (1e400)
 // is refused with the reader's own message instead of escaping the command line.
 const CLI::Validator positive_number(
@@ -44,7 +37,8 @@ const CLI::Validator positive_number(
 
 
 // The options of a program at an offset from the outline (wire_choices.h). Each of them
-// but --offset and --passes does nothing without one of those two, and is refused so.
+// but --offset and --passes does nothing without one of those two, and is refused so
+// (batch_option_rules.cpp).
 void add_wire_options(CLI::App& app, wire_choices& w) {
     choose_by_word(app.add_option("--keep", w.keep,
                                   "what an offset program keeps: the gear (the tool runs outside\n"
@@ -67,39 +61,28 @@ void add_wire_options(CLI::App& app, wire_choices& w) {
             ->needs(app.get_option("--tool-path"));
     app.add_flag("--alternate", w.alternate, "run every other pass the other way round")
         ->needs(passes);
-    std::vector<CLI::Option*> need_offset;
-    need_offset.push_back(app.get_option("--keep"));
-    need_offset.push_back(app.add_option("--lead-in", w.lead_in,
-                                         "start L from the contour on the tool's side, on the\n"
-                                         "normal through a land middle (default: ten times the\n"
-                                         "largest offset), inches"));
-    need_offset.push_back(choose_by_word_option(
+    app.add_option("--lead-in", w.lead_in,
+                   "start L from the contour on the tool's side, on the\n"
+                   "normal through a land middle (default: ten times the\n"
+                   "largest offset), inches");
+    choose_by_word(
         app.add_option("--start", w.start,
                        "the land the program starts beside (default: the tip for a gear, the\n"
                        "root for an opening)"),
         std::map<std::string, start_land>{{"tip", start_land::tip}, {"root", start_land::root}},
-        "tip|root"));
-    need_offset.push_back(app.add_option("--overlap", w.overlap,
-                                         "run this far past the start before leaving, inches"));
-    need_offset.push_back(app.add_option(
-        "--tab", w.tab,
-        "stop every pass this far short of its end, leaving a web that holds the slug;\n"
-        "after the last pass an optional stop (M00), then the cut through it, inches"));
-    need_offset.push_back(choose_by_word_option(
+        "tip|root");
+    app.add_option("--overlap", w.overlap, "run this far past the start before leaving, inches");
+    app.add_option("--tab", w.tab,
+                   "stop every pass this far short of its end, leaving a web that holds the slug;\n"
+                   "after the last pass an optional stop (M00), then the cut through it, inches");
+    choose_by_word(
         app.add_option("--compensation", w.compensate,
                        "computed: the offset path under G40; controller: the outline with\n"
                        "G41/G42 and D1, D2, ... per pass, offset by the controller's tool table")
             ->default_str("computed"),
         std::map<std::string, compensation>{{"computed", compensation::computed},
                                             {"controller", compensation::controller}},
-        "computed|controller"));
-    // The final callback, as the parse-complete one is the design file's.
-    app.final_callback([need_offset, offset, passes] {
-        if (offset->count() > 0 || passes->count() > 0) return;
-        for (const CLI::Option* o : need_offset)
-            if (o->count() > 0)
-                throw CLI::ValidationError(o->get_name(), "needs --offset or --passes");
-    });
+        "computed|controller");
 }
 
 }  // namespace

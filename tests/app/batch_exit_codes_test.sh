@@ -91,7 +91,7 @@ check refused "--dxf-version requires --dxf" -n 20 -p 10 -c --svg t.svg --dxf-ve
 check refused "--module excludes --diametral-pitch" -n 20 -p 10 --module 2.54 -c
 # The options of an offset program: refused without an offset, or where they cannot make
 # one (a message, exit 1 and no file).
-check refused "--tab: needs --offset or --passes" -n 20 -p 10 -c --tool-path p.ngc --tab .05
+check refused "--tab requires --offset or --passes" -n 20 -p 10 -c --tool-path p.ngc --tab .05
 check refused "--alternate requires --passes" -n 20 -p 10 -c --tool-path p.ngc --offset .0065 --alternate
 check refused "--passes excludes --offset" -n 20 -p 10 -c --tool-path p.ngc --offset .0065 --passes .0065
 check refused "--offset requires --tool-path" -n 20 -p 10 -c --offset .0065
