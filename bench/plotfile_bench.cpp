@@ -72,7 +72,8 @@ void make_svg(const text_piece_writer& out) {
 
 void make_path(const text_piece_writer& out) {
     move_kind prevmove = move_kind::none;
-    textplot(whole_path, .0001, largest_gear().records[0], largest_gear().forms[0], prevmove, out);
+    format_tool_path(whole_path, .0001, largest_gear().records[0], largest_gear().forms[0],
+                     prevmove, out);
 }
 
 // The same gear for CAM: flanks within .00005 as tangent arcs, the whole gear one closed

@@ -27,7 +27,7 @@ void whole_gear_plot(benchmark::State& state) {
     graphics::memory_display display;
     for (auto _ : state) {
         screen_plot plot{display, io, set, choices, screen_mode::vga};
-        plotscreen2(plot);
+        run_screen_plot(plot);
         benchmark::DoNotOptimize(display.shown().back().pixels().data());
         state.PauseTiming();
         display = graphics::memory_display{};

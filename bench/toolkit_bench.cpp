@@ -22,12 +22,12 @@ using namespace pinaxel::toolkit;
 class bench_main : public main_window {
 public:
     explicit bench_main(application& app) : main_window(app, {.name = "main", .caption = " "}) {}
-    menu_item mnufile{menu, {.name = "mnufile", .caption = "&File"}};
-    menu_item mnuexit{mnufile, {.name = "mnuexit", .caption = "E&xit"}};
-    menu_item mnurun{menu, {.name = "mnurun", .caption = "&Run"}};
-    menu_item mnuplot{menu, {.name = "mnuplot", .caption = "&Plot"}};
-    menu_item mnuoptions{menu, {.name = "mnuoptions", .caption = "&Options"}};
-    menu_item mnuhelp{menu, {.name = "mnuhelp", .caption = "&Help"}};
+    menu_item file_menu{menu, {.name = "mnufile", .caption = "&File"}};
+    menu_item mnuexit{file_menu, {.name = "mnuexit", .caption = "E&xit"}};
+    menu_item run_menu{menu, {.name = "mnurun", .caption = "&Run"}};
+    menu_item plot_menu{menu, {.name = "mnuplot", .caption = "&Plot"}};
+    menu_item options_menu{menu, {.name = "mnuoptions", .caption = "&Options"}};
+    menu_item help_item{menu, {.name = "mnuhelp", .caption = "&Help"}};
 };
 
 // Three columns of gear fields, as the working form has them.

@@ -99,7 +99,7 @@ void plot_on_screen(const data_file& d, bool whole) {
         graphics::memory_display display;
         plot_messages io;
         screen_plot plot{display, io, set, choices, graphics::screen_mode::vga};
-        plotscreen2(plot);
+        run_screen_plot(plot);
     }
 }
 
@@ -144,7 +144,7 @@ void write_plot_files(const data_file& d, bool whole) {
         path.textformat = plot_format::g01;
         move_kind prevmove = move_kind::none;
         write_plot_file([&](const text_piece_writer& out) {
-            textplot(path, 0.00005, r, form, prevmove, out);
+            format_tool_path(path, 0.00005, r, form, prevmove, out);
         });
     }
 }

@@ -47,11 +47,11 @@ void window_session(const std::string& path) {
     // Every message box is answered by Enter; a box that takes a key meant for the pane
     // only shifts the script, and a script that runs out ends the session.
     for (int k = 0; k < 8; ++k) screen.key(key::enter);
-    if (!help.HelpRegister(path)) return;
+    if (!help.register_file(path)) return;
     help.window().show();
     const auto topics = help.state().topic_index;
     for (std::size_t t = 0; t < topics.size() && t < 4; ++t) {
-        help.HelpShowTopic(topics[t].name);
+        help.show_topic(topics[t].name);
         screen.key(key::tab).key(key::enter).key(key::enter).key(key::back_tab).key(key::enter);
         screen.key(key::tab).key(key::tab);
         screen.input(toolkit::key_event{key::end, 0, false, true, false});

@@ -5,7 +5,7 @@ packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libncurses-dev libcli11-dev nlohmann-json3-dev tmux
           clang clang-format libclang-rt-14-dev help2man dpkg-dev file
           xvfb xterm x11-apps netpbm python3 console-setup-linux
-          libpng-dev python3-ezdxf linuxcnc-uspace librsvg2-bin
+          libpng-dev python3-ezdxf linuxcnc-uspace librsvg2-bin libxml2-utils
           libsixel-dev xdotool fonts-dejavu-core librecad openscad)
 missing=()
 for p in "${packages[@]}"; do

@@ -12,6 +12,7 @@
 
 #include "app/batch_design_file.h"
 #include "app/batch_help_format.h"
+#include "app/batch_option_rules.h"
 #include "app/batch_run.h"
 #include "geometry/field_reading.h"
 #include "graphics/screen_mode.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
 
     pinaxel::add_inspection_options(app, q.inspection);
     pinaxel::add_design_file_options(app, q);
+    pinaxel::refuse_idle_options(app);
 
     CLI11_PARSE(app, argc, argv);
     if (const std::string clash = q.inspection.clash(); !clash.empty())

@@ -72,7 +72,7 @@ bool draw_screen_plot(const batch_png_request& q, const gear_set& drawn, int g,
         choices.wire_line[g] = wire_lines[std::size_t(n - 1)];
     }
     screen_plot plot{display, io, drawn, choices, q.video_mode};
-    plotscreen2(plot);
+    run_screen_plot(plot);
     return true;
 }
 

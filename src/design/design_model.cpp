@@ -57,8 +57,14 @@ design_model::step::step(design_model& m, step_kind kind) : m_(m) { m_.begin_ste
 
 design_model::step::~step() { m_.end_step(); }
 
-design_model::snapshot design_model::current(step_kind kind) const {
-    snapshot s{state_, kept_forms_, revision_, kind};
+design_model::snapshot design_model::current(step_kind kind) {
+    // The lines are shared, not copied: they are out of the state while it is copied.
+    std::array<std::vector<std::string>, gear_count> lines;
+    for (int k = 0; k < gear_count; ++k)
+        lines[std::size_t(k)].swap(state_.wire_lists[std::size_t(k)].lines);
+    snapshot s{state_, kept_forms_, kept_lines_, revision_, kind};
+    for (int k = 0; k < gear_count; ++k)
+        lines[std::size_t(k)].swap(state_.wire_lists[std::size_t(k)].lines);
     s.state.records = gears_.records;
     s.state.cavity_expansion = gears_.cavity_expansion;
     s.state.electrode_overburn = gears_.electrode_overburn;
@@ -103,19 +109,20 @@ void design_model::mark_saved() {
     last_revision_continues_ = false;
 }
 
-void design_model::marks_may_change(const design_state& before) {
-    for (int k = 0; k < gear_count; ++k) {
-        if (from_older_gear_1(before, k) != from_older_gear_1(state_, k) ||
-            from_older_calculation(before, k) != from_older_calculation(state_, k)) {
-            tell([](design_observer& o) { o.marks_changed(); });
-            return;
-        }
-    }
+design_model::marks design_model::marks_of(const design_state& d) {
+    marks m{};
+    for (int k = 0; k < gear_count; ++k)
+        m[std::size_t(k)] = {from_older_gear_1(d, k), from_older_calculation(d, k)};
+    return m;
+}
+
+void design_model::marks_may_change(const marks& before) {
+    if (marks_of(state_) != before) tell([](design_observer& o) { o.marks_changed(); });
 }
 
 void design_model::write_field(int k, gear_field field, std::string text) {
     step s(*this);
-    const design_state before = state_;
+    const marks before = marks_of(state_);
     text_of(state_, k, field) = std::move(text);
     touched();
     tell([&](design_observer& o) { o.field_written(k, field); });
@@ -143,6 +150,7 @@ void design_model::remove_wire_list(int k, list_removal why) {
     if (wire_listed(k)) {
         state_.wire_listed[std::size_t(k)] = false;
         state_.wire_lists[std::size_t(k)] = {};
+        kept_lines_[std::size_t(k)].reset();
         touched();
     }
     tell([&](design_observer& o) { o.wire_list_removed(k, why); });
@@ -181,6 +189,7 @@ void design_model::set_generated(int k) {
 void design_model::set_wire_list(int k, std::vector<std::string> lines) {
     step s(*this);
     state_.wire_listed[std::size_t(k)] = true;
+    kept_lines_[std::size_t(k)] = std::make_shared<const std::vector<std::string>>(lines);
     state_.wire_lists[std::size_t(k)] = {std::move(lines), -1};
     touched();
     tell([&](design_observer& o) { o.wire_list_filled(k); });
@@ -199,7 +208,7 @@ void design_model::set_record(int k, const gear_record& r) {
     next.plot_colour = record(k).plot_colour;
     if (next == record(k)) return;
     step s(*this);
-    const design_state before = state_;
+    const marks before = marks_of(state_);
     gears_.records.at(std::size_t(k)) = next;
     touched();
     marks_may_change(before);
@@ -208,7 +217,7 @@ void design_model::set_record(int k, const gear_record& r) {
 void design_model::set_mold_source(mold_source source) {
     if (source == state_.mold) return;
     step s(*this);
-    const design_state before = state_;
+    const marks before = marks_of(state_);
     state_.mold = std::move(source);
     touched();
     marks_may_change(before);
@@ -217,7 +226,7 @@ void design_model::set_mold_source(mold_source source) {
 void design_model::set_calculation_source(int k, calculation_source source) {
     if (source == state_.calculated.at(std::size_t(k))) return;
     step s(*this);
-    const design_state before = state_;
+    const marks before = marks_of(state_);
     state_.calculated.at(std::size_t(k)) = std::move(source);
     touched();
     marks_may_change(before);
@@ -225,11 +234,13 @@ void design_model::set_calculation_source(int k, calculation_source source) {
 
 void design_model::replace(const design_state& d, std::array<tooth_form, gear_count> forms) {
     step s(*this);
-    snapshot next{d, {}, 0, {}};
+    snapshot next{d, {}, {}, 0, {}};
     for (int k = 0; k < gear_count; ++k) {
-        if (d.generated[std::size_t(k)])
-            next.forms[std::size_t(k)] =
-                std::make_shared<const tooth_form>(std::move(forms[std::size_t(k)]));
+        const std::size_t g = std::size_t(k);
+        if (d.generated[g]) next.forms[g] = std::make_shared<const tooth_form>(std::move(forms[g]));
+        if (d.wire_listed[g])
+            next.lines[g] = std::make_shared<const std::vector<std::string>>(
+                std::move(next.state.wire_lists[g].lines));
     }
     restore(next, false);
     touched();
@@ -245,14 +256,14 @@ void design_model::apply_settings(double cavity_expansion, double electrode_over
             stored = value;  // no text shows it: the box keeps its own
         }
     };
-    const design_state before = state_;
+    const std::string expansion_before = state_.expansion_text;
+    const std::string overburn_before = state_.overburn_text;
     show(cavity_expansion, state_.expansion_text, gears_.cavity_expansion);
     show(electrode_overburn, state_.overburn_text, gears_.electrode_overburn);
     state_.cavity_expansion = gears_.cavity_expansion;
     state_.electrode_overburn = gears_.electrode_overburn;
     for (int k = 0; k < gear_count; ++k) set_plot_colour(k, plot_colours[std::size_t(k)]);
-    if (before.expansion_text != state_.expansion_text ||
-        before.overburn_text != state_.overburn_text)
+    if (expansion_before != state_.expansion_text || overburn_before != state_.overburn_text)
         tell([](design_observer& o) { o.allowances_written(); });
 }
 
@@ -284,6 +295,11 @@ void design_model::restore(const snapshot& s, bool keep_colours) {
     const design_state before = state_;
     const auto forms_before = kept_forms_;
     design_state next = s.state;
+    for (int k = 0; k < gear_count; ++k) {
+        const std::size_t g = std::size_t(k);
+        next.wire_lists[g].lines = s.lines[g] ? *s.lines[g] : std::vector<std::string>{};
+    }
+    kept_lines_ = s.lines;
     for (int k = 0; k < gear_count; ++k) {  // the plot colours are settings
         if (keep_colours)
             next.records[std::size_t(k)].plot_colour = gears_.records[std::size_t(k)].plot_colour;
@@ -334,7 +350,7 @@ void design_model::restore(const snapshot& s, bool keep_colours) {
         else if (before.wire_lists[g].selected != next.wire_lists[g].selected)
             tell([&](design_observer& o) { o.wire_line_selected(k); });
     }
-    marks_may_change(before);
+    marks_may_change(marks_of(before));
 }
 
 bool design_model::undo() {

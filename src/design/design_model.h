@@ -131,21 +131,28 @@ public:
     bool changed() const { return revision_ != saved_revision_; }
 
 private:
+    using shared_lines = std::shared_ptr<const std::vector<std::string>>;
+    // A state kept for undo: its tooth forms and wire lines shared with the other states
+    // that hold the same (the state's own lines are left empty).
     struct snapshot {
         design_state state;
         std::array<std::shared_ptr<const tooth_form>, gear_count> forms;
+        std::array<shared_lines, gear_count> lines;
         std::uint64_t revision = 0;
         step_kind kind;
     };
+    // Whether each gear is "from older Gear 1" and "from an older calculation".
+    using marks = std::array<std::array<bool, 2>, gear_count>;
+    static marks marks_of(const design_state& d);
 
-    snapshot current(step_kind kind) const;
+    snapshot current(step_kind kind);
     // keep_colours: the plot colours (settings) stay as they are.
     void restore(const snapshot& s, bool keep_colours = true);
     void touched();
     void begin_step(step_kind kind);
     void end_step();
     void keep_form(int k);
-    void marks_may_change(const design_state& before);
+    void marks_may_change(const marks& before);
     template <class F>
     void tell(F f) {
         for (design_observer* o : observers_) f(*o);
@@ -156,6 +163,8 @@ private:
     // The table each gear had when it last became generated (or was loaded): shared with
     // the snapshots, so that undo brings a generated gear back without generating again.
     std::array<std::shared_ptr<const tooth_form>, gear_count> kept_forms_;
+    // The wire lines of each listed gear, shared with the snapshots.
+    std::array<shared_lines, gear_count> kept_lines_;
     // The live table is the kept one (a generation writes into it in place).
     std::array<bool, gear_count> live_form_kept_{true, true, true};
     std::vector<design_observer*> observers_;

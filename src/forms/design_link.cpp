@@ -17,7 +17,8 @@ using box_array = toolkit::control_array<toolkit::check_box>;
 
 // The line-option boxes of one kind, in the order of the configuration block.
 std::array<const box_array*, line_option_count> line_boxes(const line_options_form& f) {
-    return {&f.Chktcl, &f.Chkscl, &f.Chkpcir, &f.Chkodcir, &f.Chkrdcir, &f.Chkbcir};
+    return {&f.tooth_centre_boxes,   &f.space_centre_boxes, &f.pitch_circle_boxes,
+            &f.outside_circle_boxes, &f.root_circle_boxes,  &f.base_circle_boxes};
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ std::array<const box_array*, line_option_count> line_boxes(const line_options_fo
 configuration current_configuration(const program& p) {
     configuration c = p.main_form.current_configuration();
     c.increment = p.increment_options.increment_text();
-    c.output_resolution = p.file_plot.increment_text.text();
+    c.output_resolution = p.file_plot.resolution_text.text();
     const auto boxes = line_boxes(p.line_options);
     for (int kind = 0; kind < line_option_count; ++kind) {
         for (int k = 0; k < gear_count; ++k)
@@ -37,7 +38,7 @@ configuration current_configuration(const program& p) {
 void apply_configuration(program& p, const configuration& c) {
     p.main_form.apply_configuration(c);
     p.increment_options.set_increment_text(c.increment);
-    p.file_plot.increment_text.set_text(c.output_resolution);
+    p.file_plot.resolution_text.set_text(c.output_resolution);
     const auto boxes = line_boxes(p.line_options);
     for (int kind = 0; kind < line_option_count; ++kind) {
         for (int k = 0; k < gear_count; ++k) (*boxes[kind])(k).set_value(c.line_options[kind][k]);
@@ -100,7 +101,7 @@ void bind_design_files(program& p, file_system& files) {
         if (!replaced.empty()) p.io.message(replaced);
     };
     p.main_form.exit_allowed = [&p] { return may_discard_design(p, exit_question); };
-    p.main_form.mnusavcfg.click = [&p, &files] {
+    p.main_form.save_configuration_item.click = [&p, &files] {
         try {
             savecfg(files, current_configuration(p));
             p.gear_data.status.show(std::string("Saved ") + configuration_file_name);

@@ -37,7 +37,7 @@ const std::array<gear_data_form::text_field, 7> gear_data_form::text_fields{
      {&gear_data_form::nctt_text, gear_field::nctt}}};
 
 gear_data_form::gear_data_form(toolkit::application& app, application_state& state,
-                               toolkit::control_array<toolkit::menu_item>& mnuwire,
+                               toolkit::control_array<toolkit::menu_item>& wire_list_items,
                                meter_form& meter, interaction& io,
                                std::function<std::string()> increment_text)
     : form(app, {.name = "Gear2",
@@ -51,7 +51,7 @@ gear_data_form::gear_data_form(toolkit::application& app, application_state& sta
       })),
       lists(state.design, meter, per_gear<wire_list_controls>([&](int k) {
                 return wire_list_controls{wire_lists(k), wire_headings(k), wire_subheadings(k),
-                                          mnuwire(k)};
+                                          wire_list_items(k)};
             })),
       commands(app, *this, state.design, covers, meter, io, std::move(increment_text)),
       state_(state),

@@ -33,10 +33,10 @@ namespace pinaxel::forms {
 
 class gear_data_form : public toolkit::form, public design::design_observer {
 public:
-    // `mnuwire`: the Wire List items of the main window's Run menu. `increment_text`: the
+    // `wire_list_items`: the Wire List items of the main window's Run menu. `increment_text`: the
     // generation increment setting, read when a gear is generated.
     gear_data_form(toolkit::application& app, application_state& state,
-                   toolkit::control_array<toolkit::menu_item>& mnuwire, meter_form& meter,
+                   toolkit::control_array<toolkit::menu_item>& wire_list_items, meter_form& meter,
                    interaction& io, std::function<std::string()> increment_text);
     ~gear_data_form() override;
 

@@ -50,64 +50,72 @@ public:
     using item = toolkit::menu_item;
     using item_array = toolkit::control_array<toolkit::menu_item>;
 
-    item mnufile{menu, {.name = "mnufile", .caption = "&File"}};
-    item mnusavedata{mnufile, {.name = "mnusavedata", .caption = "&Save Data..."}};
-    item mnuloaddata{mnufile, {.name = "mnuloaddata", .caption = "&Load Data..."}};
-    item mnusavcfg{mnufile, {.name = "mnusavcfg", .caption = "Save &Configuration"}};
-    item mnufilexit{mnufile, {.name = "mnufilexit", .caption = "E&xit"}};
+    item file_menu{menu, {.name = "mnufile", .caption = "&File"}};
+    item save_data_item{file_menu, {.name = "mnusavedata", .caption = "&Save Data..."}};
+    item load_data_item{file_menu, {.name = "mnuloaddata", .caption = "&Load Data..."}};
+    item save_configuration_item{file_menu,
+                                 {.name = "mnusavcfg", .caption = "Save &Configuration"}};
+    item exit_item{file_menu, {.name = "mnufilexit", .caption = "E&xit"}};
 
     // Undo and Redo of the design's last change (Ctrl+Z, Ctrl+Y on the gear data form),
     // enabled while there is one.
-    item mnuedit{menu, {.name = "mnuedit", .caption = "&Edit"}};
-    item mnuundo{mnuedit, {.name = "mnuundo", .caption = "&Undo", .enabled = false}};
-    item mnuredo{mnuedit, {.name = "mnuredo", .caption = "&Redo", .enabled = false}};
+    item edit_menu{menu, {.name = "mnuedit", .caption = "&Edit"}};
+    item undo_item{edit_menu, {.name = "mnuundo", .caption = "&Undo", .enabled = false}};
+    item redo_item{edit_menu, {.name = "mnuredo", .caption = "&Redo", .enabled = false}};
 
-    item mnurun{menu, {.name = "mnurun", .caption = "&Run"}};
-    item mnucalcvals{mnurun, {.name = "mnucalcvals", .caption = "&Calculate Values..."}};
-    item_array mnucalc{mnucalcvals,
-                       "mnucalc",
-                       {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
-    item mnugener{mnurun, {.name = "mnugener", .caption = "&Generate Gear..."}};
-    item_array mnugen{
-        mnugener, "mnugen", {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
-    item mnuwirelist{mnurun, {.name = "mnuwirelist", .caption = "&Wire List"}};
+    item run_menu{menu, {.name = "mnurun", .caption = "&Run"}};
+    item calculate_menu{run_menu, {.name = "mnucalcvals", .caption = "&Calculate Values..."}};
+    item_array calculate_items{
+        calculate_menu,
+        "mnucalc",
+        {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
+    item generate_menu{run_menu, {.name = "mnugener", .caption = "&Generate Gear..."}};
+    item_array generate_items{
+        generate_menu,
+        "mnugen",
+        {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
+    item wire_list_menu{run_menu, {.name = "mnuwirelist", .caption = "&Wire List"}};
     // Disabled while the gear has no generated tooth form.
-    item_array mnuwire{mnuwirelist,
-                       "mnuwire",
-                       {{.caption = "Gear 1", .enabled = false},
-                        {.caption = "Gear 2", .enabled = false},
-                        {.caption = "Gear 3", .enabled = false}}};
-    item mnucutplot{mnurun, {.name = "mnucutplot", .caption = "C&ut Plot..."}};
-    item_array mnucut{mnucutplot,
-                      "mnucut",
-                      {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
+    item_array wire_list_items{wire_list_menu,
+                               "mnuwire",
+                               {{.caption = "Gear 1", .enabled = false},
+                                {.caption = "Gear 2", .enabled = false},
+                                {.caption = "Gear 3", .enabled = false}}};
+    item cut_plot_menu{run_menu, {.name = "mnucutplot", .caption = "C&ut Plot..."}};
+    item_array cut_plot_items{
+        cut_plot_menu,
+        "mnucut",
+        {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
 
-    item mnuinspection{mnurun, {.name = "mnuinspection", .caption = "&Inspect..."}};
-    item_array mnuinspect{mnuinspection,
-                          "mnuinspect",
-                          {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
+    item inspect_menu{run_menu, {.name = "mnuinspection", .caption = "&Inspect..."}};
+    item_array inspect_items{inspect_menu,
+                             "mnuinspect",
+                             {{.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
 
-    item mnuplot{menu, {.name = "mnuplot", .caption = "&Plot"}};
-    item mnuplotscrn{mnuplot, {.name = "mnuplotscrn", .caption = "To &Screen..."}};
-    item mnufileplot{mnuplot, {.name = "mnufileplot", .caption = "To &File..."}};
+    item plot_menu{menu, {.name = "mnuplot", .caption = "&Plot"}};
+    item plot_to_screen_item{plot_menu, {.name = "mnuplotscrn", .caption = "To &Screen..."}};
+    item plot_to_file_item{plot_menu, {.name = "mnufileplot", .caption = "To &File..."}};
 
-    item mnuoptions{menu, {.name = "mnuoptions", .caption = "&Options"}};
-    item mnuplotcolors{mnuoptions, {.name = "mnuplotcolors", .caption = "&Plot Colors..."}};
-    item mnulineopts{mnuoptions, {.name = "mnulineopts", .caption = "Plot &Line Options..."}};
-    item mnugenincr{mnuoptions, {.name = "mnugenincr", .caption = "&Generation Increment..."}};
-    item mnuprom{mnuoptions,
-                 {.name = "mnuprom", .caption = "&Plot screen prompt", .checked = true}};
-    item mnuintro{mnuoptions, {.name = "mnuintro", .caption = "&Intro Screen", .checked = true}};
-    item mnuvid{mnuoptions, {.name = "mnuvid", .caption = "&Video"}};
-    item mnuvga{mnuvid, {.name = "mnuvga", .caption = "&VGA"}};
-    item mnuvgabw{mnuvid, {.name = "mnuvgabw", .caption = "VGA &B+W"}};
-    item mnuega{mnuvid, {.name = "mnuega", .caption = "&EGA"}};
-    item mnucga{mnuvid, {.name = "mnucga", .caption = "&CGA"}};
-    item mnumono{mnuvid, {.name = "mnumono", .caption = "&MONOCHROME"}};
+    item options_menu{menu, {.name = "mnuoptions", .caption = "&Options"}};
+    item plot_colours_item{options_menu, {.name = "mnuplotcolors", .caption = "&Plot Colors..."}};
+    item line_options_item{options_menu,
+                           {.name = "mnulineopts", .caption = "Plot &Line Options..."}};
+    item increment_item{options_menu,
+                        {.name = "mnugenincr", .caption = "&Generation Increment..."}};
+    item prompt_item{options_menu,
+                     {.name = "mnuprom", .caption = "&Plot screen prompt", .checked = true}};
+    item intro_item{options_menu,
+                    {.name = "mnuintro", .caption = "&Intro Screen", .checked = true}};
+    item video_menu{options_menu, {.name = "mnuvid", .caption = "&Video"}};
+    item vga_item{video_menu, {.name = "mnuvga", .caption = "&VGA"}};
+    item vga_bw_item{video_menu, {.name = "mnuvgabw", .caption = "VGA &B+W"}};
+    item ega_item{video_menu, {.name = "mnuega", .caption = "&EGA"}};
+    item cga_item{video_menu, {.name = "mnucga", .caption = "&CGA"}};
+    item monochrome_item{video_menu, {.name = "mnumono", .caption = "&MONOCHROME"}};
 
     // The leading blanks push About to the right of the bar.
-    item mnuabout{menu, {.name = "mnuabout", .caption = "                           &About"}};
-    item mnuhelp{menu, {.name = "mnuhelp", .caption = "&Help"}};
+    item about_item{menu, {.name = "mnuabout", .caption = "                           &About"}};
+    item help_item{menu, {.name = "mnuhelp", .caption = "&Help"}};
 
 protected:
     void on_load() override;
@@ -116,9 +124,9 @@ private:
     // The Video item of a mode.
     item& video_item(graphics::screen_mode mode);
 
-    void mnufilexit_click();
-    void mnuprom_click();
-    void mnuintro_click();
+    void exit_click();
+    void prompt_click();
+    void intro_click();
 
     application_state& state_;
     video_probe& probe_;

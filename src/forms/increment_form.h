@@ -14,24 +14,24 @@ public:
     explicit increment_form(toolkit::application& app);
 
     // The setting as typed (".0001"): the one way the rest of the program reads it.
-    std::string increment_text() const { return Cboincre.text(); }
-    void set_increment_text(const std::string& text) { Cboincre.set_text(text); }
+    std::string increment_text() const { return increment_box.text(); }
+    void set_increment_text(const std::string& text) { increment_box.set_text(text); }
 
-    toolkit::combo_box Cboincre{
+    toolkit::combo_box increment_box{
         *this, {.name = "Cboincre", .at = {1, 7, 8, 15}, .text = ".0001", .tab = 0}};
-    toolkit::command_button Cmdenter{*this,
-                                     {.name = "Cmdenter",
-                                      .at = {10, 9, 3, 12},
-                                      .caption = "&Ok",
-                                      .tab = 1,
-                                      .default_button = true,
-                                      .cancel_button = true}};
+    toolkit::command_button enter_button{*this,
+                                         {.name = "Cmdenter",
+                                          .at = {10, 9, 3, 12},
+                                          .caption = "&Ok",
+                                          .tab = 1,
+                                          .default_button = true,
+                                          .cancel_button = true}};
 
 protected:
     void on_load() override;
 
 private:
-    void cmdenter_click() { hide(); }
+    void enter_click() { hide(); }
 };
 
 }  // namespace pinaxel::forms

@@ -24,15 +24,15 @@ plot_choices plot_commands::gather_choices() const {
     plot_choices c = forms_.options.choices();
     const line_options_form& l = forms_.lines;
     for (int k = 0; k < gear_count; ++k) {
-        c.lines[k] = {.tooth_centre_line = l.Chktcl(k).value() == 1,
-                      .space_centre_line = l.Chkscl(k).value() == 1,
-                      .pitch_circle = l.Chkpcir(k).value() == 1,
-                      .outside_circle = l.Chkodcir(k).value() == 1,
-                      .root_circle = l.Chkrdcir(k).value() == 1,
-                      .base_circle = l.Chkbcir(k).value() == 1};
+        c.lines[k] = {.tooth_centre_line = l.tooth_centre_boxes(k).value() == 1,
+                      .space_centre_line = l.space_centre_boxes(k).value() == 1,
+                      .pitch_circle = l.pitch_circle_boxes(k).value() == 1,
+                      .outside_circle = l.outside_circle_boxes(k).value() == 1,
+                      .root_circle = l.root_circle_boxes(k).value() == 1,
+                      .base_circle = l.base_circle_boxes(k).value() == 1};
         c.wire_line[k] = state_.design.selected_wire_line(k);
     }
-    c.prompt = forms_.main.mnuprom.checked();
+    c.prompt = forms_.main.prompt_item.checked();
     return c;
 }
 
@@ -42,7 +42,7 @@ void plot_commands::screen_plot() {
     forms_.gears.covers.cover(column);
     hide_forms();
     pinaxel::screen_plot plot{display_, io_, state_.design.gears(), choices, state_.vidmode};
-    plotscreen2(plot);
+    run_screen_plot(plot);
     show_forms();
     say_saved_picture();
     gears_take_keys_ = true;

@@ -6,7 +6,7 @@
 // reach no field).
 //
 //   plot_commands plots{...};
-//   Gearmdi.mnuplotscrn.click = [&] { plots.to_screen(); };
+//   Gearmdi.plot_to_screen_item.click = [&] { plots.to_screen(); };
 
 #include "forms/application_state.h"
 #include "forms/gear_data_form.h"

@@ -30,7 +30,7 @@ program::program(toolkit::application& application, video_probe& video, interact
       line_options(app),
       about(app),
       file_names(app),
-      gear_data(app, state, main_form.mnuwire, meter, io,
+      gear_data(app, state, main_form.wire_list_items, meter, io,
                 [this] { return increment_options.increment_text(); }),
       screen_plot_options(app, [this](int k) { return state.design.wire_listed(k); }),
       plot_colours(app, state.design),
@@ -66,33 +66,33 @@ program::~program() {
 
 void program::bind_menus() {
     gearmdi& m = main_form;
-    m.mnuundo.click = [this] { state.design.undo(); };
-    m.mnuredo.click = [this] { state.design.redo(); };
-    m.mnusavedata.click = [this] { file_names.filedialog(file_mode::save); };
-    m.mnuloaddata.click = [this] { file_names.filedialog(file_mode::load); };
+    m.undo_item.click = [this] { state.design.undo(); };
+    m.redo_item.click = [this] { state.design.redo(); };
+    m.save_data_item.click = [this] { file_names.filedialog(file_mode::save); };
+    m.load_data_item.click = [this] { file_names.filedialog(file_mode::load); };
     for (int k = 0; k < gear_count; ++k) {
-        m.mnucalc(k).click = [this, k] { gear_data.calculate(k); };
-        m.mnugen(k).click = [this, k] { gear_data.generate(k); };
-        m.mnuwire(k).click = [this, k] { gear_data.commands.make_wire_list(k); };
-        m.mnucut(k).click = [this, k] { plots.cut_plot(k); };
-        m.mnuinspect(k).click = [this, k] { inspection.inspect_gear(k); };
+        m.calculate_items(k).click = [this, k] { gear_data.calculate(k); };
+        m.generate_items(k).click = [this, k] { gear_data.generate(k); };
+        m.wire_list_items(k).click = [this, k] { gear_data.commands.make_wire_list(k); };
+        m.cut_plot_items(k).click = [this, k] { plots.cut_plot(k); };
+        m.inspect_items(k).click = [this, k] { inspection.inspect_gear(k); };
     }
-    m.mnulineopts.click = [this] {
+    m.line_options_item.click = [this] {
         line_options.move_to({.row = 4, .column = 1});
         line_options.show(toolkit::show_mode::modal);
     };
-    m.mnugenincr.click = [this] {
+    m.increment_item.click = [this] {
         increment_options.move_to({.row = 5, .column = 26});
         increment_options.show(toolkit::show_mode::modal);
     };
-    m.mnufileplot.click = [this] {
+    m.plot_to_file_item.click = [this] {
         file_plot.move_to({.row = 0, .column = 0});
         file_plot.show(toolkit::show_mode::modal);
     };
-    m.mnuplotscrn.click = [this] { plots.to_screen(); };
-    m.mnuplotcolors.click = [this] { plots.plot_colors(); };
-    m.mnuabout.click = [this] { show_about(); };
-    m.mnuhelp.click = [this] { help_system.ShowHelpContents(); };
+    m.plot_to_screen_item.click = [this] { plots.to_screen(); };
+    m.plot_colours_item.click = [this] { plots.plot_colors(); };
+    m.about_item.click = [this] { show_about(); };
+    m.help_item.click = [this] { help_system.show_contents(); };
     app.on_help_key([this] { help_system.ShowHelpTopic(focused_help_topic(*this)); });
 }
 
@@ -105,7 +105,7 @@ void program::start_up() {
     main_form.show();
     // The main window read the configuration; the option dialogs take their part of it.
     apply_configuration(*this, main_form.current_configuration());
-    if (main_form.mnuintro.checked()) {
+    if (main_form.intro_item.checked()) {
         showintro(display, state.vidmode);
         display.text_mode();
     }

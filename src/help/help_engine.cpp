@@ -42,10 +42,10 @@ void help_engine::message(const std::string& text) const {
 
 void help_engine::out_of_memory() {
     message(insufficient_memory);
-    HelpClose();
+    close_window();
 }
 
-void help_engine::ShowHelpContents() { ShowHelpContents(help_file_name()); }
+void help_engine::show_contents() { show_contents(help_file_name()); }
 
 void help_engine::ShowHelpTopic(const std::string& topic) {
     ShowHelpTopic(help_file_name(), topic);
@@ -56,22 +56,22 @@ void help_engine::ShowHelpTopic(const std::string& file, const std::string& topi
     show_window(file, topic);
 }
 
-void help_engine::ShowHelpContents(const std::string& file) { show_window(file, "Contents"); }
+void help_engine::show_contents(const std::string& file) { show_window(file, "Contents"); }
 
 void help_engine::show_window(const std::string& file, const std::string& topic) {
-    if (!HelpRegister(file)) return;
+    if (!register_file(file)) return;
     app_->set_button_caption_colour(7);  // white captions on the blue button bar
     const bool known =
         std::any_of(state_.topic_index.begin(), state_.topic_index.end(),
                     [&](const topic_entry& t) { return topic_key(t.name) == topic_key(topic); });
-    HelpShowTopic(known ? topic : "Contents");
+    show_topic(known ? topic : "Contents");
     window_.move_to({.row = 0, .column = 0});
     window_.show(toolkit::show_mode::modal);
     // Closed by a failure rather than by esc=cancel, the window left the white captions.
     app_->set_button_caption_colour(0);
 }
 
-bool help_engine::HelpRegister(const std::string& name) {
+bool help_engine::register_file(const std::string& name) {
     state_.pane_top = 2;
     state_.highlight_colour = 14;
     help_channel_.reset();
@@ -79,7 +79,7 @@ bool help_engine::HelpRegister(const std::string& name) {
         help_channel_ = open_(name);
     } catch (const run_time_error&) {
         message("Help file " + full_help_path(name) + " not found.");
-        HelpClose();
+        close_window();
         return false;
     }
     std::vector<topic_entry> topics;
@@ -104,14 +104,14 @@ bool help_engine::HelpRegister(const std::string& name) {
 
 bool help_engine::registration_check(const std::string& failure) {
     if (help_channel_) return true;
-    if (state_.help_file_path.empty() || !HelpRegister(state_.help_file_path)) {
+    if (state_.help_file_path.empty() || !register_file(state_.help_file_path)) {
         message(failure);
         return false;
     }
     return true;
 }
 
-void help_engine::HelpShowTopic(const std::string& name) {
+void help_engine::show_topic(const std::string& name) {
     if (!registration_check(not_registered_for_topics)) return;
     const std::string wanted = topic_key(name);
     const auto& topics = state_.topic_index;
@@ -157,10 +157,10 @@ void help_engine::show_loaded_topic(const std::string& requested, const topic_en
 
     state_.link_line = 0;
     state_.link_column = 0;
-    HelpDrawPage(1, 1);
+    draw_page(1, 1);
 }
 
-void help_engine::HelpDrawPage(int top, int left) {
+void help_engine::draw_page(int top, int left) {
     auto& pane = window_.pctBackground;
     const int height = window_.pane_height();
     const int width = window_.pane_width();
@@ -207,13 +207,13 @@ void help_engine::HelpDrawPage(int top, int left) {
     window_.hscHelp.set_value(left);
 }
 
-void help_engine::HelpClose() {
+void help_engine::close_window() {
     state_.close_for_good = true;
     // The window's Unload closes the file; a window never loaded has no Unload to run.
     if (!window_.loaded() || !window_.unload()) close_file();
 }
 
-void help_engine::HelpSearch() {
+void help_engine::search_topics() {
     if (!registration_check(not_registered_for_search)) return;
     std::vector<const topic_entry*> topics;
     topics.reserve(state_.topic_index.size());
@@ -233,13 +233,13 @@ void help_engine::HelpSearch() {
     {
         help_lists_form dialog{*app_};
         dialog.load();
-        for (const topic_entry* t : topics) dialog.lstSearch.add_item(t->name);
-        dialog.lstSearch.set_list_index(0);
+        for (const topic_entry* t : topics) dialog.topic_list.add_item(t->name);
+        dialog.topic_list.set_list_index(0);
         dialog.topics_with = [&search](const std::string& words) { return search.with(words); };
         chosen = dialog.choose();
     }
     if (window_.visible()) window_.pctBackground.set_focus();
-    if (!chosen.empty()) HelpShowTopic(chosen);
+    if (!chosen.empty()) show_topic(chosen);
 }
 
 }  // namespace pinaxel::help

@@ -9,12 +9,12 @@
 // of the topics shown, oldest first, as the file spells them.
 //
 //   help_engine help{app};
-//   help.ShowHelpContents();          // the Help menu: "Contents" in the help window
-//   if (help.HelpRegister("gears.pxh")) help.HelpShowTopic("undercut");
+//   help.show_contents();          // the Help menu: "Contents" in the help window
+//   if (help.register_file("gears.pxh")) help.show_topic("undercut");
 //
 // Every message is a message box with an OK button and the title "Help". A registration
-// lasts while the window is only hidden; unloading the window for good (HelpClose, after a
-// failure) closes the file, and the next HelpShowTopic or HelpSearch registers the same
+// lasts while the window is only hidden; unloading the window for good (close_window, after a
+// failure) closes the file, and the next show_topic or search_topics registers the same
 // file again by itself.
 
 #include <functional>
@@ -60,9 +60,9 @@ public:
 
     // The Help menu command: registers the program's help file (help_location.h), shows
     // "Contents" and runs the help window modally until it is closed.
-    void ShowHelpContents();
+    void show_contents();
     // The same with a help file of the caller's.
-    void ShowHelpContents(const std::string& file);
+    void show_contents(const std::string& file);
     // F1: the same on the topic of that name ("Diametral Pitch"); a file without that topic
     // shows Contents. Nothing while the help window is already open.
     void ShowHelpTopic(const std::string& topic);
@@ -71,17 +71,17 @@ public:
 
     // Indexes the file and keeps it open; false (after a message) when it cannot be opened,
     // holds no topic or does not fit in memory.
-    bool HelpRegister(const std::string& name);
+    bool register_file(const std::string& name);
     // Loads and shows the first topic whose name matches regardless of case, and records it
     // in the history; a name no topic has is reported and changes nothing.
-    void HelpShowTopic(const std::string& name);
+    void show_topic(const std::string& name);
     // Draws the pane from topic line `top` and text column `left` (both 1-based), with the
     // selected link highlighted.
-    void HelpDrawPage(int top, int left);
+    void draw_page(int top, int left);
     // Unloads the help window for good, which closes the help file.
-    void HelpClose();
+    void close_window();
     // The Search dialog: all topic names sorted; shows the one chosen.
-    void HelpSearch();
+    void search_topics();
 
     help_state& state() { return state_; }
     const help_state& state() const { return state_; }

@@ -8,27 +8,27 @@ help_lists_form::help_lists_form(toolkit::application& app)
                  .at = {0, 0, 18, 55},
                  .foreground = 7,
                  .background = 1}) {
-    on(cmdOK.click, &help_lists_form::cmdOK_click);
-    on(cmdCancel.click, &help_lists_form::cmdCancel_click);
+    on(ok_button.click, &help_lists_form::ok_click);
+    on(cancel_button.click, &help_lists_form::cancel_click);
     // A double click on a name chooses it, like OK.
-    on(lstSearch.dbl_click, &help_lists_form::cmdOK_click);
-    on(lstHistory.dbl_click, &help_lists_form::cmdOK_click);
+    on(topic_list.dbl_click, &help_lists_form::ok_click);
+    on(history_list.dbl_click, &help_lists_form::ok_click);
     on(txtWord.change, &help_lists_form::txtWord_change);
 }
 
 void help_lists_form::show_history() {
     set_caption("History");
-    lstHistory.set_visible(true);
-    lstSearch.set_visible(false);
+    history_list.set_visible(true);
+    topic_list.set_visible(false);
     lblWord.set_visible(false);
     txtWord.set_visible(false);
 }
 
 void help_lists_form::txtWord_change() {
     if (!topics_with) return;
-    lstSearch.clear();
-    for (std::string& name : topics_with(txtWord.text())) lstSearch.add_item(std::move(name));
-    if (lstSearch.list_count() > 0) lstSearch.set_list_index(0);
+    topic_list.clear();
+    for (std::string& name : topics_with(txtWord.text())) topic_list.add_item(std::move(name));
+    if (topic_list.list_count() > 0) topic_list.set_list_index(0);
 }
 
 // Centred on the screen, halves rounded down.
@@ -44,13 +44,13 @@ std::string help_lists_form::choose() {
     return chosen;
 }
 
-void help_lists_form::cmdOK_click() {
-    if (caption() == "Search") set_tag(lstSearch.text());
-    else if (caption() == "History") set_tag(lstHistory.text());
+void help_lists_form::ok_click() {
+    if (caption() == "Search") set_tag(topic_list.text());
+    else if (caption() == "History") set_tag(history_list.text());
     hide();
 }
 
-void help_lists_form::cmdCancel_click() {
+void help_lists_form::cancel_click() {
     set_tag("");
     hide();
 }

@@ -7,8 +7,8 @@
 //
 //   help_lists_form dialog{app};
 //   dialog.load();
-//   for (...) dialog.lstSearch.add_item(name);
-//   dialog.lstSearch.set_list_index(0);
+//   for (...) dialog.topic_list.add_item(name);
+//   dialog.topic_list.set_list_index(0);
 //   std::string chosen = dialog.choose();
 
 #include <functional>
@@ -25,22 +25,22 @@ public:
     // Runs the dialog modally until OK or Cancel, then unloads it; its answer, the tag.
     std::string choose();
 
-    toolkit::label lblSelectTopic{
+    toolkit::label select_topic_label{
         *this,
         {.name = "lblSelectTopic", .at = {1, 1, 1, 26}, .caption = "Select topic to display:"}};
-    toolkit::list_box lstSearch{
+    toolkit::list_box topic_list{
         *this, {.name = "lstSearch", .at = {2, 1, 14, 37}, .tab = 0, .sorted = true}};
-    toolkit::list_box lstHistory{
+    toolkit::list_box history_list{
         *this, {.name = "lstHistory", .at = {2, 1, 14, 37}, .tab = 1, .visible = false}};
-    toolkit::command_button cmdOK{
+    toolkit::command_button ok_button{
         *this,
         {.name = "cmdOK", .at = {2, 40, 3, 12}, .caption = "OK", .tab = 2, .default_button = true}};
-    toolkit::command_button cmdCancel{*this,
-                                      {.name = "cmdCancel",
-                                       .at = {5, 40, 3, 12},
-                                       .caption = "Cancel",
-                                       .tab = 3,
-                                       .cancel_button = true}};
+    toolkit::command_button cancel_button{*this,
+                                          {.name = "cmdCancel",
+                                           .at = {5, 40, 3, 12},
+                                           .caption = "Cancel",
+                                           .tab = 3,
+                                           .cancel_button = true}};
     toolkit::label lblWord{*this, {.name = "lblWord", .at = {9, 40, 1, 12}, .caption = "&Word:"}};
     toolkit::text_box txtWord{*this, {.name = "txtWord", .at = {10, 40, 1, 12}, .tab = 4}};
 
@@ -54,8 +54,8 @@ protected:
     void on_load() override;
 
 private:
-    void cmdOK_click();
-    void cmdCancel_click();
+    void ok_click();
+    void cancel_click();
     void txtWord_change();
 };
 

@@ -41,7 +41,7 @@ void help_window::on_resize() {
         vscHelp.set_large_change(client_height() - 2);
         set_scroll_limits();
     }
-    engine_.HelpDrawPage(s.top_line, s.left_column);
+    engine_.draw_page(s.top_line, s.left_column);
     pctBackground.set_focus();
 }
 
@@ -66,15 +66,15 @@ void help_window::cmdButtonBar_click(int index) {
     switch (index) {
     case 0:
         pctBackground.set_focus();
-        engine_.HelpShowTopic("Contents");
+        engine_.show_topic("Contents");
         break;
-    case 1: engine_.HelpSearch(); break;
+    case 1: engine_.search_topics(); break;
     case 2:
         // Showing the previous entry adds it again: the current one drops off the end.
         if (s.history_count < 2) return;
         s.history_count -= 2;
         pctBackground.set_focus();
-        engine_.HelpShowTopic(s.help_history[std::size_t(s.history_count)]);
+        engine_.show_topic(s.help_history[std::size_t(s.history_count)]);
         break;
     case 3: show_history(); break;
     case 4:
@@ -93,19 +93,19 @@ void help_window::show_history() {
         help_lists_form dialog{app()};
         dialog.load();
         for (int k = s.history_count; k >= 1; --k)
-            dialog.lstHistory.add_item(s.help_history[std::size_t(k - 1)]);
+            dialog.history_list.add_item(s.help_history[std::size_t(k - 1)]);
         dialog.show_history();
-        dialog.lstHistory.set_list_index(1);  // the topic shown before this one
+        dialog.history_list.set_list_index(1);  // the topic shown before this one
         chosen = dialog.choose();
     }
     pctBackground.set_focus();
-    if (!chosen.empty()) engine_.HelpShowTopic(chosen);
+    if (!chosen.empty()) engine_.show_topic(chosen);
 }
 
 void help_window::pctBackground_key_press(std::uint8_t& key) {
     const help_state& s = engine_.state();
     if (key == 13) {
-        if (!s.link_text.empty()) engine_.HelpShowTopic(s.link_text);
+        if (!s.link_text.empty()) engine_.show_topic(s.link_text);
         return;
     }
     static constexpr std::uint8_t letters[] = {'C', 'S', 'B', 'T', 'P'};
@@ -168,7 +168,7 @@ void help_window::select_link(bool backward) {
     const int length = int(s.link_text.size());
     if (s.link_column < s.left_column || s.link_column >= s.left_column + client_width())
         s.left_column = width > length + s.link_column + 1 ? 1 : length + s.link_column - width + 1;
-    engine_.HelpDrawPage(s.top_line, s.left_column);
+    engine_.draw_page(s.top_line, s.left_column);
 }
 
 void help_window::pctBackground_mouse_up(const toolkit::mouse_event& e) {
@@ -176,16 +176,16 @@ void help_window::pctBackground_mouse_up(const toolkit::mouse_event& e) {
     const int line = s.top_line + e.row;
     if (line > int(s.topic_lines.size())) return;
     s.link_text = link_under(s.topic_lines, line, s.left_column + e.column);
-    if (!s.link_text.empty()) engine_.HelpShowTopic(s.link_text);
+    if (!s.link_text.empty()) engine_.show_topic(s.link_text);
 }
 
 void help_window::hscHelp_change() {
-    engine_.HelpDrawPage(engine_.state().top_line, hscHelp.value());
+    engine_.draw_page(engine_.state().top_line, hscHelp.value());
     pctBackground.set_focus();
 }
 
 void help_window::vscHelp_change() {
-    engine_.HelpDrawPage(vscHelp.value(), engine_.state().left_column);
+    engine_.draw_page(vscHelp.value(), engine_.state().left_column);
     pctBackground.set_focus();
 }
 

@@ -119,6 +119,7 @@ flank_fit fitted_flank(const gear_record& gear, const tooth_form& form,
     flank_fit every_row;
     every_row.knots = std::move(polyline);
     every_row.bulges.assign(every_row.knots.size() - 1, 0.0);
+    every_row.deviations.assign(every_row.knots.size() - 1, 0.0);
     return every_row;
 }
 

@@ -4,25 +4,32 @@
 
 namespace pinaxel {
 
+namespace {
+
+// The general number text, always plain: 1e15 -> "1000000000000000", 2.5 -> "2.5".
+std::string plain(double v) {
+    char text[number_text_capacity];
+    return std::string(text, write_general_plain(text, v));
+}
+
+}  // namespace
+
 std::string program_comment(const gear_record& gear, int gear_index, length_unit unit) {
     const double k = units_per_inch(unit);
     const std::string size =
         unit == length_unit::millimetre
-            ? "M " + format_general(gear.diametral_pitch > 0
-                                        ? millimetres_per_inch / gear.diametral_pitch
-                                        : 0.0)
-            : "P " + format_general(gear.diametral_pitch);
-    return "(PINAXEL GEAR " + std::to_string(gear_index + 1) + ": " +
-           format_general(gear.tooth_count) + " TEETH, " + size + ", PA " +
-           format_general(gear.pressure_angle) + ", OD " +
-           format_general(gear.outside_diameter * k) + ", RD " +
-           format_general(gear.root_diameter * k) + ")";
+            ? "M " + plain(gear.diametral_pitch > 0 ? millimetres_per_inch / gear.diametral_pitch
+                                                    : 0.0)
+            : "P " + plain(gear.diametral_pitch);
+    return "(PINAXEL GEAR " + std::to_string(gear_index + 1) + ": " + plain(gear.tooth_count) +
+           " TEETH, " + size + ", PA " + plain(gear.pressure_angle) + ", OD " +
+           plain(gear.outside_diameter * k) + ", RD " + plain(gear.root_diameter * k) + ")";
 }
 
 cnc_program::cnc_program(const gear_record& gear, int gear_index, double feed, length_unit unit,
                          text_piece_writer out)
     : out_(std::move(out)), feed_word_("F") {
-    feed_word_ += format_general(feed);
+    feed_word_ += plain(feed);
     const char* modes = unit == length_unit::millimetre ? "\r\nG21 G90 G17 G40 G49 G94\r\n"
                                                         : "\r\nG20 G90 G17 G40 G49 G94\r\n";
     out_(program_comment(gear, gear_index, unit) + modes);

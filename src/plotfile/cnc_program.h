@@ -25,14 +25,29 @@
 
 namespace pinaxel {
 
+// The feeds a machine can use, per minute in the program's unit: from .001 in/min (a
+// creep no axis drive resolves below) to 10 000 in/min, or 250 000 mm/min in millimetres.
+struct feed_range {
+    double least, most;
+};
+inline constexpr feed_range usable_feeds(length_unit unit) {
+    return unit == length_unit::millimetre ? feed_range{.001 * millimetres_per_inch, 250'000}
+                                           : feed_range{.001, 10'000};
+}
+inline constexpr const char* feed_range_message =
+    "Feed must be from .001 to 10000 inches per minute";
+inline constexpr const char* metric_feed_range_message =
+    "Feed must be from .0254 to 250000 millimetres per minute";
+
 // The comment line: `gear_index` 0..2 names the gear of the set (`gear` in inches), its
-// sizes in `unit`.
+// sizes in `unit`. Its numbers, like every number of a program, are plain decimals: no D
+// exponent, which a reader takes for a word.
 std::string program_comment(const gear_record& gear, int gear_index,
                             length_unit unit = length_unit::inch);
 
 class cnc_program {
 public:
-    // `feed` in `unit` per minute; `gear` in inches.
+    // `feed` in `unit` per minute, within usable_feeds; `gear` in inches.
     cnc_program(const gear_record& gear, int gear_index, double feed, length_unit unit,
                 text_piece_writer out);
 

@@ -60,18 +60,18 @@ public:
 
     using option_array = toolkit::control_array<toolkit::option_button>;
 
-    toolkit::frame Frmfile{
+    toolkit::frame file_frame{
         *this, {.name = "Frmfile", .at = {0, 0, 3, 47}, .caption = "(Path and)Output File Name"}};
     toolkit::text_box file_name_text{
-        Frmfile, {.name = "Text1", .at = {0, 2, 1, 41}, .text = "*.txt", .tab = 1}};
-    toolkit::frame increment_frame{
+        file_frame, {.name = "Text1", .at = {0, 2, 1, 41}, .text = "*.txt", .tab = 1}};
+    toolkit::frame resolution_frame{
         *this, {.name = "Frame2", .at = {0, 50, 3, 25}, .caption = "Output Resolution"}};
-    toolkit::text_box increment_text{
-        increment_frame, {.name = "Text2", .at = {0, 0, 1, 23}, .text = ".00005", .tab = 3}};
-    toolkit::frame Frmgear{*this,
-                           {.name = "Frmgear", .at = {4, 3, 5, 16}, .caption = "Gear to Plot"}};
-    option_array Optgear{
-        Frmgear,
+    toolkit::text_box resolution_text{
+        resolution_frame, {.name = "Text2", .at = {0, 0, 1, 23}, .text = ".00005", .tab = 3}};
+    toolkit::frame gear_frame{*this,
+                              {.name = "Frmgear", .at = {4, 3, 5, 16}, .caption = "Gear to Plot"}};
+    option_array gear_buttons{
+        gear_frame,
         "Optgear",
         {{.at = {0, 1, 1, 13},
           .caption = "Gear 1",
@@ -81,14 +81,15 @@ public:
           .enabled = false},
          {.at = {1, 1, 1, 13}, .caption = "Gear 2", .tab = 6, .visible = false, .enabled = false},
          {.at = {2, 1, 1, 13}, .caption = "Gear 3", .tab = 7, .visible = false, .enabled = false}}};
-    toolkit::frame Frmplot{*this,
-                           {.name = "Frmplot", .at = {4, 23, 6, 29}, .caption = "Plot Type"}};
-    option_array Optplot{Frmplot,
-                         "Optplot",
-                         {{.at = {0, 0, 1, 27}, .caption = "1 Space", .tab = 9, .value = true},
-                          {.at = {1, 0, 1, 27}, .caption = "1 Tooth", .tab = 10},
-                          {.at = {2, 0, 1, 27}, .caption = "Whole Gear (OD Start)", .tab = 11},
-                          {.at = {3, 0, 1, 27}, .caption = "Whole gear (RD Start)", .tab = 12}}};
+    toolkit::frame path_plot_frame{
+        *this, {.name = "Frmplot", .at = {4, 23, 6, 29}, .caption = "Plot Type"}};
+    option_array path_plot_buttons{
+        path_plot_frame,
+        "Optplot",
+        {{.at = {0, 0, 1, 27}, .caption = "1 Space", .tab = 9, .value = true},
+         {.at = {1, 0, 1, 27}, .caption = "1 Tooth", .tab = 10},
+         {.at = {2, 0, 1, 27}, .caption = "Whole Gear (OD Start)", .tab = 11},
+         {.at = {3, 0, 1, 27}, .caption = "Whole gear (RD Start)", .tab = 12}}};
     toolkit::frame dxf_frame{
         *this,
         {.name = "Frame1", .at = {4, 22, 6, 33}, .caption = ".DXF File Plot", .visible = false}};
@@ -99,75 +100,80 @@ public:
          {.at = {1, 0, 1, 31}, .caption = "1 Space centered on axis", .tab = 15},
          {.at = {2, 0, 1, 31}, .caption = "Whole gear, tooth on axis", .tab = 16},
          {.at = {3, 0, 1, 31}, .caption = "Whole gear, space on axis", .tab = 17}}};
-    toolkit::frame Frmdir{*this, {.name = "Frmdir", .at = {4, 57, 4, 13}, .caption = "Direction"}};
-    option_array Optdir{Frmdir,
-                        "Optdir",
-                        {{.at = {0, 0, 1, 11}, .caption = "CW", .tab = 19, .value = true},
-                         {.at = {1, 0, 1, 11}, .caption = "CCW", .tab = 20}}};
-    toolkit::frame Frmstart{*this,
-                            {.name = "Frmstart", .at = {11, 3, 6, 15}, .caption = "Start Point"}};
-    option_array Optstart{Frmstart,
-                          "Optstart",
-                          {{.at = {0, 0, 1, 13}, .caption = "X+ Axis", .tab = 25, .value = true},
-                           {.at = {1, 0, 1, 13}, .caption = "Y+ Axis", .tab = 26},
-                           {.at = {2, 0, 1, 13}, .caption = "X- Axis", .tab = 27},
-                           {.at = {3, 0, 1, 13}, .caption = "Y- Axis", .tab = 28}}};
-    toolkit::frame Frmrmat{*this,
-                           {.name = "Frmrmat", .at = {11, 23, 7, 29}, .caption = "Plot Format"}};
-    toolkit::label format_heading{Frmrmat,
+    toolkit::frame direction_frame{
+        *this, {.name = "Frmdir", .at = {4, 57, 4, 13}, .caption = "Direction"}};
+    option_array direction_buttons{
+        direction_frame,
+        "Optdir",
+        {{.at = {0, 0, 1, 11}, .caption = "CW", .tab = 19, .value = true},
+         {.at = {1, 0, 1, 11}, .caption = "CCW", .tab = 20}}};
+    toolkit::frame start_frame{
+        *this, {.name = "Frmstart", .at = {11, 3, 6, 15}, .caption = "Start Point"}};
+    option_array start_buttons{
+        start_frame,
+        "Optstart",
+        {{.at = {0, 0, 1, 13}, .caption = "X+ Axis", .tab = 25, .value = true},
+         {.at = {1, 0, 1, 13}, .caption = "Y+ Axis", .tab = 26},
+         {.at = {2, 0, 1, 13}, .caption = "X- Axis", .tab = 27},
+         {.at = {3, 0, 1, 13}, .caption = "Y- Axis", .tab = 28}}};
+    toolkit::frame format_frame{
+        *this, {.name = "Frmrmat", .at = {11, 23, 7, 29}, .caption = "Plot Format"}};
+    toolkit::label format_heading{format_frame,
                                   {.name = "Label1", .at = {0, 5, 1, 11}, .caption = "(X)   (Y)"}};
-    option_array Optrmat{Frmrmat,
-                         "Optrmat",
-                         {{.at = {1, 0, 1, 27}, .caption = "#####,#####", .tab = 30, .value = true},
-                          {.at = {2, 0, 1, 27}, .caption = "G01X#####Y#####", .tab = 31},
-                          {.at = {3, 0, 1, 27}, .caption = "G01X#####Y#####(Model)", .tab = 32},
-                          {.at = {4, 0, 1, 27}, .caption = ".DXF File", .tab = 33}}};
-    toolkit::frame Frmcir{*this,
-                          {.name = "Frmcir", .at = {11, 55, 4, 20}, .caption = "Arc Options"}};
-    option_array Optcir{Frmcir,
-                        "Optcir",
-                        {{.at = {0, 0, 1, 18}, .caption = "G02(G03)", .tab = 35, .value = true},
-                         {.at = {1, 0, 1, 18}, .caption = "Linear Incr.", .tab = 36}}};
-    toolkit::command_button Cmdplot{*this,
-                                    {.name = "Cmdplot",
-                                     .at = {18, 18, 3, 18},
-                                     .caption = "&Plot",
-                                     .tab = 40,
-                                     .default_button = true}};
-    toolkit::command_button Cmdcancel{*this,
-                                      {.name = "Cmdcancel",
-                                       .at = {18, 40, 3, 18},
-                                       .caption = "&Cancel(Done)",
-                                       .tab = 41,
-                                       .cancel_button = true}};
-    // The CAM choices the pair format starts with hidden (see optrmat_click); "Units header"
+    option_array format_buttons{
+        format_frame,
+        "Optrmat",
+        {{.at = {1, 0, 1, 27}, .caption = "#####,#####", .tab = 30, .value = true},
+         {.at = {2, 0, 1, 27}, .caption = "G01X#####Y#####", .tab = 31},
+         {.at = {3, 0, 1, 27}, .caption = "G01X#####Y#####(Model)", .tab = 32},
+         {.at = {4, 0, 1, 27}, .caption = ".DXF File", .tab = 33}}};
+    toolkit::frame arc_frame{*this,
+                             {.name = "Frmcir", .at = {11, 55, 4, 20}, .caption = "Arc Options"}};
+    option_array arc_buttons{
+        arc_frame,
+        "Optcir",
+        {{.at = {0, 0, 1, 18}, .caption = "G02(G03)", .tab = 35, .value = true},
+         {.at = {1, 0, 1, 18}, .caption = "Linear Incr.", .tab = 36}}};
+    toolkit::command_button plot_button{*this,
+                                        {.name = "Cmdplot",
+                                         .at = {18, 18, 3, 18},
+                                         .caption = "&Plot",
+                                         .tab = 40,
+                                         .default_button = true}};
+    toolkit::command_button done_button{*this,
+                                        {.name = "Cmdcancel",
+                                         .at = {18, 40, 3, 18},
+                                         .caption = "&Cancel(Done)",
+                                         .tab = 41,
+                                         .cancel_button = true}};
+    // The CAM choices the pair format starts with hidden (see format_click); "Units header"
     // takes the place of "Complete program" for a DXF, the DXF Version that of the Arc
     // Options.
-    toolkit::check_box Chkarcs{
+    toolkit::check_box arcs_box{
         *this,
         {.name = "Chkarcs", .at = {8, 57, 1, 20}, .caption = "Arcs", .tab = 21, .visible = false}};
-    toolkit::check_box Chkclosed{*this,
-                                 {.name = "Chkclosed",
-                                  .at = {9, 57, 1, 20},
-                                  .caption = "Closed",
-                                  .tab = 22,
-                                  .visible = false}};
-    toolkit::check_box Chkprogram{*this,
-                                  {.name = "Chkprogram",
-                                   .at = {10, 57, 1, 20},
-                                   .caption = "Complete program",
-                                   .tab = 23,
+    toolkit::check_box closed_box{*this,
+                                  {.name = "Chkclosed",
+                                   .at = {9, 57, 1, 20},
+                                   .caption = "Closed",
+                                   .tab = 22,
                                    .visible = false}};
+    toolkit::check_box program_box{*this,
+                                   {.name = "Chkprogram",
+                                    .at = {10, 57, 1, 20},
+                                    .caption = "Complete program",
+                                    .tab = 23,
+                                    .visible = false}};
     toolkit::check_box units_header_box{*this,
                                         {.name = "Chkheader",
                                          .at = {10, 57, 1, 20},
                                          .caption = "Units header",
                                          .tab = 24,
                                          .visible = false}};
-    toolkit::frame Frmtolerance{
+    toolkit::frame tolerance_frame{
         *this, {.name = "Frmtolerance", .at = {15, 55, 3, 20}, .caption = "Tolerance"}};
-    toolkit::text_box Txttolerance{
-        Frmtolerance, {.name = "Txttolerance", .at = {0, 0, 1, 18}, .text = "", .tab = 39}};
+    toolkit::text_box tolerance_text{
+        tolerance_frame, {.name = "Txttolerance", .at = {0, 0, 1, 18}, .text = "", .tab = 39}};
     toolkit::check_box millimetres_box{
         *this, {.name = "Chkmm", .at = {9, 3, 1, 18}, .caption = "Millimetres", .tab = 8}};
     toolkit::frame dxf_version_frame{
@@ -181,9 +187,9 @@ public:
     toolkit::status_line status{*this, {.name = "status", .at = {21, 1, 1, 76}}};
 
 private:
-    void optrmat_click(int k);
-    void cmdplot_click();
-    void cmdcancel_click();
+    void format_click(int k);
+    void plot_click();
+    void done_click();
 
     const gear_set& gears_;
     interaction& io_;

@@ -295,6 +295,7 @@ private:
             }
             for (std::size_t k = 0; k < trial.size(); ++k) {
                 out.bulges.push_back(trial[k].bulge());
+                out.deviations.push_back(good_deviation);
                 // The join of a biarc is a new point; every other knot is a row as given.
                 out.knots.push_back(k + 1 < trial.size() ? polar(trial[k].end()) : polar_[good]);
             }

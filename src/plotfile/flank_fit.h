@@ -50,6 +50,8 @@ inline constexpr double corner_ratio = 4;
 struct flank_fit {
     std::vector<polar_point> knots;
     std::vector<double> bulges;  // one per piece: from knots[k] to knots[k + 1]
+    // One per piece: the deviation of the rows it (with the other arc of its biarc) stands for.
+    std::vector<double> deviations;
     double max_deviation = 0;
     std::size_t pieces() const { return bulges.size(); }
 };

@@ -14,14 +14,29 @@ tool_path_text::tool_path_text(plot_format format, double resolution, length_uni
       format_(format),
       per_inch_(units_per_inch(unit)),
       scale_(checked::power_of_ten(checked::decimal_exponent(resolution))),
-      grid_(scale_) {}
+      grid_(scale_),
+      centre_scale_(scale_ * double(centre_grid_factor)),
+      centre_grid_(centre_scale_),
+      unit_(unit),
+      resolution_(resolution) {}
+
+bool arc_radii_agree(double start, double end, length_unit unit) {
+    const double per_inch = units_per_inch(unit);
+    const double difference = std::abs(end - start);
+    const double floor = arc_radius_floor / millimetres_per_inch * per_inch;
+    return difference <= arc_radius_tolerance * per_inch &&
+           difference <= std::max(floor, arc_radius_ratio * std::max(start, end));
+}
+
+void tool_path_text::measure_within(double tolerance) {
+    allowance_ = tolerance + .71 * resolution_;
+}
 
 std::int32_t tool_path_text::on_grid(double trig, double radius) const {
     return checked::to_int32(trig * scale_ * radius);
 }
 
-std::pair<std::int32_t, std::int32_t> tool_path_text::grid_point(double radius,
-                                                                 double angle) const {
+tool_path_text::grid_steps tool_path_text::grid_point(double radius, double angle) const {
     const double r = radius * per_inch_;
     return {on_grid(std::cos(angle), r), on_grid(std::sin(angle), r)};
 }
@@ -60,12 +75,20 @@ void tool_path_text::moves(const tooth_path& path) {
     for (const path_move& m : path.moves) {
         switch (m.shape) {
         case move_shape::line: {
+            if (m.fitted && allowance_ > 0) {
+                fitted(cartesian(last_move_), cartesian(m), grid_point(m.radius, m.angle), 0,
+                       m.deviation, 0);
+                break;
+            }
             const auto [x, y] = grid_point(m.radius, m.angle);
             straight(x, y);
             break;
         }
         case move_shape::land: land(m, path.lands[m.land]); break;
-        case move_shape::arc: fitted_arc(last_move_, m); break;
+        case move_shape::arc:
+            fitted(cartesian(last_move_), cartesian(m), grid_point(m.radius, m.angle), m.bulge,
+                   m.deviation, 0);
+            break;
         }
         last_move_ = m;
     }
@@ -100,12 +123,16 @@ void tool_path_text::straight(std::int32_t x_steps, std::int32_t y_steps) {
 }
 
 void tool_path_text::circular(double turn, std::int32_t x, std::int32_t y, std::int64_t i,
-                              std::int64_t j) {
+                              std::int64_t j, const grid_number& centre_grid) {
     put_move(turn < 0 ? "G02X" : "G03X", x, y);
+    const auto put_centre = [&](std::int64_t steps) {
+        text_.put_written(number_text_capacity,
+                          [&](char* at) { return centre_grid.write(at, steps); });
+    };
     text_.put("I");
-    put_number(i);
+    put_centre(i);
     text_.put("J");
-    put_number(j);
+    put_centre(j);
     text_.end_line();
     prevmove_ = move_kind::circular;
     last_x_steps_ = x;
@@ -117,8 +144,8 @@ bool tool_path_text::land_runs_to(std::int32_t x, std::int32_t y, double turn) c
     const double ex = x, ey = y;
     // The written I and J put the centre exactly on the origin, so the radii are those of
     // the two written points.
-    const double radius_difference = std::abs(std::hypot(ex, ey) - std::hypot(sx, sy)) / scale_;
-    if (!(radius_difference <= arc_radius_tolerance * per_inch_)) return false;
+    if (!arc_radii_agree(std::hypot(sx, sy) / scale_, std::hypot(ex, ey) / scale_, unit_))
+        return false;
     // A land spans less than half a turn, so the move runs along it exactly when the end
     // lies ahead of the start: positive cross product counter-clockwise (G03), negative
     // clockwise (G02). The products of grid steps below 2^31 keep their sign in double.
@@ -135,8 +162,8 @@ void tool_path_text::land(const path_move& m, const land_steps& steps) {
     if (land_runs_to(x_steps, y_steps, turn)) {
         // A move on the circle about the gear centre; I and J lead from the start back to
         // the centre.
-        circular(turn, x_steps, y_steps, -std::int64_t{last_x_steps_},
-                 -std::int64_t{last_y_steps_});
+        circular(turn, x_steps, y_steps, -std::int64_t{last_x_steps_}, -std::int64_t{last_y_steps_},
+                 grid_);
         return;
     }
     // In place of the circular move: its steps, then on to its end.
@@ -147,29 +174,87 @@ void tool_path_text::land(const path_move& m, const land_steps& steps) {
     straight(x_steps, y_steps);
 }
 
-void tool_path_text::fitted_arc(const path_move& from, const path_move& m) {
-    const auto [x_steps, y_steps] = grid_point(m.radius, m.angle);
-    if (x_steps == last_x_steps_ && y_steps == last_y_steps_) return;
-    const double bulge = m.bulge;
-    const double r0 = from.radius * per_inch_, r1 = m.radius * per_inch_;
-    const double sx = r0 * std::cos(from.angle), sy = r0 * std::sin(from.angle);
-    const double ex = r1 * std::cos(m.angle), ey = r1 * std::sin(m.angle);
-    // The centre lies off the chord's middle, to its left for a counter-clockwise arc.
-    const double f = (1 - bulge * bulge) / (4 * bulge);
-    const std::int32_t cx = on_grid((sx + ex) / 2 - f * (ey - sy), 1);
-    const std::int32_t cy = on_grid((sy + ey) / 2 + f * (ex - sx), 1);
-    // From the written centre to the written ends, in grid steps: on one circle, and the
-    // end ahead of the start the way the arc turns (a fitted piece turns less than half
-    // a turn).
-    const double ax = double(last_x_steps_) - cx, ay = double(last_y_steps_) - cy;
-    const double bx = double(x_steps) - cx, by = double(y_steps) - cy;
-    const double radius_difference = std::abs(std::hypot(bx, by) - std::hypot(ax, ay)) / scale_;
-    if (radius_difference <= arc_radius_tolerance * per_inch_ && bulge * (ax * by - ay * bx) > 0) {
-        circular(bulge, x_steps, y_steps, std::int64_t{cx} - last_x_steps_,
-                 std::int64_t{cy} - last_y_steps_);
+tool_path_text::exact tool_path_text::cartesian(const path_move& m) const {
+    const double r = m.radius * per_inch_;
+    return {r * std::cos(m.angle), r * std::sin(m.angle)};
+}
+
+double tool_path_text::off_grid(exact p, std::int32_t x, std::int32_t y) const {
+    return std::hypot(p.x - x / scale_, p.y - y / scale_);
+}
+
+void tool_path_text::note_deviation(double d) {
+    // NaN counts as the largest.
+    if (!(d <= max_deviation_)) max_deviation_ = d;
+}
+
+void tool_path_text::fitted(exact a, exact b, grid_steps end, double bulge, double deviation,
+                            int splits) {
+    const std::int32_t ax = last_x_steps_, ay = last_y_steps_;
+    const auto [bx, by] = end;
+    const double moved = std::max(off_grid(a, ax, ay), off_grid(b, bx, by));
+    const double chord = std::hypot(b.x - a.x, b.y - a.y);
+    if (bx == ax && by == ay) {
+        // Nothing to write: the rows it stands for lie near the grid point the path is on,
+        // the arc within its sagitta of its chord, whose ends lie `moved` from there.
+        if (allowance_ > 0) note_deviation(deviation + moved + std::abs(bulge) * chord / 2);
         return;
     }
-    straight(x_steps, y_steps);
+    if (bulge == 0) {
+        straight(bx, by);
+        if (allowance_ > 0) {
+            note_deviation(deviation + moved);
+            ++pieces_;
+        }
+        return;
+    }
+    // The centre off the rounded chord's middle, to its left for a counter-clockwise arc,
+    // on the finer grid of the centres.
+    const double f = (1 - bulge * bulge) / (4 * bulge);
+    const double sx = ax / scale_, sy = ay / scale_, ex = bx / scale_, ey = by / scale_;
+    const std::int64_t cx =
+        checked::to_int<std::int64_t>(((sx + ex) / 2 - f * (ey - sy)) * centre_scale_);
+    const std::int64_t cy =
+        checked::to_int<std::int64_t>(((sy + ey) / 2 + f * (ex - sx)) * centre_scale_);
+    const std::int64_t i = cx - std::int64_t{ax} * centre_grid_factor;
+    const std::int64_t j = cy - std::int64_t{ay} * centre_grid_factor;
+    const double ci = i / centre_scale_, cj = j / centre_scale_;
+    const double start_radius = std::hypot(ci, cj);
+    const double end_radius = std::hypot(sx + ci - ex, sy + cj - ey);
+    // The written centre lies off the bisector by its rounding; the controller's circle
+    // then strays from the one through both ends by at most twice that.
+    const double centre_error = std::sqrt(2.0) / centre_scale_;
+    const double bound = deviation + moved * std::sqrt(1 + bulge * bulge) + 2 * centre_error;
+    if (allowance_ > 0 && !(bound <= allowance_) && splits < most_arc_splits) {
+        // The exact arc's middle, off its chord's middle by the sagitta, to the right for a
+        // counter-clockwise arc; each half turns by half the sweep.
+        const exact middle{(a.x + b.x) / 2 + bulge / 2 * (b.y - a.y),
+                           (a.y + b.y) / 2 - bulge / 2 * (b.x - a.x)};
+        const double half = std::tan(std::atan(bulge) / 2);
+        const grid_steps on_grid{checked::to_int32(middle.x * scale_),
+                                 checked::to_int32(middle.y * scale_)};
+        fitted(a, middle, on_grid, half, deviation, splits + 1);
+        fitted(middle, b, end, half, deviation, splits + 1);
+        return;
+    }
+    // From the written centre to the written ends: on one circle, and the end ahead of
+    // the start the way the arc turns (a fitted piece turns less than half a turn).
+    const double cross = (-ci) * (ey - sy - cj) - (-cj) * (ex - sx - ci);
+    if (arc_radii_agree(start_radius, end_radius, unit_) && bulge * cross > 0) {
+        circular(bulge, bx, by, i, j, centre_grid_);
+        if (allowance_ > 0) {
+            note_deviation(bound);
+            ++pieces_;
+        }
+        return;
+    }
+    // No circle a controller runs (a sliver of an arc whose centre lies too far off to
+    // write): straight, off the arc by its sagitta.
+    straight(bx, by);
+    if (allowance_ > 0) {
+        note_deviation(deviation + moved + std::abs(bulge) * chord / 2);
+        ++pieces_;
+    }
 }
 
 }  // namespace pinaxel

@@ -17,9 +17,18 @@
 // A controller runs a circular move from the written start to the written end, so the
 // rounded ends decide what it cuts. A move whose ends round to one point is left out (a
 // controller would cut a full circle); a land whose rounded ends do not lie on one circle
-// about the centre to the controller's tolerance, or whose end rounds onto or behind its
-// start's ray (the move would go all the way round), is written as the straight moves
-// through its rounded steps instead; a fitted arc that fails so is a straight move.
+// about the centre to the controllers' tolerance (arc_radii_agree), or whose end rounds
+// onto or behind its start's ray (the move would go all the way round), is written as the
+// straight moves through its rounded steps instead.
+//
+// A fitted arc is fitted for the grid: its centre lies on the perpendicular bisector of
+// its rounded ends, with the bulge of the arc it stands for, and is written on a grid
+// 10^4 times finer than the coordinates, so both ends lie on one circle about it. With the
+// same bulge the written arc is the exact one moved by the rounding of its ends: a point
+// of it lies at most max(end roundings) * sqrt(1 + bulge^2) from its exact point (the sum
+// of the distances to the ends of an arc is largest at its middle). An arc whose fit
+// deviation plus that bound passes the allowance (tolerance + 0.71 resolution) is split
+// at its middle, each half fitted again.
 //
 //   plot_text text(out);
 //   tool_path_text gcode(plot_format::g01, .0001, length_unit::inch, prevmove, text);
@@ -40,9 +49,22 @@
 
 namespace pinaxel {
 
-// How far, in inches, the radii of a circular move's written start and end may differ:
-// the tolerance at which an inch program's arc is accepted by a controller.
-inline constexpr double arc_radius_tolerance = .0005;
+// How far the radii of a circular move's written start and end may differ: at most .0005
+// in (an inch program's arc tolerance), and at most the larger of .005 mm and 0.1 % of the
+// radius (the rule of controllers that keep a circle's radius from its start).
+inline constexpr double arc_radius_tolerance = .0005;  // inches
+inline constexpr double arc_radius_floor = .005;       // millimetres
+inline constexpr double arc_radius_ratio = .001;
+
+// Whether a circular move whose written start and end lie `start` and `end` from its
+// centre, in `unit`, passes both rules.
+bool arc_radii_agree(double start, double end, length_unit unit);
+
+// How much finer than the coordinates' grid a fitted arc's centre is written.
+inline constexpr std::int64_t centre_grid_factor = 10'000;
+
+// Splits of one fitted piece at most: each halves its sweep.
+inline constexpr int most_arc_splits = 8;
 
 // The kind of the last move before a tooth formatted on its own, until the tooth's own
 // moves tell it (see continue_from).
@@ -67,11 +89,20 @@ public:
     // The moves of one tooth.
     void moves(const tooth_path& path);
 
+    // Fitted pieces are written within `tolerance` plus 0.71 resolution (both in the
+    // file's unit), split where rounding would take them further.
+    void measure_within(double tolerance);
+    // The largest distance, in the file's unit, between the rows and the fitted pieces as
+    // written (an upper bound), and how many fitted pieces were written.
+    double max_deviation() const { return max_deviation_; }
+    std::size_t pieces() const { return pieces_; }
+
 private:
     // The point on the output grid as whole grid steps, round(trig * S * radius) with
     // halves to even; the coordinate is that over S.
     std::int32_t on_grid(double trig, double radius) const;
-    std::pair<std::int32_t, std::int32_t> grid_point(double radius, double angle) const;
+    using grid_steps = std::pair<std::int32_t, std::int32_t>;
+    grid_steps grid_point(double radius, double angle) const;
     // At most one straight move to (x, y), in grid steps: none onto the last point written.
     void straight(std::int32_t x, std::int32_t y);
     // A land half as one circular move about the centre, or its steps and end as
@@ -81,11 +112,19 @@ private:
     // about the centre runs along the land: both ends on one circle, the end ahead of the
     // start the way round `turn` goes.
     bool land_runs_to(std::int32_t x, std::int32_t y, double turn) const;
-    // A fitted arc from the exact point `from`, as one move about the arc's own centre,
-    // or a straight move where the rounded ends and centre make no move a controller runs
-    // along the arc.
-    void fitted_arc(const path_move& from, const path_move& m);
-    void circular(double turn, std::int32_t x, std::int32_t y, std::int64_t i, std::int64_t j);
+    // A point of the outline, not rounded, in file units.
+    struct exact {
+        double x, y;
+    };
+    exact cartesian(const path_move& m) const;
+    // A fitted piece of `bulge` between exact points (b on the grid at `end`), whose rows
+    // lie `deviation` from it, from the last point written.
+    void fitted(exact a, exact b, grid_steps end, double bulge, double deviation, int splits);
+    // The distance from an exact point to the grid point (x, y), in file units.
+    double off_grid(exact p, std::int32_t x, std::int32_t y) const;
+    void note_deviation(double d);
+    void circular(double turn, std::int32_t x, std::int32_t y, std::int64_t i, std::int64_t j,
+                  const grid_number& centre_grid);
     // Coordinates given as grid steps.
     void put_number(std::int64_t steps);
     void put_pair(std::int32_t x, std::int32_t y);                         // "X,Y"
@@ -94,9 +133,16 @@ private:
     plot_text& text_;
     move_kind& prevmove_;
     plot_format format_;
-    double per_inch_;                         // file units per inch
-    double scale_;                            // S
-    grid_number grid_;                        // the coordinates' text
+    double per_inch_;   // file units per inch
+    double scale_;      // S
+    grid_number grid_;  // the coordinates' text
+    double centre_scale_;
+    grid_number centre_grid_;  // a fitted arc's I and J
+    length_unit unit_;
+    double resolution_;
+    double allowance_ = 0;  // file units; 0: not measured
+    double max_deviation_ = 0;
+    std::size_t pieces_ = 0;
     const std::string* collected_ = nullptr;  // see continue_from
     std::size_t g01_mark_ = no_mark;
     // The last point written, in steps of the resolution: lastx = last_x_steps_ / S.

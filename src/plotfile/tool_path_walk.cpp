@@ -130,11 +130,14 @@ private:
             const std::size_t next = down ? k - 1 : k + 1;
             // A bulge in the frame of the tooth form: on either flank the path's way round
             // turns it (mirrored on one side, walked backwards on the other).
-            const double bulge = w_.dirsign_ * bulges[down ? next : k];
+            const std::size_t piece = down ? next : k;
+            const double bulge = w_.dirsign_ * bulges[piece];
             out_.moves.push_back({.radius = knots[next].radius,
                                   .angle = offset + side * knots[next].angle,
                                   .shape = bulge == 0 ? move_shape::line : move_shape::arc,
-                                  .bulge = bulge});
+                                  .bulge = bulge,
+                                  .fitted = true,
+                                  .deviation = w_.fit_->deviations[piece]});
             k = next;
         }
     }

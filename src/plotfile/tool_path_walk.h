@@ -79,6 +79,9 @@ struct path_move {
     move_shape shape = move_shape::line;
     double bulge = 0;
     std::uint32_t land = 0;  // land: its steps, tooth_path::lands[land]
+    // A piece of a fitted flank, and how far the rows it stands for lie from it.
+    bool fitted = false;
+    double deviation = 0;
 };
 
 // The moves of one tooth of the path, and the steps of its lands.

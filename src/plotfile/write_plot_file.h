@@ -11,8 +11,15 @@
 //     "Output resolution must not be coarser than the whole depth of the teeth";
 //   - a tolerance, or the feed of a complete program, that does not read as a positive
 //     number: "Tolerance must be a positive number", "Feed must be a positive number";
+//   - a feed a machine cannot use (usable_feeds, cnc_program.h): "Feed must be from .001
+//     to 10000 inches per minute";
 //   - a complete program or fitted arcs asked of the "X,Y" pair format: "A complete
 //     program needs a G-code format", "Fitted arcs need a G-code format";
+//   - a whole-gear file that would pass 2 GiB (one repeat's text times the repeats, known
+//     before anything is written): "The file would be 2684 MB, more than 2 GiB: a
+//     tolerance writes fewer pieces";
+//   - a closed SVG contour whose path data would pass 8 MB, which XML readers refuse as
+//     one attribute: svg_path_message;
 //   - a run-time error while computing or writing: its number and description, such as
 //     " 76 Path not found" or " 61 Disk full".
 //
@@ -20,6 +27,8 @@
 //   write_tool_path(local_files(), "gear.nc", choices, set.records[0], set.forms[0],
 //                   prevmove, io);
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "geometry/gear_record.h"
@@ -29,6 +38,15 @@
 #include "plotfile/cam_choices.h"
 
 namespace pinaxel {
+
+inline constexpr std::uint64_t largest_plot_file = std::uint64_t{2} << 30;  // 2 GiB
+inline constexpr std::uint64_t largest_svg_path = 8'000'000;
+inline constexpr const char* svg_path_message =
+    "The closed SVG path would pass 8 MB, more than XML readers take: a tolerance writes "
+    "fewer pieces";
+
+// The message of a file refused for its size, `bytes` as it would be.
+std::string file_size_message(double bytes);
 
 // Whether a DXF-format name asks for the SVG outline: it ends in ".svg", in any case.
 bool names_svg_file(std::string_view name);

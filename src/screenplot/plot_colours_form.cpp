@@ -21,18 +21,18 @@ toolkit::picture_declaration swatch(int i) {
 
 plot_colours_form::plot_colours_form(toolkit::application& app, design::design_model& design)
     : form(app, {.name = "Plotcols", .caption = "Plotcolors", .at = {3, 13, 17, 55}}),
-      Piccolor(Frmcol, "Piccolor",
-               {swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5), swatch(6),
-                swatch(7), swatch(8), swatch(9), swatch(10), swatch(11), swatch(12), swatch(13),
-                swatch(14), swatch(15)}),
+      colour_boxes(colour_frame, "Piccolor",
+                   {swatch(0), swatch(1), swatch(2), swatch(3), swatch(4), swatch(5), swatch(6),
+                    swatch(7), swatch(8), swatch(9), swatch(10), swatch(11), swatch(12), swatch(13),
+                    swatch(14), swatch(15)}),
       design_(design) {
     on(select_timer.tick, &plot_colours_form::select_timer_tick);
     gear_list.click = [this] { showcolor(); };
-    on(Piccolor, &toolkit::picture_box::click, &plot_colours_form::piccolor_click);
-    on(Piccolor, &toolkit::picture_box::key_down, &plot_colours_form::piccolor_key_down);
-    on(Piccolor, &toolkit::picture_box::got_focus, &plot_colours_form::piccolor_got_focus);
-    on(Piccolor, &toolkit::picture_box::lost_focus, &plot_colours_form::piccolor_lost_focus);
-    on(Cmdenter.click, &plot_colours_form::cmdenter_click);
+    on(colour_boxes, &toolkit::picture_box::click, &plot_colours_form::colour_click);
+    on(colour_boxes, &toolkit::picture_box::key_down, &plot_colours_form::piccolor_key_down);
+    on(colour_boxes, &toolkit::picture_box::got_focus, &plot_colours_form::piccolor_got_focus);
+    on(colour_boxes, &toolkit::picture_box::lost_focus, &plot_colours_form::piccolor_lost_focus);
+    on(enter_button.click, &plot_colours_form::enter_click);
 }
 
 void plot_colours_form::on_load() {
@@ -47,15 +47,15 @@ int plot_colours_form::listed_gear() const {
 }
 
 void plot_colours_form::unmark(int i) {
-    Piccolor(i).cls();
-    Piccolor(i).set_tab_stop(false);
+    colour_boxes(i).cls();
+    colour_boxes(i).set_tab_stop(false);
 }
 
 void plot_colours_form::mark(int i) {
-    Piccolor(i).cls();
-    Piccolor(i).print("\xDA\xBF");
-    Piccolor(i).print("\xC0\xD9");
-    Piccolor(i).set_tab_stop(true);
+    colour_boxes(i).cls();
+    colour_boxes(i).print("\xDA\xBF");
+    colour_boxes(i).print("\xC0\xD9");
+    colour_boxes(i).set_tab_stop(true);
 }
 
 // A colour outside the sixteen (a configuration written by hand) marks swatch 0, as for
@@ -80,7 +80,7 @@ void plot_colours_form::select_timer_tick() {
     select_timer.set_enabled(false);
 }
 
-void plot_colours_form::piccolor_click(int i) {
+void plot_colours_form::colour_click(int i) {
     unmark(selcolor_);
     mark(i);
     selcolor_ = static_cast<std::int16_t>(i);
@@ -105,13 +105,13 @@ void plot_colours_form::piccolor_key_down(int, const toolkit::key_event& e) {
 }
 
 void plot_colours_form::piccolor_got_focus(int) {
-    Frmcol.set_caption("Colors");
+    colour_frame.set_caption("Colors");
     showcolor();
 }
 
-void plot_colours_form::piccolor_lost_focus(int) { Frmcol.set_caption(""); }
+void plot_colours_form::piccolor_lost_focus(int) { colour_frame.set_caption(""); }
 
-void plot_colours_form::cmdenter_click() {
+void plot_colours_form::enter_click() {
     gear_list.set_focus();
     hide();
 }

@@ -31,15 +31,15 @@ public:
     void applycolor();
 
     toolkit::list_box gear_list{*this, {.name = "List1", .at = {1, 4, 10, 21}, .tab = 0}};
-    toolkit::frame Frmcol{*this, {.name = "Frmcol", .at = {2, 30, 6, 18}}};
-    toolkit::control_array<toolkit::picture_box> Piccolor;
-    toolkit::command_button Cmdenter{*this,
-                                     {.name = "Cmdenter",
-                                      .at = {12, 20, 3, 15},
-                                      .caption = "&Ok",
-                                      .tab = 17,
-                                      .default_button = true,
-                                      .cancel_button = true}};
+    toolkit::frame colour_frame{*this, {.name = "Frmcol", .at = {2, 30, 6, 18}}};
+    toolkit::control_array<toolkit::picture_box> colour_boxes;
+    toolkit::command_button enter_button{*this,
+                                         {.name = "Cmdenter",
+                                          .at = {12, 20, 3, 15},
+                                          .caption = "&Ok",
+                                          .tab = 17,
+                                          .default_button = true,
+                                          .cancel_button = true}};
     toolkit::timer select_timer{*this, {.name = "Timer1", .interval = 100}};
 
 protected:
@@ -47,11 +47,11 @@ protected:
 
 private:
     void select_timer_tick();
-    void piccolor_click(int i);
+    void colour_click(int i);
     void piccolor_key_down(int i, const toolkit::key_event& e);
     void piccolor_got_focus(int i);
     void piccolor_lost_focus(int i);
-    void cmdenter_click();
+    void enter_click();
     void mark(int i);
     void unmark(int i);
     // The gear whose name is the list's text, -1 for none.

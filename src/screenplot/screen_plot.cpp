@@ -75,7 +75,7 @@ void plotframe(screen_plot& plot, int mask, plot_type type) {
     set_plot_window(plot);
 }
 
-void plotscreen2(screen_plot& plot) {
+void run_screen_plot(screen_plot& plot) {
     try {
         if (plot.vidmode == graphics::screen_mode::text) {
             plot.display.enter_mode(graphics::screen_mode::text);

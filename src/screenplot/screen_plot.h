@@ -4,9 +4,9 @@
 // in its colour, waits for a key and goes back to the forms.
 //
 //   screen_plot plot{display, io, state.design.gears(), choices, state.vidmode};
-//   plotscreen2(plot);
+//   run_screen_plot(plot);
 //
-// plotscreen2, in order (the forms hide the main window before it and hand the focus back
+// run_screen_plot, in order (the forms hide the main window before it and hand the focus back
 // to the gear column after it):
 //   1. `vidmode` text: text mode, "GRAPHICS CAPABILITY NOT FOUND" and "Press any key to
 //      continue", a key, and back.
@@ -18,7 +18,7 @@
 //   4. The prompt "press any key to continue" at the top left when it is chosen; a key.
 //   5. Back to text mode.
 // A run-time error ends the plot: text mode, then the message " <n> <description> in
-// plotscreen2".
+// run_screen_plot".
 
 #include <cstdint>
 #include <string_view>
@@ -48,7 +48,7 @@ struct screen_plot {
     graphics::framebuffer& screen() { return display.screen(); }
 };
 
-void plotscreen2(screen_plot& plot);
+void run_screen_plot(screen_plot& plot);
 
 // What framing needs of a gear's values, drawn without its wire.
 framed_gear framed_of(const gear_record& r);

@@ -1,12 +1,12 @@
 #pragma once
-// The screen plot options dialog screne: the plot type, the gears to plot (a box per
+// The screen plot options dialog (form "screne"): the plot type, the gears to plot (a box per
 // generated gear) and, in the one-space view, the measuring wire of each gear that has a
 // wire list. Plot (or a double click on a plot type) hides the dialog and, when a gear is
 // ticked, asks for the plot; the choices stay for the next opening.
 //
-//   screne.setup_wire_boxes();                      // Plot, To Screen
-//   screne.move_to({.row = 3, .column = 1});
-//   screne.show(toolkit::show_mode::modal);
+//   options.setup_wire_boxes();                      // Plot, To Screen
+//   options.move_to({.row = 3, .column = 1});
+//   options.show(toolkit::show_mode::modal);
 //
 // It mirrors the gears' generated state: a generated gear's box is shown and enabled; a
 // gear that loses it has its gear box cleared, disabled and hidden and its wire unticked.

@@ -47,6 +47,9 @@ public:
     bool complete() const { return complete_; }
     // No answer is partly read: the last byte ended one, or none began.
     bool between_answers() const { return matched_ == 0; }
+    // Within an answer's parameters (after ESC [ and a first character of them): no key
+    // begins so, the rest of the answer is on its way.
+    bool within_answer() const { return matched_ == 3; }
     const sixel_support& support() const { return support_; }
 
 private:

@@ -94,6 +94,11 @@ void input_decoder::pause() {
     in_paste_ = false;
 }
 
+std::optional<terminal_input> input_decoder::peek() const {
+    if (ready_.empty()) return std::nullopt;
+    return ready_.front();
+}
+
 std::optional<terminal_input> input_decoder::take() {
     if (ready_.empty()) return std::nullopt;
     terminal_input next = ready_.front();

@@ -50,8 +50,9 @@ public:
     // byte Alt and its letter, an unfinished character dropped) and a paste whose end mark
     // never came is over.
     void pause();
-    // The next decoded input, oldest first.
+    // The next decoded input, oldest first: taken, or only looked at.
     std::optional<terminal_input> take();
+    std::optional<terminal_input> peek() const;
 
 private:
     void code_point(char32_t c);

@@ -14,8 +14,10 @@ using namespace std::chrono_literals;
 
 constexpr std::uint8_t ctrl_s = 19;
 constexpr std::uint8_t escape = 27;
-// The bytes of one key's escape sequence or UTF-8 character arrive together.
+// The bytes of one key's escape sequence or UTF-8 character arrive together; an answer of
+// the terminal that has begun may come in pieces on a busy machine.
 constexpr auto key_byte_gap = 15ms;
+constexpr auto answer_byte_gap = 200ms;
 // A wait with no time-out still wakes up this often to look at the saved-name notice.
 constexpr auto longest_read = 1000ms;
 // The alternate screen keeps the user's shell text out of reach of the picture.
@@ -107,24 +109,41 @@ void terminal_graphics_display::present_picture() {
 }
 
 bool terminal_graphics_display::late_answers(std::uint8_t first) {
+    // The bytes are read on while they are an answer in progress, which may have begun
+    // before the picture (its first bytes taken by the wait for answers).
+    std::string after_escape;
     bool answer = reader_.feed(char(first));
-    escape_sequence sequence;
-    for (int n = 0; n < 256; ++n) {
-        const port_input in = port_.read(key_byte_gap);
+    while (answer && !reader_.between_answers()) {
+        const port_input in = port_.read(reader_.within_answer() ? answer_byte_gap : key_byte_gap);
         if (in.what != port_input::kind::byte) break;
-        answer = reader_.feed(char(in.byte)) && answer;
-        if (sequence.feed(char32_t(in.byte))) break;
+        answer = reader_.feed(char(in.byte));
+        after_escape += char(in.byte);
     }
-    if (!answer || !reader_.between_answers()) return false;
-    if (reader_.complete()) {
-        answers_ = answer_state::answered;
-        // The picture again, the way the answers say it is best shown.
-        if (screen_.graphics()) {
-            port_.write(clear_picture);
-            present_picture();
+    if (answer && reader_.between_answers()) {
+        if (reader_.complete()) {
+            answers_ = answer_state::answered;
+            // The picture again where the answers change how it is best shown: as sixels,
+            // or in braille for cells of the size the terminal told.
+            if (screen_.graphics() && (support().sixel || support().cell.width > 0)) {
+                port_.write(clear_picture);
+                present_picture();
+            }
+        }
+        return true;
+    }
+    if (first == escape) {
+        // A key: the rest of its sequence is read, so that none of it reaches the forms.
+        escape_sequence sequence;
+        bool complete = false;
+        for (char c : after_escape)
+            if (!complete) complete = sequence.feed(char32_t(std::uint8_t(c)));
+        for (int n = 0; !complete && n < 256; ++n) {
+            const port_input in = port_.read(key_byte_gap);
+            if (in.what != port_input::kind::byte) break;
+            complete = sequence.feed(char32_t(in.byte));
         }
     }
-    return true;
+    return false;
 }
 
 graphics::cell_pixels terminal_graphics_display::cell_size(const terminal_extent& extent) const {
@@ -181,7 +200,8 @@ bool terminal_graphics_display::wait_for_key(std::optional<std::chrono::millisec
         const port_input in = port_.read(slice);
         if (in.what == port_input::kind::closed) return true;  // no key will ever come
         if (in.what == port_input::kind::time_out) continue;
-        if (in.byte == escape && answers_ == answer_state::awaited) {
+        if (answers_ == answer_state::awaited &&
+            (in.byte == escape || !reader_.between_answers())) {
             if (late_answers(in.byte)) continue;
             return true;  // a key's sequence, read whole
         }

@@ -67,8 +67,8 @@ private:
     void give_back_terminal();
     void show();
     void present_picture();
-    // The bytes after a key's first byte (ESC) while answers are awaited: true when they
-    // were answers, now applied, false when they were a key.
+    // The bytes from `first` on (an ESC, or the next byte of an answer begun) while answers
+    // are awaited: true when they were answers, now applied, false when they were a key.
     bool late_answers(std::uint8_t first);
     sixel_support support() const;
     // The size of a character cell: as the terminal answered, else from the window's size

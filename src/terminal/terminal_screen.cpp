@@ -196,13 +196,21 @@ std::optional<toolkit::input_event> terminal_screen::screen_mouse(const terminal
 }
 
 std::optional<toolkit::input_event> terminal_screen::decoded_event() {
-    while (auto input = decoder_.take()) {
-        if (auto* k = std::get_if<key_event>(&*input)) return *k;
-        if (auto* m = std::get_if<terminal_mouse>(&*input)) {
-            if (auto e = screen_mouse(*m)) return e;
+    toolkit::unshowable_characters unshowable;
+    while (auto input = decoder_.peek()) {
+        // Characters the screen cannot show, typed or pasted together, make one event.
+        if (auto* u = std::get_if<unshowable_character>(&*input)) {
+            unshowable.add(u->code);
+            decoder_.take();
+            continue;
         }
-        // A character the screen cannot show is not typed.
+        if (unshowable.count > 0) return unshowable;
+        decoder_.take();
+        if (auto* k = std::get_if<key_event>(&*input)) return *k;
+        if (auto* m = std::get_if<terminal_mouse>(&*input))
+            if (auto e = screen_mouse(*m)) return e;
     }
+    if (unshowable.count > 0) return unshowable;
     return std::nullopt;
 }
 

@@ -1,11 +1,13 @@
 #include "toolkit/application.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <type_traits>
 #include <variant>
 
 #include "toolkit/form.h"
 #include "toolkit/main_window.h"
+#include "toolkit/message_box.h"
 #include "toolkit/painter.h"
 #include "toolkit/timer.h"
 
@@ -16,6 +18,19 @@ namespace {
 // How long the loop waits for input when nothing else is due; a real back end returns as
 // soon as a key arrives.
 constexpr std::chrono::milliseconds idle_wait{1000};
+
+std::string unshowable_characters_message(const unshowable_characters& e) {
+    // Each as its code point: the message box can show none of them.
+    std::string codes;
+    for (std::size_t k = 0; k < e.count && k < e.most_kept; ++k) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%sU+%04X", k ? " " : "", unsigned(e.first[k]));
+        codes += code;
+    }
+    if (e.count > e.most_kept) codes += " ...";
+    return "Not typed: " + codes + "\r\nThe screen's character set (code page 437) has no such " +
+           (e.count == 1 ? "character." : "characters.");
+}
 
 }  // namespace
 
@@ -117,7 +132,10 @@ void application::dispatch(const input_event& e) {
             else if constexpr (std::is_same_v<type, resize_event>) {
                 presented_once_ = false;  // the terminal lost what it showed
                 changed();
+            } else if constexpr (std::is_same_v<type, unshowable_characters>) {
+                refuse_characters(event);
             } else {
+                static_assert(std::is_same_v<type, hangup_event>);
                 quit();
             }
         },
@@ -128,6 +146,17 @@ void application::run_at_next_input() {
     std::vector<std::function<void()>> due;
     due.swap(at_next_input_);
     for (const auto& f : due) f();
+}
+
+void application::refuse_characters(const unshowable_characters& e) {
+    // One message at a time: more such characters while it shows (a paste) are dropped.
+    if (refusing_characters_ || e.count == 0) return;
+    refusing_characters_ = true;
+    struct done {
+        bool& flag;
+        ~done() { flag = false; }
+    } reset{refusing_characters_};
+    message_box(*this, unshowable_characters_message(e));
 }
 
 void application::dispatch_key(const key_event& e) {

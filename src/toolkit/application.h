@@ -123,6 +123,8 @@ private:
     // A step of the outermost loop, reporting what escapes it.
     bool guarded_step(std::chrono::milliseconds longest_wait);
     void dispatch_key(const key_event& e);
+    // Tells which typed characters the screen cannot show (and so were not typed).
+    void refuse_characters(const unshowable_characters& e);
     void dispatch_mouse(const mouse_event& e);
     form* form_at(int row, int column) const;
 
@@ -130,6 +132,7 @@ private:
     cell_grid grid_;
     bool dirty_ = true;
     bool quitting_ = false;
+    bool refusing_characters_ = false;  // the message of refused characters shows
     bool presented_once_ = false;
     cell_grid last_grid_;
     caret last_caret_;

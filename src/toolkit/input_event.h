@@ -1,6 +1,8 @@
 #pragma once
 // Typed input events as the back ends deliver them to the event loop.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <variant>
 
@@ -73,6 +75,20 @@ struct hangup_event {
     friend bool operator==(const hangup_event&, const hangup_event&) = default;
 };
 
-using input_event = std::variant<key_event, mouse_event, resize_event, hangup_event>;
+// Characters typed that the screen's character set (code page 437) lacks, such as 歯車:
+// they cannot be typed, and the user is told which they were (the first few of them).
+struct unshowable_characters {
+    static constexpr std::size_t most_kept = 6;
+    std::array<char32_t, most_kept> first{};
+    std::size_t count = 0;  // how many there were
+    void add(char32_t c) {
+        if (count < most_kept) first[count] = c;
+        ++count;
+    }
+    friend bool operator==(const unshowable_characters&, const unshowable_characters&) = default;
+};
+
+using input_event =
+    std::variant<key_event, mouse_event, resize_event, hangup_event, unshowable_characters>;
 
 }  // namespace pinaxel::toolkit

@@ -4,7 +4,7 @@
 // other forms float above them. There is at most one per application.
 //
 //   class gearmdi : public toolkit::main_window {
-//       toolkit::menu_item mnufile{menu, {.name = "mnufile", .caption = "&File"}};
+//       toolkit::menu_item file_menu{menu, {.name = "mnufile", .caption = "&File"}};
 //       ...
 //   };
 

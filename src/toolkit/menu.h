@@ -3,9 +3,9 @@
 // of items; an item may open a submenu, carry a check mark, be disabled (shown dim and
 // skipped by the arrows) or hidden. Items are declared in menu order under their parent:
 //
-//   toolkit::menu_item mnufile{menu, {.name = "mnufile", .caption = "&File"}};
-//   toolkit::menu_item mnufilexit{mnufile, {.name = "mnufilexit", .caption = "E&xit"}};
-//   toolkit::control_array<toolkit::menu_item> mnucalc{mnucalcvals, "mnucalc", {
+//   toolkit::menu_item file_menu{menu, {.name = "mnufile", .caption = "&File"}};
+//   toolkit::menu_item exit_item{file_menu, {.name = "mnufilexit", .caption = "E&xit"}};
+//   toolkit::control_array<toolkit::menu_item> calculate_items{calculate_menu, "mnucalc", {
 //       {.caption = "Gear 1"}, {.caption = "Gear 2"}, {.caption = "Gear 3"}}};
 //
 // Keys: Alt+letter opens the title with that access letter, F10 the first title; in an

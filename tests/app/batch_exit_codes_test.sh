@@ -69,6 +69,24 @@ done <<'EOF2'
 EOF2
 check 0 "" -n 20.5 -p 10 -c -a "20 Stub"
 check refused "--fit requires --tolerance" -n 20 -p 10 -c --dxf t.dxf --fit arcs
+# Options that would do nothing, and one name for two files, are refused naming what they
+# need; nothing is written.
+while IFS='|' read -r options said; do
+  eval check refused '""' -n 20 -p 10 -c "$options"
+  [ "$(head -1 err.txt)" = "$said" ] || { echo "FAIL: $options said '$(head -1 err.txt)'"; failed=1; }
+done <<'EOF2'
+--program|--program requires --tool-path
+--tolerance .001|--tolerance requires --dxf, --svg or --tool-path
+--closed|--closed requires --dxf or --svg
+--closed --tool-path idle.nc|--closed requires --dxf or --svg
+--dxf-units --svg idle.svg|--dxf-units requires --dxf
+--units mm|--units requires --dxf, --svg or --tool-path
+--reference-lines pitch|--reference-lines requires --png
+--native-pixels --dxf idle.dxf|--native-pixels requires --png
+--dxf same --svg same --tool-path same|--svg: names the file of --dxf; each file needs a name of its own
+--dxf idle.dxf --png ./idle.dxf|--png: names the file of --dxf; each file needs a name of its own
+EOF2
+ls idle.* same 2>/dev/null && { echo "FAIL: a refused command line wrote a file"; failed=1; }
 check refused "--dxf-version requires --dxf" -n 20 -p 10 -c --svg t.svg --dxf-version r2000
 check refused "--module excludes --diametral-pitch" -n 20 -p 10 --module 2.54 -c
 # Inspection: a measurement with what it is taken over, one at a time; a measurement no

@@ -2,9 +2,10 @@
 # What the keyboard, the mouse and pastes send, taken by the real pinaxel in tmux without
 # losing the design: a quick click (press and release in one write) on the About form's Ok;
 # E6 alone, xterm's 8-bit Alt+f, opens the File menu; in Save Data's name box, a burst with
-# one malformed byte (a E9 .dat) saves a.dat, a burst of 600 malformed bytes (41 ff c3 28
-# e2 82, 100 times) and a 100 kB paste of random bytes leave the program running with the
-# design as it was saved, so that File, Exit ends it without a question.
+# one malformed byte (a E9 .dat) saves a.dat, 歯車 (not in code page 437) is refused with a
+# message naming U+6B6F U+8ECA, a burst of 600 malformed bytes (41 ff c3 28 e2 82, 100
+# times) and a 100 kB paste of random bytes leave the program running with the design as
+# it was saved, so that File, Exit ends it without a question.
 #
 #   pinaxel_input_tmux_test.sh <path of pinaxel>
 # Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing).
@@ -42,6 +43,14 @@ keys Enter
 wait_file "$work/a.dat" "Save Data of the name typed with a bad byte"
 wait_gone 'Save File' "Save Data done"
 
+save_dialog "for characters the screen lacks"
+keys -l '歯車.dat'
+wait_for 'Not typed: U\+6B6F U\+8ECA' "歯車 typed: a message names the characters"
+keys Enter
+wait_gone 'Not typed' "Enter closes the message"
+keys Escape
+wait_gone 'Save File' "Escape cancels Save Data after the message"
+
 save_dialog "for a malformed burst"
 burst=()
 for _ in $(seq 100); do burst+=(41 ff c3 28 e2 82); done
@@ -57,8 +66,14 @@ python3 -c 'import random, sys; random.seed(25); sys.stdout.buffer.write(random.
   > "$work/random.bin"
 tm load-buffer -b random "$work/random.bin"
 tm paste-buffer -p -d -b random -t "$session"
-keys Escape
-wait_gone 'Save File' "Escape cancels Save Data after the paste"
+# Escape closes the message about characters the screen lacks (random UTF-8 holds some),
+# then Save Data.
+for _ in $(seq 5); do
+  keys Escape
+  sleep 0.3
+  shows 'Save File|Not typed' || break
+done
+wait_gone 'Save File|Not typed' "Escape closes the message and cancels Save Data after the paste"
 running "after the paste and Escape"
 wait_for '^ +Outside Dia\. +2\.2 *$' "Gear 1's values after the bursts"
 

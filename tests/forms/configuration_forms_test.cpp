@@ -46,12 +46,12 @@ TEST_F(configured_program, WithoutAFileStartsWithTheRecoveryValues) {
     EXPECT_EQ(p.state.design.gears().cavity_expansion, 1);
     EXPECT_EQ(p.gear_data.expansion_text.text(), "1.");
     EXPECT_EQ(p.gear_data.overburn_text.text(), ".");
-    EXPECT_TRUE(p.main_form.mnuprom.checked());
-    EXPECT_TRUE(p.main_form.mnuintro.checked());
+    EXPECT_TRUE(p.main_form.prompt_item.checked());
+    EXPECT_TRUE(p.main_form.intro_item.checked());
     EXPECT_EQ(p.headless_display.shown().size(), 1u);  // the intro
     EXPECT_EQ(p.state.vidmode, screen_mode::vga);
-    EXPECT_EQ(p.increment_options.Cboincre.text(), ".0001");
-    EXPECT_EQ(p.file_plot.increment_text.text(), ".00005");
+    EXPECT_EQ(p.increment_options.increment_box.text(), ".0001");
+    EXPECT_EQ(p.file_plot.resolution_text.text(), ".00005");
 }
 
 // A video mode that is not a screen mode, with the intro ticked: the program starts in
@@ -70,7 +70,7 @@ TEST(ConfiguredProgram, AVideoModeOutOfRangeIsReplacedByTheBestAndNamed) {
         p.start_up();
         app.run_until_idle();
         EXPECT_EQ(p.state.vidmode, screen_mode::vga) << mode;
-        EXPECT_TRUE(p.main_form.mnuvga.checked()) << mode;
+        EXPECT_TRUE(p.main_form.vga_item.checked()) << mode;
         EXPECT_EQ(p.state.design.gears().records[0].plot_colour, 12) << mode;
         EXPECT_EQ(
             io.messages,
@@ -95,18 +95,18 @@ TEST_F(configured_program, TakesTheFileAndWritesItBackUnchanged) {
     saved.intro_screen = 0;
     files.files["px112.cfg"] = configuration_text(saved);
     start();
-    EXPECT_FALSE(p.main_form.mnuprom.checked());
-    EXPECT_FALSE(p.main_form.mnuintro.checked());
+    EXPECT_FALSE(p.main_form.prompt_item.checked());
+    EXPECT_FALSE(p.main_form.intro_item.checked());
     EXPECT_TRUE(p.headless_display.shown().empty());  // no intro while its item is unticked
     EXPECT_EQ(p.state.vidmode, screen_mode::ega);
-    EXPECT_TRUE(p.main_form.mnuega.checked());
-    EXPECT_TRUE(p.main_form.mnuvga.enabled());
+    EXPECT_TRUE(p.main_form.ega_item.checked());
+    EXPECT_TRUE(p.main_form.vga_item.enabled());
     EXPECT_EQ(colours(), saved.plot_colour);
     EXPECT_EQ(p.gear_data.expansion_text.text(), "1.002");
-    EXPECT_EQ(p.increment_options.Cboincre.text(), ".003");
-    EXPECT_EQ(p.file_plot.increment_text.text(), ".001");
-    EXPECT_EQ(p.line_options.Chkpcir(1).value(), 1);
-    EXPECT_EQ(p.line_options.Chkpcir(0).value(), 0);
+    EXPECT_EQ(p.increment_options.increment_box.text(), ".003");
+    EXPECT_EQ(p.file_plot.resolution_text.text(), ".001");
+    EXPECT_EQ(p.line_options.pitch_circle_boxes(1).value(), 1);
+    EXPECT_EQ(p.line_options.pitch_circle_boxes(0).value(), 0);
 
     files.files.clear();
     screen.alt('F').type("C");
@@ -119,7 +119,7 @@ TEST_F(configured_program, AFailedSaveIsShownAndTheProgramGoesOn) {
     files.files["px112.cfg"] = "-1\r\n";
     files.read_only.insert("px112.cfg");
     start();
-    p.main_form.mnusavcfg.click.fire();
+    p.main_form.save_configuration_item.click.fire();
     app.run_until_idle();
     EXPECT_EQ(io.messages, std::vector<std::string>{" 70 Permission denied"});
     EXPECT_EQ(files.files.at("px112.cfg"), "-1\r\n");
@@ -139,8 +139,8 @@ TEST_F(configured_program, ADataFileAsksOnlyForAModeTheDisplayHas) {
     app.run_until_idle();
     EXPECT_FALSE(p.file_names.visible());
     EXPECT_EQ(p.state.vidmode, screen_mode::cga);
-    EXPECT_TRUE(p.main_form.mnucga.checked());
-    EXPECT_FALSE(p.main_form.mnuvga.checked());
+    EXPECT_TRUE(p.main_form.cga_item.checked());
+    EXPECT_FALSE(p.main_form.vga_item.checked());
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ using messages = std::vector<std::string>;
 struct design_on_forms : ::testing::Test, testing::program_fixture {
     // Gears 2 and 3 generated at .001, only gear 3 listed, its third line selected.
     void two_generated_gears() {
-        p.increment_options.Cboincre.set_text(".001");
+        p.increment_options.increment_box.set_text(".001");
         calculated_gear(1, "20", "10", "20");
         calculated_gear(2, "14.5", "12", "30");
-        p.main_form.mnugen(1).click.fire();
-        p.main_form.mnugen(2).click.fire();
-        p.main_form.mnuwire(2).click.fire();
+        p.main_form.generate_items(1).click.fire();
+        p.main_form.generate_items(2).click.fire();
+        p.main_form.wire_list_items(2).click.fire();
         g.wire_lists(2).set_list_index(2);
         let_timers_run();
     }
@@ -42,8 +42,8 @@ struct design_on_forms : ::testing::Test, testing::program_fixture {
         return {g.lists.shown(0), g.lists.shown(1), g.lists.shown(2)};
     }
     std::array<bool, 3> wire_menu() const {
-        return {p.main_form.mnuwire(0).enabled(), p.main_form.mnuwire(1).enabled(),
-                p.main_form.mnuwire(2).enabled()};
+        return {p.main_form.wire_list_items(0).enabled(), p.main_form.wire_list_items(1).enabled(),
+                p.main_form.wire_list_items(2).enabled()};
     }
 };
 
@@ -154,7 +154,7 @@ TEST_F(design_on_forms, LoadingReplacesSettingsOutOfRangeAndSaysSoOnce) {
     EXPECT_EQ(p.state.vidmode, mode);
     EXPECT_EQ(record(0).plot_colour, 1);
     EXPECT_EQ(record(1).plot_colour, 9);
-    EXPECT_EQ(p.increment_options.Cboincre.text(), ".003");
+    EXPECT_EQ(p.increment_options.increment_box.text(), ".003");
 }
 
 // File, Exit and Load Data ask before a changed design is lost, and only then: a design
@@ -165,12 +165,12 @@ TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     const auto may_exit = [&] { return p.main_form.exit_allowed(); };
 
     p.main_form.setvideo(screen_mode::ega);
-    p.main_form.mnuprom.click.fire();
+    p.main_form.prompt_item.click.fire();
     EXPECT_TRUE(may_exit());
     EXPECT_TRUE(io.questions.empty());
 
     g.expansion_text.set_text("1.02");
-    p.main_form.mnufilexit.click.fire();  // No, the default answer
+    p.main_form.exit_item.click.fire();  // No, the default answer
     EXPECT_EQ(io.questions, asked);
     EXPECT_FALSE(app.quitting());
     EXPECT_EQ(g.expansion_text.text(), "1.02");
@@ -207,7 +207,7 @@ TEST_F(design_on_forms, ExitAndLoadAskBeforeAChangedDesignIsLost) {
     // Yes to the question ends the program.
     g.teeth_text(2).set_text("30");
     io.answers = {true};
-    p.main_form.mnufilexit.click.fire();
+    p.main_form.exit_item.click.fire();
     EXPECT_EQ(io.questions, asked);
     EXPECT_TRUE(app.quitting());
 }
@@ -257,10 +257,10 @@ TEST_F(design_on_forms, LoadingTakesTheSettingsOfTheFile) {
     files.files["settings.dat"] = data_file_text(d);
     EXPECT_FALSE(file_name_form(file_mode::load, "settings.dat"));
     EXPECT_EQ(p.state.vidmode, screen_mode::ega);
-    EXPECT_FALSE(p.main_form.mnuprom.checked());
+    EXPECT_FALSE(p.main_form.prompt_item.checked());
     EXPECT_EQ(record(2).plot_colour, 3);
-    EXPECT_EQ(p.increment_options.Cboincre.text(), ".003");
-    EXPECT_EQ(p.line_options.Chkbcir(2).value(), 1);
+    EXPECT_EQ(p.increment_options.increment_box.text(), ".003");
+    EXPECT_EQ(p.line_options.base_circle_boxes(2).value(), 1);
     EXPECT_EQ(g.overburn_text.text(), ".005");
     EXPECT_EQ(g.expansion_text.text(), "1.5");
     EXPECT_EQ(current_configuration(p), d.settings);

@@ -24,22 +24,22 @@ TEST_F(dialogs, IncrementDialogOffersEightIncrementsAndKeepsWhatWasTyped) {
         EXPECT_TRUE(p.increment_options.modal());
         EXPECT_EQ(p.increment_options.row(), 5);
         EXPECT_EQ(p.increment_options.column(), 26);
-        EXPECT_EQ(p.increment_options.Cboincre.text(), ".0001");
-        ASSERT_EQ(p.increment_options.Cboincre.list_count(), 8);
-        EXPECT_EQ(p.increment_options.Cboincre.list(0), ".0001");
-        EXPECT_EQ(p.increment_options.Cboincre.list(7), ".030");
+        EXPECT_EQ(p.increment_options.increment_box.text(), ".0001");
+        ASSERT_EQ(p.increment_options.increment_box.list_count(), 8);
+        EXPECT_EQ(p.increment_options.increment_box.list(0), ".0001");
+        EXPECT_EQ(p.increment_options.increment_box.list(7), ".030");
         EXPECT_EQ(screen.row(5).substr(26, 30).find("Generation Increment"), 5u);
     });
     screen.key(key::end).key(key::backspace).type("2").key(key::enter);
     app.run_until_idle();
     EXPECT_FALSE(p.increment_options.visible());
-    EXPECT_EQ(p.increment_options.Cboincre.text(), ".0002");
+    EXPECT_EQ(p.increment_options.increment_box.text(), ".0002");
     // Opened again: the same text; a double click on an item takes it and closes.
     // The list's rows start below the combo's text row: screen row 5 + border + 1 + 1.
     screen.alt('O').type("G").double_click(8 + 3, 26 + 1 + 7);  // item 3, ".001"
     app.run_until_idle();
     EXPECT_FALSE(p.increment_options.visible());
-    EXPECT_EQ(p.increment_options.Cboincre.text(), ".001");
+    EXPECT_EQ(p.increment_options.increment_box.text(), ".001");
 }
 
 TEST_F(dialogs, LineOptionsKeepTheirTicksPerGear) {
@@ -47,17 +47,18 @@ TEST_F(dialogs, LineOptionsKeepTheirTicksPerGear) {
         EXPECT_TRUE(p.line_options.modal());
         EXPECT_EQ(p.line_options.row(), 4);
         EXPECT_EQ(p.line_options.column(), 1);
-        EXPECT_TRUE(p.line_options.Chktcl(0).has_focus());
+        EXPECT_TRUE(p.line_options.tooth_centre_boxes(0).has_focus());
     });
     // Tab runs down Gear 1's column first: six boxes, then Gear 2's pitch circle.
     for (int i = 0; i < 8; ++i) screen.key(key::tab);
     screen.type(" ").key(key::enter);
     app.run_until_idle();
     EXPECT_FALSE(p.line_options.visible());
-    for (int k = 0; k < gear_count; ++k) EXPECT_EQ(p.line_options.Chkpcir(k).value(), k == 1) << k;
+    for (int k = 0; k < gear_count; ++k)
+        EXPECT_EQ(p.line_options.pitch_circle_boxes(k).value(), k == 1) << k;
     screen.alt('O')
         .type("L")
-        .then([&] { EXPECT_EQ(p.line_options.Chkpcir(1).value(), 1); })
+        .then([&] { EXPECT_EQ(p.line_options.pitch_circle_boxes(1).value(), 1); })
         .key(key::escape);
     app.run_until_idle();
 }

@@ -28,9 +28,9 @@ TEST_F(file_plot_menu, OpensModalAtTheTopLeftWithTheGeneratedGears) {
         EXPECT_TRUE(p.file_plot.modal());
         EXPECT_EQ(p.file_plot.row(), 0);
         EXPECT_EQ(p.file_plot.column(), 0);
-        EXPECT_FALSE(p.file_plot.Optgear(0).visible());
-        EXPECT_TRUE(p.file_plot.Optgear(1).visible() && p.file_plot.Optgear(1).enabled());
-        EXPECT_TRUE(p.file_plot.Optgear(1).value());
+        EXPECT_FALSE(p.file_plot.gear_buttons(0).visible());
+        EXPECT_TRUE(p.file_plot.gear_buttons(1).visible() && p.file_plot.gear_buttons(1).enabled());
+        EXPECT_TRUE(p.file_plot.gear_buttons(1).value());
         EXPECT_EQ(p.file_plot.chosen_gear(), 1);
         EXPECT_NE(screen.row(0).find("File Plot"), std::string::npos);
     });
@@ -41,7 +41,7 @@ TEST_F(file_plot_menu, OpensModalAtTheTopLeftWithTheGeneratedGears) {
 
     // An edit of the gear voids it, and its button goes.
     g.teeth_text(1).set_text("21");
-    EXPECT_FALSE(p.file_plot.Optgear(1).visible() || p.file_plot.Optgear(1).value());
+    EXPECT_FALSE(p.file_plot.gear_buttons(1).visible() || p.file_plot.gear_buttons(1).value());
     EXPECT_EQ(p.file_plot.chosen_gear(), gear_count);
 }
 

@@ -64,12 +64,12 @@ public:
         on(cboincr.click, &soak_dialog::cboincr_click);
         on(lstnames.dbl_click, &soak_dialog::lstnames_dbl_click);
         on(chkgear, &check_box::click, &soak_dialog::chkgear_click);
-        on(Optplot, &option_button::click, &soak_dialog::optplot_click);
+        on(path_plot_buttons, &option_button::click, &soak_dialog::optplot_click);
         on(pctout.key_press, &soak_dialog::pctout_key_press);
         on(hscpan.change, &soak_dialog::hscpan_change);
         on(vsczoom.change, &soak_dialog::vsczoom_change);
         on(cmdok.click, &soak_dialog::cmdok_click);
-        on(cmdcancel.click, &soak_dialog::cmdcancel_click);
+        on(cmdcancel.click, &soak_dialog::done_click);
         on(cmdask.click, &soak_dialog::cmdask_click);
         on(cmdmodal.click, &soak_dialog::cmdmodal_click);
         on(cmdunload.click, &soak_dialog::cmdunload_click);
@@ -94,9 +94,10 @@ public:
         {{.at = {5, 31, 1, 16}, .caption = "&Disable list", .tab = 6},
          {.at = {6, 31, 1, 16}, .caption = "&Hide text", .tab = 7},
          {.at = {7, 31, 1, 16}, .caption = "&Refuse unload", .tab = 8}}};
-    frame Frmplot{*this, {.name = "Frmplot", .at = {10, 1, 5, 26}, .caption = "Plot &type"}};
-    control_array<option_button> Optplot{
-        Frmplot,
+    frame path_plot_frame{*this,
+                          {.name = "Frmplot", .at = {10, 1, 5, 26}, .caption = "Plot &type"}};
+    control_array<option_button> path_plot_buttons{
+        path_plot_frame,
         "Optplot",
         {{.at = {0, 1, 1, 22}, .caption = "1 &Tooth", .tab = 9, .value = true},
          {.at = {1, 1, 1, 22}, .caption = "1 &Space", .tab = 10},
@@ -186,7 +187,7 @@ private:
         }
     }
     void optplot_click(int k) {
-        Optplot(2).set_enabled(k == 1);
+        path_plot_buttons(2).set_enabled(k == 1);
         tmrslow.set_enabled(k != 0);
     }
     void pctout_key_press(std::uint8_t& c) {
@@ -196,7 +197,7 @@ private:
     void hscpan_change() { vsczoom.set_max(hscpan.value()); }
     void vsczoom_change() { cmdlist.set_enabled(vsczoom.value() != 3); }
     void cmdok_click() { hide(); }
-    void cmdcancel_click() { hide(); }
+    void done_click() { hide(); }
     void cmdask_click() {
         if (message_box(app(), "Clear the list?", message_buttons::yes_no, "Soak") == answer::yes)
             lstnames.clear();
@@ -230,9 +231,9 @@ struct world {
 
     world() {
         bind_design_files(p, files);
-        mdi.mnucga.click = [this] { dialog.show(); };
-        mdi.mnumono.click = [this] { dialog.show(show_mode::modal); };
-        mdi.mnuhelp.click = [this] { p.help_system.ShowHelpContents(PINAXEL_HELP_FILE); };
+        mdi.cga_item.click = [this] { dialog.show(); };
+        mdi.monochrome_item.click = [this] { dialog.show(show_mode::modal); };
+        mdi.help_item.click = [this] { p.help_system.show_contents(PINAXEL_HELP_FILE); };
         p.start_up();
         // Gear 1 complete, so that random clicks on the generate buttons generate it.
         p.gear_data.pressure_angle_boxes(0).set_text("20");
@@ -246,8 +247,8 @@ struct world {
     // Kept small, every generation the random clicks start takes milliseconds.
     void keep_gears_small() {
         p.increment_options.load();
-        if (p.increment_options.Cboincre.text() != ".030")
-            p.increment_options.Cboincre.set_text(".030");
+        if (p.increment_options.increment_box.text() != ".030")
+            p.increment_options.increment_box.set_text(".030");
         gear_data_form& g = p.gear_data;
         for (int k = 0; k < gear_count; ++k) {
             const gear_record& r = p.state.design.gears().records[std::size_t(k)];
@@ -404,7 +405,7 @@ std::vector<std::string> faults_of(const world& w) {
     for (int k = 0; k < gear_count; ++k) {
         const gear_data_form& g = w.p.gear_data;
         const std::string gear = " of gear " + std::to_string(k + 1);
-        if (w.p.state.design.generated(k) != w.mdi.mnuwire(k).enabled())
+        if (w.p.state.design.generated(k) != w.mdi.wire_list_items(k).enabled())
             fault("Wire List item" + gear);
         if (g.wire_lists(k).visible() && !w.p.state.design.generated(k)) fault("wire list" + gear);
         if (g.wire_headings(k).visible() != g.wire_lists(k).visible() ||
@@ -426,7 +427,7 @@ std::vector<std::string> faults_of(const world& w) {
             fault(s->name() + " Value " + std::to_string(s->value()));
     for (const text_box* t : std::initializer_list<const text_box*>{
              &d.Txtname, &d.Text1(0), &d.Text1(1), &d.Text1(2), &d.confirm().Txtnote,
-             &w.p.file_plot.file_name_text, &w.p.file_plot.increment_text})
+             &w.p.file_plot.file_name_text, &w.p.file_plot.resolution_text})
         if (t->cursor() < 0 || t->cursor() > int(t->text().size())) fault(t->name() + " cursor");
 
     // The help window's page and selection stay inside the topic on display.

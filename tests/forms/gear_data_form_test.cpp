@@ -33,7 +33,7 @@ TEST_F(gear_form, StartUpShowsTheAllowancesAndEnablesGearOnesButton) {
     EXPECT_EQ(g.overburn_text.text(), ".");
     EXPECT_TRUE(g.calculate_buttons(0).enabled());
     for (int k = 0; k < gear_count; ++k) {
-        EXPECT_FALSE(p.main_form.mnuwire(k).enabled()) << k;
+        EXPECT_FALSE(p.main_form.wire_list_items(k).enabled()) << k;
         EXPECT_EQ(g.pressure_angle_boxes(k).list_count(), 4) << k;
         EXPECT_EQ(g.pressure_angle_boxes(k).list(3), "20 Stub");
         EXPECT_FALSE(g.wire_lists(k).visible());
@@ -61,7 +61,7 @@ TEST_F(gear_form, ScreenShowsEveryControlAtItsPlace) {
     app.run_until_idle();
     calculated_gear(0, "20", "10", "20");
     p.increment_options.load();
-    p.increment_options.Cboincre.set_text(".030");
+    p.increment_options.increment_box.set_text(".030");
     g.commands.generate_one(0);
     g.commands.make_wire_list(0);
     let_timers_run();
@@ -360,7 +360,8 @@ TEST_F(gear_form, EveryFieldVoidsItsOwnGearAndNoOther) {
                 const bool own = j == k;
                 EXPECT_EQ(p.state.design.generated(j), !own)
                     << name << " of gear " << k + 1 << ", gear " << j + 1;
-                EXPECT_EQ(p.main_form.mnuwire(j).enabled(), !own) << name << " of gear " << k + 1;
+                EXPECT_EQ(p.main_form.wire_list_items(j).enabled(), !own)
+                    << name << " of gear " << k + 1;
                 EXPECT_EQ(mirror.voided[std::size_t(j)] > voided_before[std::size_t(j)], own)
                     << name << " of gear " << k + 1 << " tells the plot dialogs of gear " << j + 1;
             }

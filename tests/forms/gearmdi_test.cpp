@@ -49,7 +49,8 @@ struct main_window : testing::Test {
         app.run_until_idle();
     }
     std::vector<toolkit::menu_item*> video_items() {
-        return {&mdi.mnuvga, &mdi.mnuvgabw, &mdi.mnuega, &mdi.mnucga, &mdi.mnumono};
+        return {&mdi.vga_item, &mdi.vga_bw_item, &mdi.ega_item, &mdi.cga_item,
+                &mdi.monochrome_item};
     }
     std::vector<bool> ticks() {
         std::vector<bool> t;
@@ -85,9 +86,9 @@ TEST_F(main_window, StartUpTakesTheBestModeAndDisablesTheWireLists) {
     EXPECT_EQ(ticks(), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true}));
     EXPECT_TRUE(display.in_text_mode);
-    for (int k = 0; k < gear_count; ++k) EXPECT_FALSE(mdi.mnuwire(k).enabled()) << k;
-    EXPECT_TRUE(mdi.mnuprom.checked());
-    EXPECT_TRUE(mdi.mnuintro.checked());
+    for (int k = 0; k < gear_count; ++k) EXPECT_FALSE(mdi.wire_list_items(k).enabled()) << k;
+    EXPECT_TRUE(mdi.prompt_item.checked());
+    EXPECT_TRUE(mdi.intro_item.checked());
     EXPECT_EQ(app.appearance().desktop_fill, 255);
 }
 
@@ -139,7 +140,8 @@ TEST(Probemode, ChoosesTheModeAndLimitsTheVideoMenu) {
         EXPECT_EQ(state.vidmode, c.vidmode);
         EXPECT_EQ(state.bestmode, c.bestmode);
         std::vector<bool> enabled, ticked;
-        for (auto* item : {&mdi.mnuvga, &mdi.mnuvgabw, &mdi.mnuega, &mdi.mnucga, &mdi.mnumono}) {
+        for (auto* item : {&mdi.vga_item, &mdi.vga_bw_item, &mdi.ega_item, &mdi.cga_item,
+                           &mdi.monochrome_item}) {
             enabled.push_back(item->enabled());
             ticked.push_back(item->checked());
         }
@@ -188,23 +190,23 @@ TEST(MainWindowOnEga, DisabledVideoItemsCannotBeChosen) {
     screen.alt('O').type("V").type("V").type("B").key(key::escape).key(key::escape);
     app.run_until_idle();
     EXPECT_EQ(state.vidmode, screen_mode::ega);
-    EXPECT_TRUE(mdi.mnuega.checked());
-    EXPECT_FALSE(mdi.mnuvga.checked());
+    EXPECT_TRUE(mdi.ega_item.checked());
+    EXPECT_FALSE(mdi.vga_item.checked());
 }
 
 TEST_F(main_window, CheckMarkItemsToggle) {
     start();
     screen.alt('O').type("I");
     app.run_until_idle();
-    EXPECT_FALSE(mdi.mnuintro.checked());
-    EXPECT_TRUE(mdi.mnuprom.checked());
+    EXPECT_FALSE(mdi.intro_item.checked());
+    EXPECT_TRUE(mdi.prompt_item.checked());
     // "Plot screen prompt" shares its access letter with "Plot Colors...": the arrows.
     screen.alt('O').key(key::down).key(key::down).key(key::down).key(key::enter);
     app.run_until_idle();
-    EXPECT_FALSE(mdi.mnuprom.checked());
+    EXPECT_FALSE(mdi.prompt_item.checked());
     screen.alt('O').type("I");
     app.run_until_idle();
-    EXPECT_TRUE(mdi.mnuintro.checked());
+    EXPECT_TRUE(mdi.intro_item.checked());
 }
 
 TEST_F(main_window, FileExitEndsTheLoop) {

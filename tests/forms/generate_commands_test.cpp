@@ -65,14 +65,14 @@ TEST_F(generate, GenerateAllGeneratesEveryCompleteGearAndListsWires) {
     EXPECT_EQ(pointer.seen, std::vector<mouse_pointer>(3, mouse_pointer::hourglass));
     for (int k = 0; k < gear_count; ++k) {
         EXPECT_TRUE(generated(k)) << k;
-        EXPECT_TRUE(p.main_form.mnuwire(k).enabled()) << k;
+        EXPECT_TRUE(p.main_form.wire_list_items(k).enabled()) << k;
         EXPECT_EQ(mirror.generated[std::size_t(k)], 1) << k;
         EXPECT_EQ(record(k).increment_exponent, 3) << k;
     }
     expect_idle();
     EXPECT_TRUE(io.messages.empty());
     EXPECT_EQ(io.bars.back(), std::string(30, '\xDB'));
-    p.main_form.mnuwire(1).click.fire();
+    p.main_form.wire_list_items(1).click.fire();
     expect_idle();
     EXPECT_TRUE(g.wire_lists(1).visible());
     EXPECT_TRUE(g.wire_headings(1).visible());
@@ -96,12 +96,12 @@ TEST_F(generate, AnEditVoidsOnlyThatGear) {
     EXPECT_FALSE(g.wire_lists(1).visible());
     EXPECT_FALSE(g.wire_headings(1).visible());
     EXPECT_EQ(g.wire_lists(1).list_count(), 0);
-    EXPECT_FALSE(p.main_form.mnuwire(1).enabled());
+    EXPECT_FALSE(p.main_form.wire_list_items(1).enabled());
     EXPECT_EQ(screen.meter_lines, std::vector<std::string>{"      Unloading Wire List 2"});
     for (int k : {0, 2}) {
         EXPECT_TRUE(generated(k));
         EXPECT_TRUE(g.wire_lists(k).visible());
-        EXPECT_TRUE(p.main_form.mnuwire(k).enabled());
+        EXPECT_TRUE(p.main_form.wire_list_items(k).enabled());
     }
     EXPECT_EQ(mirror.voided, (std::array<int, 3>{voided[0], voided[1] + 1, voided[2]}));
     // The allowances belong to no gear.
@@ -147,7 +147,7 @@ TEST_F(generate, GenerateAllPassesOverEmptyColumns) {
 TEST_F(generate, TooFewTeethShowOnlyTheTeethMessage) {
     calculated_gear(0, "20", "10", "2");
     io.bars.clear();
-    p.main_form.mnugen(0).click.fire();
+    p.main_form.generate_items(0).click.fire();
     EXPECT_EQ(io.messages, std::vector<std::string>{"Must generate at least 3 teeth"});
     EXPECT_FALSE(generated(0));
     EXPECT_TRUE(screen.meter_lines.empty());
@@ -207,12 +207,12 @@ TEST_F(generate, TheFocusGoesBackWhereItWas) {
     const case_ cases[] = {
         {"Generate All", g.generate_all_button, [&] { g.generate_all_button.press(); },
          g.generate_all_button},
-        {"Generate Gear", g.teeth_text(1), [&] { p.main_form.mnugen(1).click.fire(); },
+        {"Generate Gear", g.teeth_text(1), [&] { p.main_form.generate_items(1).click.fire(); },
          g.teeth_text(1)},
-        {"Wire List", g.pitch_text(0), [&] { p.main_form.mnuwire(1).click.fire(); },
+        {"Wire List", g.pitch_text(0), [&] { p.main_form.wire_list_items(1).click.fire(); },
          g.pitch_text(0)},
-        {"Generate over the list", g.wire_lists(1), [&] { p.main_form.mnugen(1).click.fire(); },
-         g.generate_all_button},
+        {"Generate over the list", g.wire_lists(1),
+         [&] { p.main_form.generate_items(1).click.fire(); }, g.generate_all_button},
     };
     for (const case_& c : cases) {
         c.before.set_focus();
@@ -246,7 +246,7 @@ TEST_F(generate, EnterAfterGenerateAllLeavesTheElectrodeAlone) {
 
 TEST_F(generate, WireListUsesTheIncrementOfTheLastGeneration) {
     generated_standard_gear();
-    p.increment_options.Cboincre.set_text(".0001");
+    p.increment_options.increment_box.set_text(".0001");
     g.commands.make_wire_list(0);
     EXPECT_EQ(record(0).increment_exponent, 3);
     const std::vector<std::string> lines = p.state.design.wire_list(0).lines;
@@ -275,7 +275,7 @@ TEST_F(generate, AStoppedGenerationLeavesTheGearUngenerated) {
     ASSERT_EQ(io.messages.size(), 1u);
     EXPECT_EQ(io.messages[0].substr(0, 24), "fillet radius too large ");
     EXPECT_FALSE(generated(0));
-    EXPECT_FALSE(p.main_form.mnuwire(0).enabled());
+    EXPECT_FALSE(p.main_form.wire_list_items(0).enabled());
     EXPECT_EQ(g.wire_lists(0).list_count(), 0);
     expect_idle();
     // Regenerated with a fitting radius, after a stop that leaves a table half built.
@@ -289,7 +289,7 @@ TEST_F(generate, AnIncrementThatIsNoPositiveNumberIsRefused) {
     for (const char* text : {"abc", "0", "-.001", ""}) {
         SCOPED_TRACE(text);
         io.messages.clear();
-        p.increment_options.Cboincre.set_text(text);
+        p.increment_options.increment_box.set_text(text);
         g.commands.generate_one(0);
         EXPECT_EQ(io.messages,
                   std::vector<std::string>{"Generation increment must be a positive number"});
@@ -298,7 +298,7 @@ TEST_F(generate, AnIncrementThatIsNoPositiveNumberIsRefused) {
         expect_idle();
     }
     // A typed increment outside the list is taken as it is.
-    p.increment_options.Cboincre.set_text(".002");
+    p.increment_options.increment_box.set_text(".002");
     g.commands.generate_one(0);
     EXPECT_EQ(record(0).increment_exponent, checked::decimal_exponent(.002));
 }
@@ -329,7 +329,7 @@ TEST_F(generate, AListThatMemoryCannotHoldIsNotShown) {
     EXPECT_FALSE(g.wire_lists(0).visible());
     EXPECT_FALSE(g.wire_headings(0).visible());
     EXPECT_EQ(g.wire_lists(0).list_count(), 0);
-    EXPECT_TRUE(p.main_form.mnuwire(0).enabled()) << "it can be tried again";
+    EXPECT_TRUE(p.main_form.wire_list_items(0).enabled()) << "it can be tried again";
     EXPECT_EQ(screen.meter_lines.back(), "     Unloading Wire List 1");
     expect_idle();
 }
@@ -377,7 +377,7 @@ TEST(GenerateOnScreen, MeterBarAndMessageBoxes) {
         .key(toolkit::key::enter);
     g.teeth_text(1).set_text("2");
     g.pitch_text(1).set_text("10");
-    p.main_form.mnugen(1).click.fire();
+    p.main_form.generate_items(1).click.fire();
     EXPECT_NE(shown.find("Must generate at least 3 teeth"), std::string::npos);
     EXPECT_FALSE(screen.pending());
     EXPECT_FALSE(app.modal_open());

@@ -22,7 +22,7 @@ struct plots : ::testing::Test, program_fixture {
     plots() { testing::coarse_increment(p); }
     void generated_gear(int k) {
         calculated_gear(k, "20", "10", "20");
-        p.main_form.mnugen(k).click.fire();
+        p.main_form.generate_items(k).click.fire();
         let_timers_run();
     }
     int pixels_of(const graphics::framebuffer& fb, int colour) {
@@ -50,7 +50,7 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
     EXPECT_TRUE(p.screen_plot_options.gear_boxes(1).visible() &&
                 p.screen_plot_options.gear_boxes(1).enabled());
     p.line_options.load();
-    p.line_options.Chkpcir(1).set_value(1);
+    p.line_options.pitch_circle_boxes(1).set_value(1);
     g.nctt_text(1).set_focus();
     screen
         .then([&] {
@@ -65,7 +65,7 @@ TEST_F(plots, ToScreenPlotsTheTickedGearAndCoversItsColumnUntilTheTimer) {
             EXPECT_TRUE(p.main_form.visible());
             EXPECT_TRUE(g.covering_buttons(1).visible());
         });
-    p.main_form.mnuplotscrn.click.fire();
+    p.main_form.plot_to_screen_item.click.fire();
     ASSERT_EQ(display.shown().size(), 2u);
     const auto& picture = display.shown()[1];
     EXPECT_EQ(picture.mode(), graphics::screen_mode::vga);
@@ -101,7 +101,7 @@ TEST_F(plots, AWholeGearTooLargeToDrawEndsThePlotWithOneMessage) {
             p.screen_plot_options.plot_button.set_focus();
         })
         .key(key::enter);
-    p.main_form.mnuplotscrn.click.fire();
+    p.main_form.plot_to_screen_item.click.fire();
     let_timers_run();
     EXPECT_EQ(io.messages, (std::vector<std::string>{" 6 Overflow in plotscreen2"}));
     EXPECT_EQ(display.shown().size(), pictures);
@@ -124,7 +124,7 @@ TEST_F(plots, AnErrorNoCommandTrapsIsShownAndTheProgramGoesOn) {
     app.run_until_idle();
     for (const auto& [failure, message] : cases) {
         io.messages.clear();
-        p.main_form.mnusavedata.click = [&] {
+        p.main_form.save_data_item.click = [&] {
             p.main_form.hide();
             failure();
         };
@@ -142,7 +142,7 @@ TEST_F(plots, AnErrorNoCommandTrapsIsShownAndTheProgramGoesOn) {
 
 TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
     generated_gear(0);
-    p.main_form.mnuwire(0).click.fire();
+    p.main_form.wire_list_items(0).click.fire();
     let_timers_run();
     ASSERT_TRUE(g.wire_lists(0).visible());
     const auto plot_with = [&](bool wire) {
@@ -155,7 +155,7 @@ TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
                 p.screen_plot_options.plot_button.set_focus();
             })
             .key(key::enter);
-        p.main_form.mnuplotscrn.click.fire();
+        p.main_form.plot_to_screen_item.click.fire();
         let_timers_run();
         return pixels_of(display.shown().back(), 12);
     };
@@ -167,14 +167,14 @@ TEST_F(plots, OneSpacePlotShowsTheSelectedWire) {
 TEST_F(plots, CutPlotDrawsTheDotsAndReturnsToTheForms) {
     calculated_gear(0, "20", "10", "20");
     app.activate(g);
-    p.main_form.mnucut(0).click.fire();
+    p.main_form.cut_plot_items(0).click.fire();
     ASSERT_EQ(display.shown().size(), 2u);
     EXPECT_GT(pixels_of(display.shown()[1], 15), 50);
     EXPECT_TRUE(p.main_form.visible());
     EXPECT_EQ(app.active_form(), &g);
     // Too few teeth: the message and no plot.
     g.teeth_text(0).set_text("3");
-    p.main_form.mnucut(0).click.fire();
+    p.main_form.cut_plot_items(0).click.fire();
     EXPECT_EQ(io.messages.back(), "Must generate at least 4 teeth");
     EXPECT_EQ(display.shown().size(), 2u);
 }
@@ -184,11 +184,11 @@ TEST_F(plots, PlotColorsMarksGearOneAndTheArrowsChangeItsColour) {
         .then([&] {
             EXPECT_EQ(p.plot_colours.position().column, 13);
             EXPECT_EQ(p.plot_colours.selcolor(), 12);
-            p.plot_colours.Piccolor(12).set_focus();
+            p.plot_colours.colour_boxes(12).set_focus();
         })
         .key(key::right)
         .key(key::enter);
-    p.main_form.mnuplotcolors.click.fire();
+    p.main_form.plot_colours_item.click.fire();
     EXPECT_FALSE(p.plot_colours.visible());
     EXPECT_EQ(record(0).plot_colour, 13);
 }

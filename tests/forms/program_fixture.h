@@ -48,7 +48,7 @@ struct counting_mirror : design::design_observer {
 // Generation rows .001 apart: coarse, so that a generation in a test takes milliseconds.
 inline void coarse_increment(program& p) {
     p.increment_options.load();
-    p.increment_options.Cboincre.set_text(".001");
+    p.increment_options.increment_box.set_text(".001");
 }
 
 struct program_fixture {

@@ -34,10 +34,10 @@ TEST(VideoProbeOnTheTerminal, NoPresenterLeavesOnlyMonochrome) {
     app.run_until_idle();
     EXPECT_EQ(state.bestmode, graphics::screen_mode::text);
     EXPECT_EQ(state.vidmode, graphics::screen_mode::text);
-    EXPECT_FALSE(mdi.mnuvga.enabled());
-    EXPECT_FALSE(mdi.mnucga.enabled());
-    EXPECT_TRUE(mdi.mnumono.enabled());
-    EXPECT_TRUE(mdi.mnumono.checked());
+    EXPECT_FALSE(mdi.vga_item.enabled());
+    EXPECT_FALSE(mdi.cga_item.enabled());
+    EXPECT_TRUE(mdi.monochrome_item.enabled());
+    EXPECT_TRUE(mdi.monochrome_item.checked());
     EXPECT_EQ(port.attribute_requests, 1);
     EXPECT_FALSE(port.raw);
     EXPECT_EQ(log.back(), "resume");

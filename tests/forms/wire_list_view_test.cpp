@@ -49,13 +49,13 @@ TEST_F(store, ListShowsColumnsOneToNOfTheTable) {
 
 TEST_F(store, UnloadingWithoutAListShowsNoMeter) {
     p.state.design.set_generated(1);
-    EXPECT_TRUE(p.main_form.mnuwire(1).enabled());
+    EXPECT_TRUE(p.main_form.wire_list_items(1).enabled());
     EXPECT_EQ(mirror.generated[1], 1);
     const int voided = mirror.voided[1];
     p.state.design.void_gear(1);
     EXPECT_TRUE(screen.meter_lines.empty());
     EXPECT_FALSE(p.state.design.generated(1));
-    EXPECT_FALSE(p.main_form.mnuwire(1).enabled());
+    EXPECT_FALSE(p.main_form.wire_list_items(1).enabled());
     EXPECT_EQ(mirror.voided[1], voided + 1);
 }
 

@@ -125,7 +125,7 @@ TEST_F(HelpCommand, OpensContentsFromTheCurrentDirectoryAndEscClosesIt) {
             caption_colour = app.appearance().button_caption_colour;
         })
         .key(toolkit::key::escape);
-    help.ShowHelpContents();
+    help.show_contents();
     EXPECT_EQ(caption, "Help: Contents");
     EXPECT_EQ(caption_colour, 7);
     EXPECT_FALSE(help.window().visible());
@@ -137,7 +137,7 @@ TEST_F(HelpCommand, OpensContentsFromTheCurrentDirectoryAndEscClosesIt) {
 TEST_F(HelpCommand, WithoutAHelpFileReportsItAndShowsNoWindow) {
     std::string shown;
     screen.then([&] { shown = screen_text(screen); }).key(toolkit::key::enter);
-    help.ShowHelpContents();
+    help.show_contents();
     EXPECT_TRUE(shows_text(shown, "Help file " + dir.path.string() + "/help.pxh not found."));
     EXPECT_FALSE(help.window().visible());
     EXPECT_FALSE(help.registered());

@@ -75,8 +75,8 @@ struct HelpWindow : ::testing::Test {
     }
     // Registers the sample file and shows the window (modeless, so the test keeps control).
     void open(const std::string& topic = "Contents") {
-        ASSERT_TRUE(help.HelpRegister(dir.write("help.pxh", sample_file())));
-        help.HelpShowTopic(topic);
+        ASSERT_TRUE(help.register_file(dir.write("help.pxh", sample_file())));
+        help.show_topic(topic);
         window.show();
         app.run_until_idle();
     }
@@ -111,12 +111,12 @@ TEST_F(HelpWindow, FindsANameInAnyCaseAndKeepsBothSpellings) {
 
 TEST_F(HelpWindow, TrailingBlanksAndDuplicateNames) {
     open();
-    help.HelpShowTopic("PITCH");
+    help.show_topic("PITCH");
     EXPECT_EQ(pane_row(0, 16), "Diametral pitch:");  // the first "pitch" of the file
-    help.HelpShowTopic("Trailing ");
+    help.show_topic("Trailing ");
     EXPECT_EQ(history().back(), "Trailing ");
     answer_message();
-    help.HelpShowTopic("Trailing");
+    help.show_topic("Trailing");
     EXPECT_TRUE(said("Help topic 'Trailing' not found."));
     EXPECT_TRUE(said(" Help "));                     // the title of every message
     EXPECT_EQ(window.caption(), "Help: Trailing ");  // nothing changed
@@ -126,14 +126,14 @@ TEST_F(HelpWindow, TrailingBlanksAndDuplicateNames) {
 TEST_F(HelpWindow, HistoryKeepsTheNewestTwentyAndEnablesBackAndHistory) {
     open();
     EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false, false}));
-    help.HelpShowTopic("Pitch");
+    help.show_topic("Pitch");
     EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true, false}));
-    help.HelpShowTopic("Pitch");  // the same topic twice makes two entries
+    help.show_topic("Pitch");  // the same topic twice makes two entries
     EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true, true}));
-    for (int k = 0; k < 17; ++k) help.HelpShowTopic("Plain");
+    for (int k = 0; k < 17; ++k) help.show_topic("Plain");
     EXPECT_EQ(history().size(), 20u);
     EXPECT_EQ(history().front(), "Contents");
-    help.HelpShowTopic("Teeth");  // the 21st drops the oldest
+    help.show_topic("Teeth");  // the 21st drops the oldest
     EXPECT_EQ(history().size(), 20u);
     EXPECT_EQ(history().front(), "Pitch");
     EXPECT_EQ(history().back(), "Teeth");
@@ -141,7 +141,7 @@ TEST_F(HelpWindow, HistoryKeepsTheNewestTwentyAndEnablesBackAndHistory) {
 
 TEST_F(HelpWindow, BackShowsThePreviousTopicAndDisablesItselfAtTheFirst) {
     open();
-    help.HelpShowTopic("Pitch");
+    help.show_topic("Pitch");
     keys([](auto& s) { s.type("b"); });
     EXPECT_EQ(window.caption(), "Help: Contents");
     EXPECT_EQ(history(), (std::vector<std::string>{"Contents"}));
@@ -152,8 +152,8 @@ TEST_F(HelpWindow, BackShowsThePreviousTopicAndDisablesItselfAtTheFirst) {
 
 TEST_F(HelpWindow, HistoryDialogListsNewestFirstWithTheSecondRowSelected) {
     open();
-    help.HelpShowTopic("Pitch");
-    help.HelpShowTopic("Teeth");
+    help.show_topic("Pitch");
+    help.show_topic("Teeth");
     std::vector<std::string> listed;
     int selected = -1;
     std::string caption;
@@ -161,10 +161,10 @@ TEST_F(HelpWindow, HistoryDialogListsNewestFirstWithTheSecondRowSelected) {
         auto* dialog = dynamic_cast<help_lists_form*>(app.active_form());
         ASSERT_NE(dialog, nullptr);
         caption = dialog->caption();
-        for (int k = 0; k < dialog->lstHistory.list_count(); ++k)
-            listed.push_back(dialog->lstHistory.list(k));
-        selected = dialog->lstHistory.list_index();
-        EXPECT_FALSE(dialog->lstSearch.visible());
+        for (int k = 0; k < dialog->history_list.list_count(); ++k)
+            listed.push_back(dialog->history_list.list(k));
+        selected = dialog->history_list.list_index();
+        EXPECT_FALSE(dialog->topic_list.visible());
     });
     keys([](auto& s) { s.key(key::enter); });
     EXPECT_EQ(caption, "History");
@@ -181,9 +181,9 @@ TEST_F(HelpWindow, SearchListsEveryNameSortedAndCancelShowsNothingNew) {
         auto* dialog = dynamic_cast<help_lists_form*>(app.active_form());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->caption(), "Search");
-        for (int k = 0; k < dialog->lstSearch.list_count(); ++k)
-            listed.push_back(dialog->lstSearch.list(k));
-        selected = dialog->lstSearch.list_index();
+        for (int k = 0; k < dialog->topic_list.list_count(); ++k)
+            listed.push_back(dialog->topic_list.list(k));
+        selected = dialog->topic_list.list_index();
     });
     keys([](auto& s) { s.key(key::escape); });
     EXPECT_EQ(listed, (std::vector<std::string>{"Broken", "Contents", "Long", "Nothing", "Pitch",
@@ -203,8 +203,8 @@ TEST_F(HelpWindow, SearchFindsTopicsByAWordOfTheirText) {
     screen.type("s").alt('W').type("INCH").then([&] {
         auto* dialog = dynamic_cast<help_lists_form*>(app.active_form());
         ASSERT_NE(dialog, nullptr);
-        for (int k = 0; k < dialog->lstSearch.list_count(); ++k)
-            listed.push_back(dialog->lstSearch.list(k));
+        for (int k = 0; k < dialog->topic_list.list_count(); ++k)
+            listed.push_back(dialog->topic_list.list(k));
     });
     keys([](auto& s) { s.key(key::enter); });
     EXPECT_EQ(listed, std::vector<std::string>{"Pitch"});
@@ -262,7 +262,7 @@ TEST_F(HelpWindow, TabWithOneLinkSelectsItEveryTimeAndWithNoneDoesNothing) {
     keys([](auto& s) { s.key(key::tab).key(key::tab).key(key::tab); });
     EXPECT_EQ(help.state().link_line, 1);
     EXPECT_EQ(help.state().link_column, 10);
-    help.HelpShowTopic("Plain");
+    help.show_topic("Plain");
     keys([](auto& s) { s.key(key::tab).key(key::back_tab); });
     EXPECT_EQ(help.state().link_line, 0);
     EXPECT_TRUE(messages.empty());
@@ -327,7 +327,7 @@ TEST_F(HelpWindow, TabScrollsALinkBeyondThePaneIntoViewAndHighlightsIt) {
     EXPECT_EQ(pane_row(0).substr(71, 7), "\x11Pitch\x10");
     EXPECT_EQ(screen.screen().at(3, 1 + 72).foreground, 14);
     // Scrolled so that the link starts left of the pane, its visible part stays yellow.
-    help.HelpDrawPage(1, 104);
+    help.draw_page(1, 104);
     app.run_until_idle();
     EXPECT_EQ(pane_row(0, 4), "tch\x10");
     EXPECT_EQ(screen.screen().at(3, 1).foreground, 14);
@@ -349,7 +349,7 @@ TEST_F(HelpWindow, AResizeLaysThePaneOutAgainAndKeepsThePage) {
 
 TEST_F(HelpWindow, ATopicWithoutLinesIsAnEmptyPage) {
     open();
-    help.HelpShowTopic("Nothing");
+    help.show_topic("Nothing");
     EXPECT_EQ(window.caption(), "Help: Nothing");
     for (int r = 0; r < 21; ++r) EXPECT_EQ(pane_row(r), std::string(78, ' ')) << r;
     keys([](auto& s) { s.key(key::tab).key(key::down).key(key::end); });
@@ -358,7 +358,7 @@ TEST_F(HelpWindow, ATopicWithoutLinesIsAnEmptyPage) {
 
 TEST_F(HelpWindow, ALeftColumnBeyondEveryLineShowsBlankRows) {
     open();
-    help.HelpDrawPage(1, 500);
+    help.draw_page(1, 500);
     app.run_until_idle();
     for (int r = 0; r < 21; ++r) EXPECT_EQ(pane_row(r), std::string(78, ' ')) << r;
 }
@@ -379,19 +379,19 @@ TEST_F(HelpWindow, PAndEscCloseTheWindowAndTheFileStaysRegistered) {
 
 TEST_F(HelpWindow, MissingAndInvalidFilesAreReportedAndRegisterNothing) {
     answer_message();
-    EXPECT_FALSE(help.HelpRegister((dir.path / "absent.pxh").string()));
+    EXPECT_FALSE(help.register_file((dir.path / "absent.pxh").string()));
     app.run_until_idle();
     EXPECT_TRUE(said("Help file " + (dir.path / "absent.pxh").string() + " not found."));
     const std::string plain = dir.write("plain.txt", {"no topic", "markers"});
     answer_message();
-    EXPECT_FALSE(help.HelpRegister(plain));
+    EXPECT_FALSE(help.register_file(plain));
     EXPECT_TRUE(said(plain + " is not a valid Help file."));
     EXPECT_FALSE(help.registered());
     answer_message();
-    help.HelpShowTopic("Contents");
+    help.show_topic("Contents");
     EXPECT_TRUE(said("You must call the HelpRegister procedure before calling HelpShowTopic."));
     answer_message();
-    help.HelpSearch();
+    help.search_topics();
     EXPECT_TRUE(said("Help Search can only be used after registering a valid Help file."));
 }
 
@@ -424,19 +424,19 @@ struct HelpEngine : ::testing::Test {
 };
 
 TEST_F(HelpEngine, AnUnreadableTopicClosesTheWindowAndTheNextShowRegistersAgain) {
-    ASSERT_TRUE(help.HelpRegister(dir.write("h.pxh", sample_file())));
-    help.HelpShowTopic("Contents");
+    ASSERT_TRUE(help.register_file(dir.write("h.pxh", sample_file())));
+    help.show_topic("Contents");
     help.window().show();
     app.run_until_idle();
     broken = true;
     std::string shown;
     screen.then([&] { shown = screen_text(screen); }).key(key::enter);
-    help.HelpShowTopic("Pitch");
+    help.show_topic("Pitch");
     EXPECT_NE(shown.find("Insufficient memory to display Help."), std::string::npos);
     EXPECT_FALSE(help.window().loaded());
     EXPECT_FALSE(help.registered());
     broken = false;
-    help.HelpShowTopic("Pitch");  // registers the same file again by itself
+    help.show_topic("Pitch");  // registers the same file again by itself
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(help.registered());
     EXPECT_EQ(help.window().caption(), "Help: Pitch");
@@ -444,7 +444,7 @@ TEST_F(HelpEngine, AnUnreadableTopicClosesTheWindowAndTheNextShowRegistersAgain)
 
 TEST_F(HelpEngine, TheHelpCommandEndsWithDarkButtonCaptionsAlsoAfterAFailure) {
     screen.then([this] { broken = true; }).type("c").key(key::enter);
-    help.ShowHelpContents(dir.write("h.pxh", sample_file()));
+    help.show_contents(dir.write("h.pxh", sample_file()));
     EXPECT_FALSE(help.window().loaded());  // the failure closed it for good
     EXPECT_EQ(app.appearance().button_caption_colour, 0);
 }

@@ -7,6 +7,7 @@
 #include "plotfile/cam_outline.h"
 #include "plotfile/cnc_program.h"
 #include "plotfile/dxf_drawing.h"
+#include "plotfile/outline_pieces.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/tool_path.h"
 #include "plotfile/write_plot_file.h"
@@ -35,6 +36,19 @@ TEST_F(CamFiles, RefusedTolerancesFeedsAndFormatsWriteNothing) {
         {{.tolerance = ".001", .fit = fit_kind::arcs}, plot_format::xy, arcs_format_message},
         {{.tolerance = {}, .program = true}, plot_format::xy, program_format_message},
         {{.tolerance = {}, .program = true, .feed = "-1"}, plot_format::g01, bad_feed_message},
+        // Feeds no machine uses, which the number text would also give a D exponent.
+        {{.tolerance = {}, .program = true, .feed = "1e15"}, plot_format::g01, feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = "1e300"}, plot_format::g01, feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = "10000.001"},
+         plot_format::g01,
+         feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = ".00099"},
+         plot_format::g01,
+         feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = "1e-20"}, plot_format::g01, feed_range_message},
+        {{.tolerance = {}, .program = true, .feed = "5e-324"},
+         plot_format::g01,
+         feed_range_message},
     };
     for (const refusal& c : cases) {
         io.messages.clear();
@@ -50,6 +64,15 @@ TEST_F(CamFiles, RefusedTolerancesFeedsAndFormatsWriteNothing) {
     EXPECT_EQ(io.messages,
               (std::vector<std::string>{bad_tolerance_message, bad_tolerance_message}));
     EXPECT_EQ(testing::entries(dir), 0u);
+    // The ends of the range are feeds, written plain.
+    for (const char* feed : {"10000", ".001"}) {
+        ASSERT_TRUE(write_tool_path(local_files(), at("gear.nc"), {.textformat = plot_format::g01},
+                                    g.record, g.form, prevmove, io,
+                                    {.tolerance = {}, .program = true, .feed = feed}));
+        EXPECT_NE(testing::content_of(dir / "gear.nc").find(std::string("F") + feed + "\r\n"),
+                  std::string::npos)
+            << feed;
+    }
 }
 
 // A whole gear closed is one contour in which every vertex stands once: with both lands,
@@ -82,6 +105,39 @@ TEST(CamOutline, ClosedWholeGearWritesEveryVertexOnce) {
                                  v.radius * std::sin(v.angle) - w.radius * std::sin(w.angle)),
                       1e-6)
                 << "vertex " << k << " repeats the next";
+        }
+    }
+}
+
+// Every closed outline, one tooth, one space or the whole gear, with a form whose last row
+// is the tip corner itself or not: no vertex stands twice in a row, and each piece along a
+// land (both ends on its circle) is an arc about the gear centre, the half lands at the
+// open ends included.
+TEST(CamOutline, ClosedLandsAreArcsAboutTheCentre) {
+    generated_gear tip_row = testing::small_gear();
+    tip_row.form.rows.push_back({2 * std::sin(.02), 2 * std::cos(.02)});  // OD 4, tip half .02
+    for (const generated_gear& g : {testing::small_gear(), tip_row}) {
+        for (dxf_plot plot :
+             {dxf_plot::tooth, dxf_plot::space, dxf_plot::whole_tooth, dxf_plot::whole_space}) {
+            const cam_outline outline =
+                make_cam_outline({.plottype = plot}, std::nullopt, true, g.record, g.form);
+            ASSERT_EQ(outline.contours.size(), 1u);
+            const contour& c = outline.contours[0];
+            const std::size_t n = c.vertices.size();
+            const auto at = [&](std::size_t k) {
+                const contour_vertex& v = c.vertices[k % n];
+                return testing::point{v.radius * std::cos(v.angle), v.radius * std::sin(v.angle)};
+            };
+            const std::string what =
+                std::to_string(g.form.rows.size()) + " rows, plot " + std::to_string(int(plot));
+            for (std::size_t k = 0; k + (c.closed ? 0 : 1) < n; ++k) {
+                EXPECT_GT(testing::distance(at(k), at(k + 1)), 1e-9) << what << " vertex " << k;
+                const double r = c.vertices[k].radius, s = c.vertices[(k + 1) % n].radius;
+                if (std::abs(r - s) > 1e-12 || (r != 1.75 && r != 2)) continue;
+                const testing::outline_piece land =
+                    testing::bulge_piece(at(k), at(k + 1), c.vertices[k].bulge);
+                EXPECT_TRUE(land.on_land()) << what << " vertex " << k;
+            }
         }
     }
 }
@@ -124,6 +180,17 @@ TEST(CncProgram, RewritesTheFirstTwoLinesOfThePath) {
                   "G00X2Y0\r\nG03X1Y1I-2J0F12.5\r\nG01X0Y1\r\nM2\r\n")
             << split;
     }
+    // Numbers the general text would write with a D exponent stay plain in the comment.
+    gear_record huge = gear;
+    huge.outside_diameter = 1e16;
+    EXPECT_EQ(program_comment(huge, 0).find("D+"), std::string::npos) << program_comment(huge, 0);
+    // A path of one line, every point on its start: the rapid move there and the end.
+    std::string out;
+    cnc_program program(gear, 0, 10, length_unit::inch,
+                        [&](std::string_view piece) { out += piece; });
+    program.path("G01X2Y0\r\n");
+    program.finish();
+    EXPECT_EQ(out.substr(out.find("G94\r\n") + 5), "G00X2Y0\r\nM2\r\n");
 }
 
 // Fitted or not, a whole-gear path starts and ends on its start point, and a fit of a
@@ -142,7 +209,8 @@ TEST(CamToolPath, FittedWholeGearPathCloses) {
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "G01X2Y0");
         EXPECT_EQ(lines.back().substr(0, 8), "G02X2Y0I");
-        EXPECT_LT(r.max_deviation, 1e-12);
+        // Rows on one line: what is left is the rounding of the written ends.
+        EXPECT_LE(r.max_deviation, .71 * .00005);
         // Root corner to rows to tip corner: not one line (the root corner is off it), but
         // far fewer pieces than the five points make.
         EXPECT_LE(r.pieces, 40u * 3);

@@ -55,26 +55,26 @@ TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
     EXPECT_EQ(dialog.caption(), "File Plot");
     EXPECT_EQ(dialog.position(), (toolkit::place{0, 0, 24, 80}));
     EXPECT_EQ(dialog.file_name_text.text(), "*.txt");
-    EXPECT_EQ(dialog.increment_text.text(), ".00005");
-    EXPECT_EQ(dialog.Frmstart.caption(), "Start Point");
+    EXPECT_EQ(dialog.resolution_text.text(), ".00005");
+    EXPECT_EQ(dialog.start_frame.caption(), "Start Point");
     for (const toolkit::control* c :
-         {(toolkit::control*)&dialog.increment_frame, (toolkit::control*)&dialog.Frmplot,
-          (toolkit::control*)&dialog.Frmdir, (toolkit::control*)&dialog.Frmcir})
+         {(toolkit::control*)&dialog.resolution_frame, (toolkit::control*)&dialog.path_plot_frame,
+          (toolkit::control*)&dialog.direction_frame, (toolkit::control*)&dialog.arc_frame})
         EXPECT_TRUE(c->visible()) << c->name();
     EXPECT_FALSE(dialog.dxf_frame.visible());
     for (int k = 0; k < gear_count; ++k) {
-        EXPECT_FALSE(dialog.Optgear(k).visible()) << k;
-        EXPECT_FALSE(dialog.Optgear(k).enabled()) << k;
+        EXPECT_FALSE(dialog.gear_buttons(k).visible()) << k;
+        EXPECT_FALSE(dialog.gear_buttons(k).enabled()) << k;
     }
-    EXPECT_EQ(selected(dialog.Optgear), (std::vector<int>{1, 0, 0}));
-    EXPECT_EQ(selected(dialog.Optplot), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(selected(dialog.gear_buttons), (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(selected(dialog.path_plot_buttons), (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(selected(dialog.dxf_plot_type), (std::vector<int>{1, 0, 0, 0}));
-    EXPECT_EQ(selected(dialog.Optdir), (std::vector<int>{1, 0}));
-    EXPECT_EQ(selected(dialog.Optstart), (std::vector<int>{1, 0, 0, 0}));
-    EXPECT_EQ(selected(dialog.Optrmat), (std::vector<int>{1, 0, 0, 0}));
-    EXPECT_EQ(selected(dialog.Optcir), (std::vector<int>{1, 0}));
-    EXPECT_TRUE(dialog.Cmdcancel.is_cancel());
-    EXPECT_TRUE(dialog.Cmdplot.is_default());
+    EXPECT_EQ(selected(dialog.direction_buttons), (std::vector<int>{1, 0}));
+    EXPECT_EQ(selected(dialog.start_buttons), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(selected(dialog.format_buttons), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(selected(dialog.arc_buttons), (std::vector<int>{1, 0}));
+    EXPECT_TRUE(dialog.done_button.is_cancel());
+    EXPECT_TRUE(dialog.plot_button.is_default());
 
     // Its tab order is checked with every other form's (tests/forms/tab_order_test.cpp).
     for (const char* caption :
@@ -82,7 +82,7 @@ TEST_F(FileplotDialog, OpensInTheStateOfItsTable) {
           "Direction", "Start Point", "Plot Format", "(X)   (Y)", "G01X#####Y#####(Model)",
           "Arc Options", "Linear Incr.", "Plot", "Cancel(Done)", "Tolerance", "[ ] Millimetres"})
         EXPECT_TRUE(screen_shows(caption)) << caption;
-    EXPECT_EQ(dialog.Txttolerance.text(), "");
+    EXPECT_EQ(dialog.tolerance_text.text(), "");
     // The pair format has no fitted arcs, closed contour or program; nor a DXF's choices.
     for (const char* caption :
          {".DXF File Plot", "Arcs", "Closed", "Complete program", "DXF Version", "Units header"})
@@ -97,7 +97,7 @@ TEST_F(FileplotDialog, FormatSwitch) {
         int format;
         std::string name_after;
         bool arc_frame;
-        int arc_option;  // the selected Optcir button
+        int arc_option;  // the selected arc_buttons button
     };
     // Arcs, Closed, Complete program, DXF Version, Units header for each format.
     const std::vector<bool> shown_for[] = {{false, false, false, false, false},
@@ -113,21 +113,21 @@ TEST_F(FileplotDialog, FormatSwitch) {
     };
     for (const switch_case& c : cases) {
         // Start from another format, so the click below is a change.
-        dialog.Optrmat(c.format == 0 ? 1 : 0).set_value(true);
+        dialog.format_buttons(c.format == 0 ? 1 : 0).set_value(true);
         dialog.file_name_text.set_text(c.name_before);
-        dialog.Optrmat(c.format).set_value(true);
+        dialog.format_buttons(c.format).set_value(true);
         const bool dxf = c.format == 3;
         const std::string what = c.name_before + " -> " + std::to_string(c.format);
         EXPECT_EQ(dialog.file_name_text.text(), c.name_after) << what;
-        EXPECT_EQ(dialog.Frmcir.visible(), c.arc_frame) << what;
-        EXPECT_TRUE(dialog.Optcir(c.arc_option).value()) << what;
+        EXPECT_EQ(dialog.arc_frame.visible(), c.arc_frame) << what;
+        EXPECT_TRUE(dialog.arc_buttons(c.arc_option).value()) << what;
         EXPECT_EQ(dialog.dxf_frame.visible(), dxf) << what;
-        EXPECT_EQ(dialog.increment_frame.visible(), !dxf) << what;
-        EXPECT_EQ(dialog.Frmplot.visible(), !dxf) << what;
-        EXPECT_EQ(dialog.Frmdir.visible(), !dxf) << what;
-        EXPECT_EQ(dialog.Frmstart.caption(), dxf ? "Choose Axis" : "Start Point") << what;
-        EXPECT_EQ((std::vector<bool>{dialog.Chkarcs.visible(), dialog.Chkclosed.visible(),
-                                     dialog.Chkprogram.visible(),
+        EXPECT_EQ(dialog.resolution_frame.visible(), !dxf) << what;
+        EXPECT_EQ(dialog.path_plot_frame.visible(), !dxf) << what;
+        EXPECT_EQ(dialog.direction_frame.visible(), !dxf) << what;
+        EXPECT_EQ(dialog.start_frame.caption(), dxf ? "Choose Axis" : "Start Point") << what;
+        EXPECT_EQ((std::vector<bool>{dialog.arcs_box.visible(), dialog.closed_box.visible(),
+                                     dialog.program_box.visible(),
                                      dialog.dxf_version_frame.visible(),
                                      dialog.units_header_box.visible()}),
                   shown_for[c.format])
@@ -135,9 +135,9 @@ TEST_F(FileplotDialog, FormatSwitch) {
         EXPECT_TRUE(dialog.millimetres_box.visible()) << what;
     }
     // The person clicks ".DXF File" on the screen.
-    dialog.Optrmat(0).set_value(true);
+    dialog.format_buttons(0).set_value(true);
     dialog.file_name_text.set_text("*.txt");
-    const toolkit::cell_position at = dialog.Frmrmat.client_origin();
+    const toolkit::cell_position at = dialog.format_frame.client_origin();
     screen.click(at.row + 4, at.column + 1);
     EXPECT_TRUE(screen_shows(".DXF File Plot"));
     EXPECT_TRUE(screen_shows("Choose Axis"));
@@ -160,23 +160,23 @@ TEST_F(FileplotDialog, GearChoice) {
     };
     for (const gear_case& c : cases) {
         for (int k = 0; k < gear_count; ++k) {
-            dialog.Optgear(k).set_visible(c.visible[k]);
-            dialog.Optgear(k).set_value(false);
+            dialog.gear_buttons(k).set_visible(c.visible[k]);
+            dialog.gear_buttons(k).set_value(false);
         }
         for (int k = 0; k < gear_count; ++k)
-            if (c.selected[k]) dialog.Optgear(k).set_value(true);
+            if (c.selected[k]) dialog.gear_buttons(k).set_value(true);
         EXPECT_EQ(dialog.chosen_gear(), c.gear);
     }
     // Generating shows, enables and selects the gear's button; voiding takes it back.
     for (int k = 0; k < gear_count; ++k) dialog.gear_voided(k);
     dialog.gear_generated(1);
     dialog.gear_generated(2);
-    EXPECT_EQ(selected(dialog.Optgear), (std::vector<int>{0, 0, 1}));
-    EXPECT_TRUE(dialog.Optgear(2).visible() && dialog.Optgear(2).enabled());
+    EXPECT_EQ(selected(dialog.gear_buttons), (std::vector<int>{0, 0, 1}));
+    EXPECT_TRUE(dialog.gear_buttons(2).visible() && dialog.gear_buttons(2).enabled());
     EXPECT_EQ(dialog.chosen_gear(), 2);
     dialog.gear_voided(2);
-    EXPECT_FALSE(dialog.Optgear(2).visible() || dialog.Optgear(2).enabled() ||
-                 dialog.Optgear(2).value());
+    EXPECT_FALSE(dialog.gear_buttons(2).visible() || dialog.gear_buttons(2).enabled() ||
+                 dialog.gear_buttons(2).value());
 }
 
 // Plot writes the chosen gear's file under the hourglass and leaves the dialog open with
@@ -184,7 +184,7 @@ TEST_F(FileplotDialog, GearChoice) {
 // says so.
 TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     dialog.file_name_text.set_text(at("gear.txt"));
-    dialog.Cmdplot.press();
+    dialog.plot_button.press();
     EXPECT_EQ(io.messages, std::vector<std::string>{"Choose a gear to plot"});
     io.messages.clear();
     EXPECT_TRUE(files.pointers.empty());
@@ -196,18 +196,18 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     gears.forms[1] = g.form;
     dialog.gear_generated(1);
     dialog.file_name_text.set_focus();
-    dialog.Cmdplot.press();
+    dialog.plot_button.press();
     EXPECT_EQ(testing::content_of(dir / "gear.txt").substr(0, 5), "2,0\r\n");
     EXPECT_EQ(files.pointers,
               std::vector<toolkit::mouse_pointer>{toolkit::mouse_pointer::hourglass});
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
-    EXPECT_EQ(dialog.active_control(), &dialog.Cmdcancel);
+    EXPECT_EQ(dialog.active_control(), &dialog.done_button);
     EXPECT_EQ(dialog.prevmove(), move_kind::circular);  // G02 lands are still selected
 
-    dialog.Optrmat(3).set_value(true);
+    dialog.format_buttons(3).set_value(true);
     for (const char* name : {"gear.dxf", "gear.SVG"}) {
         dialog.file_name_text.set_text(at(name));
-        dialog.Cmdplot.press();
+        dialog.plot_button.press();
     }
     const testing::command_result dxf_read = testing::read_dxf(dir / "gear.dxf", 4, 2, g.form);
     EXPECT_EQ(dxf_read.exit_code, 0) << dxf_read.output;
@@ -217,13 +217,13 @@ TEST_F(FileplotDialog, PlotWritesTheChosenGearsFile) {
     // A failure is the writer's message; the pointer is back to normal.
     dialog.file_name_text.set_text("*.dxf");
     dialog.file_name_text.set_focus();
-    dialog.Cmdplot.press();
+    dialog.plot_button.press();
     EXPECT_EQ(io.messages, std::vector<std::string>{" 64 Bad file name"});
     EXPECT_EQ(app.pointer(), toolkit::mouse_pointer::default_pointer);
     EXPECT_EQ(dialog.active_control(), &dialog.file_name_text);
     EXPECT_TRUE(dialog.visible());
 
-    dialog.Cmdcancel.press();
+    dialog.done_button.press();
     EXPECT_FALSE(dialog.visible());
     EXPECT_EQ(dialog.active_control(), &dialog.file_name_text);
 }
@@ -237,8 +237,9 @@ TEST_F(FileplotDialog, EnterPlotsFromAnyBoxAndTheStatusLineSaysWhatWasWritten) {
     dialog.gear_generated(0);
     const std::string name = at("gear.txt");
     dialog.file_name_text.set_text(name);
-    for (toolkit::control* box : std::initializer_list<toolkit::control*>{
-             &dialog.file_name_text, &dialog.Txttolerance, &dialog.Chkarcs, &dialog.Optstart(1)}) {
+    for (toolkit::control* box :
+         std::initializer_list<toolkit::control*>{&dialog.file_name_text, &dialog.tolerance_text,
+                                                  &dialog.arcs_box, &dialog.start_buttons(1)}) {
         SCOPED_TRACE(box->name());
         fs::remove(dir / "gear.txt");
         box->set_focus();
@@ -252,7 +253,7 @@ TEST_F(FileplotDialog, EnterPlotsFromAnyBoxAndTheStatusLineSaysWhatWasWritten) {
         app.run_until_idle();
         EXPECT_EQ(dialog.status.text(), "");
     }
-    dialog.Cmdcancel.set_focus();
+    dialog.done_button.set_focus();
     screen.key(toolkit::key::enter);
     app.run_until_idle();
     EXPECT_FALSE(dialog.visible());
@@ -266,23 +267,23 @@ TEST_F(FileplotDialog, CamBoxesShapeTheFiles) {
     gears.records[0] = g.record;
     gears.forms[0] = g.form;
     dialog.gear_generated(0);
-    dialog.Txttolerance.set_text(".0001");
-    dialog.Chkarcs.set_value(1);
-    dialog.Chkclosed.set_value(1);
-    dialog.Chkprogram.set_value(1);
-    dialog.Optrmat(3).set_value(true);
+    dialog.tolerance_text.set_text(".0001");
+    dialog.arcs_box.set_value(1);
+    dialog.closed_box.set_value(1);
+    dialog.program_box.set_value(1);
+    dialog.format_buttons(3).set_value(true);
     dialog.dxf_plot_type(2).set_value(true);
     dialog.file_name_text.set_text(at("gear.dxf"));
-    dialog.Cmdplot.press();
+    dialog.plot_button.press();
     const std::vector<std::string> dxf = testing::lines_of(testing::content_of(dir / "gear.dxf"));
     EXPECT_EQ(std::count(dxf.begin(), dxf.end(), "POLYLINE"), 1);
     EXPECT_EQ(std::count(dxf.begin(), dxf.end(), " 70"), 1);
     EXPECT_GT(std::count(dxf.begin(), dxf.end(), " 42"), 40);
 
-    dialog.Optrmat(1).set_value(true);
-    dialog.Optplot(2).set_value(true);
+    dialog.format_buttons(1).set_value(true);
+    dialog.path_plot_buttons(2).set_value(true);
     dialog.file_name_text.set_text(at("gear.ngc"));
-    dialog.Cmdplot.press();
+    dialog.plot_button.press();
     const std::vector<std::string> path = testing::lines_of(testing::content_of(dir / "gear.ngc"));
     ASSERT_GT(path.size(), 4u);
     EXPECT_EQ(path[0], "(PINAXEL GEAR 1: 20 TEETH, P 10, PA 20, OD 2.2, RD 1.75)");
@@ -296,17 +297,17 @@ TEST_F(FileplotDialog, CamBoxesShapeTheFiles) {
 
     // The pair format shows no Complete program, and the box ticked for G-code does not
     // apply to it: bare pairs.
-    dialog.Optrmat(0).set_value(true);
-    dialog.Cmdplot.press();
+    dialog.format_buttons(0).set_value(true);
+    dialog.plot_button.press();
     EXPECT_TRUE(io.messages.empty());
     EXPECT_EQ(testing::lines_of(testing::content_of(dir / "gear.ngc"))[0], "1.1,0");
 
     // Millimetres, and for a DXF the version and the units header.
     dialog.millimetres_box.set_value(1);
-    dialog.Optrmat(3).set_value(true);
+    dialog.format_buttons(3).set_value(true);
     dialog.dxf_version_buttons(1).set_value(true);
     dialog.file_name_text.set_text(at("gear.dxf"));
-    dialog.Cmdplot.press();
+    dialog.plot_button.press();
     const std::string r2000 = testing::content_of(dir / "gear.dxf");
     EXPECT_NE(r2000.find("$ACADVER\r\n  1\r\nAC1015\r\n"), std::string::npos);
     EXPECT_NE(r2000.find("$INSUNITS\r\n 70\r\n     4\r\n"), std::string::npos);
@@ -314,7 +315,7 @@ TEST_F(FileplotDialog, CamBoxesShapeTheFiles) {
     dialog.millimetres_box.set_value(0);
     dialog.dxf_version_buttons(0).set_value(true);
     dialog.units_header_box.set_value(1);
-    dialog.Cmdplot.press();
+    dialog.plot_button.press();
     const std::string r12 = testing::content_of(dir / "gear.dxf");
     EXPECT_TRUE(r12.starts_with(
         "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$INSUNITS\r\n 70\r\n     1\r\n"));

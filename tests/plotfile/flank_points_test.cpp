@@ -46,8 +46,8 @@ TEST(FlankPoints, ARowWithoutAnAngleRaisesItsDivisionError) {
             << c.name;
         EXPECT_EQ(error_of([&] {
                       move_kind prevmove = move_kind::none;
-                      textplot({.plottype = path_plot::whole_od}, .0001, g.record, g.form, prevmove,
-                               ignore);
+                      format_tool_path({.plottype = path_plot::whole_od}, .0001, g.record, g.form,
+                                       prevmove, ignore);
                   }),
                   c.raised)
             << c.name;

@@ -55,7 +55,7 @@ auto svg(dxf_choices c) {
 auto path(path_choices c) {
     return [c](const testing::generated_gear& g, const text_piece_writer& out) {
         move_kind prevmove = move_kind::none;
-        textplot(c, *read_resolution(c.resolution), g.record, g.form, prevmove, out);
+        format_tool_path(c, *read_positive_setting(c.resolution), g.record, g.form, prevmove, out);
     };
 }
 

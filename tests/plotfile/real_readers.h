@@ -1,7 +1,7 @@
 #pragma once
 // The independent programs the plot files are read back with: a DXF library (ezdxf, by
 // tests/plotfile/check_dxf.py), a G-code interpreter (LinuxCNC's rs274) and an SVG
-// renderer (librsvg's rsvg-convert, its PNG read with libpng). scripts/deps.sh installs
+// renderer (librsvg's rsvg-convert, its PNG read with libpng) after libxml2's xmllint. scripts/deps.sh installs
 // them.
 
 #include <png.h>
@@ -86,6 +86,12 @@ struct rendered_image {
 
 inline rendered_image render_svg(const std::filesystem::path& svg, int width) {
     rendered_image image;
+    // libxml2's own reader first, at its default limits (an attribute of 10 MB at most).
+    const command_result xml = run_command("xmllint --noout " + shell_quoted(svg));
+    if (xml.exit_code != 0) {
+        image.failure = "xmllint: " + xml.output;
+        return image;
+    }
     const std::filesystem::path png = svg.string() + ".png";
     const command_result r =
         run_command("rsvg-convert -w " + std::to_string(width) + " -b white -o " +

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -60,33 +61,49 @@ inline std::vector<move_line> moves_of(const std::string& text) {
     return moves;
 }
 
-// The first circular move that would not run along its land, described; empty when there
-// is none. Each move's written ends must differ, lie within the controller's .0005 in of
-// one circle about its centre, and its swept angle (from the start to the end the way its
-// word turns) must not exceed the angle between its end radii by more than the angle the
-// resolution spans at its radius.
+// Whether a controller takes the radii of a circular move's written ends about its centre,
+// in inches: within .0005 in of each other, and within the larger of .005 mm and 0.1 % of
+// the radius (the rule of controllers that keep the radius from the start).
+inline bool radii_accepted(double start_radius, double end_radius) {
+    const double d = std::abs(end_radius - start_radius);
+    return d <= .0005 && d <= std::max(.005 / 25.4, .001 * std::max(start_radius, end_radius));
+}
+
+// What is wrong with a circular move from s to e about c, counter-clockwise with `ccw`;
+// empty when a controller runs it along its piece: the written ends differ, lie on one
+// circle about the centre as both controllers' rules take it (radii_accepted), and its
+// swept angle (from the start to the end the way its word turns) does not exceed the angle
+// between its end radii by more than the angle the resolution spans at its radius.
+inline std::string circular_fault(double sx, double sy, double ex, double ey, double cx, double cy,
+                                  bool ccw, double resolution) {
+    if (ex == sx && ey == sy) return "a circular move that ends where it starts";
+    const double start_radius = std::hypot(sx - cx, sy - cy);
+    const double end_radius = std::hypot(ex - cx, ey - cy);
+    if (!radii_accepted(start_radius, end_radius))
+        return "end radius " + std::to_string(end_radius) + ", start radius " +
+               std::to_string(start_radius);
+    const double start_angle = std::atan2(sy - cy, sx - cx);
+    const double end_angle = std::atan2(ey - cy, ex - cx);
+    const double turn = ccw ? end_angle - start_angle : start_angle - end_angle;
+    double swept = std::fmod(turn + 4 * pi, 2 * pi);
+    if (swept == 0) swept = 2 * pi;  // both ends on one ray: a whole turn
+    const double between = std::abs(std::remainder(end_angle - start_angle, 2 * pi));
+    if (swept - between > resolution / start_radius)
+        return "sweeps " + std::to_string(swept) + " rad between radii " + std::to_string(between) +
+               " rad apart";
+    return {};
+}
+
+// The first circular move of a tool path that would not run along its piece, described
+// (circular_fault); empty when there is none.
 inline std::string arc_fault(const std::vector<move_line>& moves, double resolution) {
     for (std::size_t k = 1; k < moves.size(); ++k) {
         const move_line& m = moves[k];
         if (!m.circular()) continue;
         const double sx = moves[k - 1].x, sy = moves[k - 1].y;
-        const double cx = sx + m.i, cy = sy + m.j;
-        const std::string where = "line " + std::to_string(k + 1) + ": ";
-        if (m.x == sx && m.y == sy) return where + "a circular move that ends where it starts";
-        const double start_radius = std::hypot(sx - cx, sy - cy);
-        const double end_radius = std::hypot(m.x - cx, m.y - cy);
-        if (std::abs(end_radius - start_radius) > .0005)
-            return where + "end radius " + std::to_string(end_radius) + ", start radius " +
-                   std::to_string(start_radius);
-        const double start_angle = std::atan2(sy - cy, sx - cx);
-        const double end_angle = std::atan2(m.y - cy, m.x - cx);
-        const double turn = m.word == "G03" ? end_angle - start_angle : start_angle - end_angle;
-        double swept = std::fmod(turn + 4 * pi, 2 * pi);
-        if (swept == 0) swept = 2 * pi;  // both ends on one ray: a whole turn
-        const double between = std::abs(std::remainder(end_angle - start_angle, 2 * pi));
-        if (swept - between > resolution / start_radius)
-            return where + "sweeps " + std::to_string(swept) + " rad between radii " +
-                   std::to_string(between) + " rad apart";
+        const std::string fault =
+            circular_fault(sx, sy, m.x, m.y, sx + m.i, sy + m.j, m.word == "G03", resolution);
+        if (!fault.empty()) return "line " + std::to_string(k + 1) + ": " + fault;
     }
     return {};
 }

@@ -57,7 +57,7 @@ class ToolPathRuns : public testing::scratch_directory,
 TEST_P(ToolPathRuns, OnAController) {
     const resolution_case& c = GetParam();
     const testing::generated_gear g = generated_at_finest(c.pitch);
-    const double resolution = *read_resolution(c.resolution);
+    const double resolution = *read_positive_setting(c.resolution);
     ASSERT_TRUE(resolution_follows_teeth(resolution, g.record));
     // Every written point is a rounded point of the outline: at most half a diagonal of the
     // grid, less than the resolution, outside the outside circle or inside the root circle.
@@ -76,14 +76,14 @@ TEST_P(ToolPathRuns, OnAController) {
                         "/" + std::to_string(int(arcs)) + "/" + std::to_string(int(format));
                     std::string text;
                     move_kind prevmove = move_kind::none;
-                    textplot({.plottype = type,
-                              .axis = start_axis(file % 4),
-                              .direction = d,
-                              .arcs = arcs,
-                              .textformat = format,
-                              .resolution = c.resolution},
-                             resolution, g.record, g.form, prevmove,
-                             [&](std::string_view piece) { text += piece; });
+                    format_tool_path({.plottype = type,
+                                      .axis = start_axis(file % 4),
+                                      .direction = d,
+                                      .arcs = arcs,
+                                      .textformat = format,
+                                      .resolution = c.resolution},
+                                     resolution, g.record, g.form, prevmove,
+                                     [&](std::string_view piece) { text += piece; });
                     const std::vector<move_line> moves = testing::moves_of(text);
                     ASSERT_GT(moves.size(), 2u) << what;
                     EXPECT_EQ(testing::arc_fault(moves, resolution), "") << what;

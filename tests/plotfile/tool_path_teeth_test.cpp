@@ -1,11 +1,13 @@
 // A whole-gear tool path formatted tooth by tooth in parallel is, byte for byte, the path
-// of one writer going round, and leaves the same modal state.
+// of one writer going round, and leaves the same modal state; every circular move of it,
+// fitted or a land, passes the controllers' rules.
 
 #include <gtest/gtest.h>
 
 #include "plotfile/cam_outline.h"
 #include "plotfile/plot_fixture.h"
 #include "plotfile/tool_path.h"
+#include "plotfile/tool_path_lines.h"
 #include "plotfile/tool_path_walk.h"
 
 namespace pinaxel {
@@ -14,11 +16,12 @@ namespace {
 using testing::generated_gear;
 
 std::string one_writer(const path_choices& choices, double resolution, const generated_gear& g,
-                       move_kind& prevmove, const flank_fit* fit) {
+                       move_kind& prevmove, const flank_fit* fit, std::optional<double> tolerance) {
     std::string text;
     plot_text out([&](std::string_view piece) { text += piece; });
     const tool_path_walk walk(choices, g.record, std::make_shared<const flank_points>(g.form), fit);
     tool_path_text gcode(choices.textformat, resolution, length_unit::inch, prevmove, out);
+    if (tolerance) gcode.measure_within(*tolerance);
     tooth_path tooth;
     for (std::int32_t t = 1; t <= walk.repeats(); ++t) {
         walk.tooth(t, tooth);
@@ -63,7 +66,8 @@ TEST(ToolPathTeeth, ParallelTeethWriteTheBytesOfOneWriter) {
                                 move_kind expected_after = before;
                                 const std::string expected =
                                     one_writer(choices, g.resolution, *g.gear, expected_after,
-                                               fit ? &knots : nullptr);
+                                               fit ? &knots : nullptr,
+                                               fit ? std::optional(fit->tolerance) : std::nullopt);
                                 move_kind after = before;
                                 std::string text;
                                 const auto put = [&](std::string_view piece) { text += piece; };
@@ -71,14 +75,22 @@ TEST(ToolPathTeeth, ParallelTeethWriteTheBytesOfOneWriter) {
                                     textplot_fitted(choices, g.resolution, *fit, g.gear->record,
                                                     g.gear->form, after, put);
                                 } else {
-                                    textplot(choices, g.resolution, g.gear->record, g.gear->form,
-                                             after, put);
+                                    format_tool_path(choices, g.resolution, g.gear->record,
+                                                     g.gear->form, after, put);
                                 }
                                 ASSERT_EQ(text, expected)
                                     << g.name << (fit ? " fitted" : "") << " plot " << int(plot)
                                     << " format " << int(format) << " arcs " << int(arcs) << " dir "
                                     << int(direction) << " before " << int(before);
                                 EXPECT_EQ(after, expected_after);
+                                // And a controller runs every arc of it along its piece.
+                                if (before == move_kind::none) {
+                                    EXPECT_EQ(testing::arc_fault(testing::moves_of(text),
+                                                                 g.resolution),
+                                              "")
+                                        << g.name << (fit ? " fitted" : "") << " plot " << int(plot)
+                                        << " format " << int(format);
+                                }
                             }
         }
     }

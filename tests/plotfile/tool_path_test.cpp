@@ -18,8 +18,8 @@ using testing::moves_of;
 
 std::string path_text(const path_choices& c, const generated_gear& g, move_kind& prevmove) {
     std::string text;
-    textplot(c, *read_resolution(c.resolution), g.record, g.form, prevmove,
-             [&](std::string_view piece) { text += piece; });
+    format_tool_path(c, *read_positive_setting(c.resolution), g.record, g.form, prevmove,
+                     [&](std::string_view piece) { text += piece; });
     return text;
 }
 
@@ -256,7 +256,7 @@ TEST_F(ToolPath, GCodeRunsInARealInterpreter) {
                     EXPECT_EQ(text.find('D'), std::string::npos) << file;
                     const std::string name = at("path" + std::to_string(file++) + ".txt");
                     write_text_file(local_files(), name, text);
-                    const auto run = testing::run_gcode(name, *read_resolution(resolution));
+                    const auto run = testing::run_gcode(name, *read_positive_setting(resolution));
                     EXPECT_EQ(run.exit_code, 0) << name << ": " << run.output;
                 }
 }

@@ -95,6 +95,39 @@ TEST_F(WritePlotFile, RefusedNamesAndResolutionsWriteNothing) {
                   (std::vector<std::string>{" 64 Bad file name", " 64 Bad file name"}));
     }
     EXPECT_EQ(entries(dir), 0u);
+    // The whole depth itself is the coarsest grid that follows the teeth.
+    io.messages.clear();
+    EXPECT_TRUE(write_tool_path(local_files(), at("gear.nc"), {.resolution = ".25"}, g.record,
+                                g.form, prevmove, io));
+    EXPECT_EQ(io.messages, std::vector<std::string>{});
+}
+
+// Whole-gear files are sized from one repeat before anything is written: beyond 2 GiB (a
+// design of ten million teeth, a few rows each), or a closed SVG path beyond what XML
+// readers take as one attribute, they are refused at once and leave no file.
+TEST_F(WritePlotFile, FilesTooLargeAreRefusedBeforeWriting) {
+    generated_gear g = testing::small_gear();
+    g.record.tooth_count = 1e7;
+    const std::string size = "The file would be ";
+    EXPECT_FALSE(write_dxf_file(local_files(), at("gear.dxf"), {.plottype = dxf_plot::whole_tooth},
+                                g.record, g.form, io));
+    EXPECT_FALSE(write_svg_file(local_files(), at("gear.svg"), {.plottype = dxf_plot::whole_space},
+                                g.record, g.form, io));
+    EXPECT_FALSE(write_tool_path(local_files(), at("gear.nc"),
+                                 {.plottype = path_plot::whole_rd, .textformat = plot_format::g01},
+                                 g.record, g.form, prevmove, io));
+    ASSERT_EQ(io.messages.size(), 3u);
+    for (const std::string& m : io.messages) EXPECT_EQ(m.substr(0, size.size()), size) << m;
+    // Thirty thousand teeth: a DXF of some megabytes, but one path of more than 8 MB.
+    g.record.tooth_count = 30000;
+    io.messages.clear();
+    EXPECT_FALSE(write_svg_file(local_files(), at("gear.svg"), {.plottype = dxf_plot::whole_tooth},
+                                g.record, g.form, io, {.tolerance = {}, .closed = true}));
+    EXPECT_EQ(io.messages, std::vector<std::string>{svg_path_message});
+    EXPECT_EQ(entries(dir), 0u);
+    // Open, each flank is a path of its own.
+    EXPECT_TRUE(write_svg_file(local_files(), at("gear.svg"), {.plottype = dxf_plot::whole_tooth},
+                               g.record, g.form, io));
 }
 
 // A disk that fills up in the middle of a whole-gear file leaves the old file byte for

@@ -12,108 +12,108 @@ namespace {
 using namespace std::chrono_literals;
 using toolkit::key;
 
-struct screne_fixture : ::testing::Test {
+struct screen_plot_options_dialog : ::testing::Test {
     toolkit::memory_back_end screen;
     toolkit::application app{screen};
     std::array<bool, gear_count> wire_list{};
-    screen_plot_options_form screne{app, [this](int k) { return wire_list[k]; }};
+    screen_plot_options_form options{app, [this](int k) { return wire_list[k]; }};
     int plots = 0;
     bool hidden_when_plotting = false;
 
     void SetUp() override {
-        screne.plot = [this] {
+        options.plot = [this] {
             ++plots;
-            hidden_when_plotting = !screne.visible();
+            hidden_when_plotting = !options.visible();
         };
     }
     void open() {
-        screne.setup_wire_boxes();
-        screne.show();
+        options.setup_wire_boxes();
+        options.show();
         app.run_until_idle();
     }
     std::array<bool, gear_count> wire_boxes_shown() const {
-        return {screne.wire_boxes(0).visible() && screne.wire_boxes(0).enabled(),
-                screne.wire_boxes(1).visible() && screne.wire_boxes(1).enabled(),
-                screne.wire_boxes(2).visible() && screne.wire_boxes(2).enabled()};
+        return {options.wire_boxes(0).visible() && options.wire_boxes(0).enabled(),
+                options.wire_boxes(1).visible() && options.wire_boxes(1).enabled(),
+                options.wire_boxes(2).visible() && options.wire_boxes(2).enabled()};
     }
 };
 
-TEST_F(screne_fixture, GearBoxesFollowTheGeneratedState) {
+TEST_F(screen_plot_options_dialog, GearBoxesFollowTheGeneratedState) {
     open();
-    EXPECT_TRUE(screne.plot_type_buttons(0).value());
-    EXPECT_FALSE(screne.gear_boxes(1).visible());
-    screne.gear_generated(1);
-    EXPECT_TRUE(screne.gear_boxes(1).visible() && screne.gear_boxes(1).enabled());
-    screne.gear_boxes(1).set_value(1);
-    screne.wire_boxes(1).set_value(1);
-    screne.gear_voided(1);
-    EXPECT_EQ(screne.gear_boxes(1).value(), 0);
-    EXPECT_EQ(screne.wire_boxes(1).value(), 0);
-    EXPECT_FALSE(screne.gear_boxes(1).visible() || screne.gear_boxes(1).enabled());
+    EXPECT_TRUE(options.plot_type_buttons(0).value());
+    EXPECT_FALSE(options.gear_boxes(1).visible());
+    options.gear_generated(1);
+    EXPECT_TRUE(options.gear_boxes(1).visible() && options.gear_boxes(1).enabled());
+    options.gear_boxes(1).set_value(1);
+    options.wire_boxes(1).set_value(1);
+    options.gear_voided(1);
+    EXPECT_EQ(options.gear_boxes(1).value(), 0);
+    EXPECT_EQ(options.wire_boxes(1).value(), 0);
+    EXPECT_FALSE(options.gear_boxes(1).visible() || options.gear_boxes(1).enabled());
 }
 
-TEST_F(screne_fixture, WireBoxesOnlyInTheOneSpaceView) {
+TEST_F(screen_plot_options_dialog, WireBoxesOnlyInTheOneSpaceView) {
     wire_list = {true, false, true};
-    screne.gear_generated(0);  // gear 3 has a list box shown but is not generated
+    options.gear_generated(0);  // gear 3 has a list box shown but is not generated
     open();
     EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{false, false, false}));
     // Choosing the one-space view shows the boxes of the gears with a wire list...
-    screne.plot_type_buttons(1).set_value(true);
+    options.plot_type_buttons(1).set_value(true);
     EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{true, false, true}));
     // ...another view hides them all...
-    screne.plot_type_buttons(1).set_focus();
+    options.plot_type_buttons(1).set_focus();
     screen.key(key::down);
     app.run_until_idle();
-    EXPECT_TRUE(screne.plot_type_buttons(2).value());
+    EXPECT_TRUE(options.plot_type_buttons(2).value());
     EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{false, false, false}));
     // ...and opening from the menu in the one-space view also wants the gear generated.
-    screne.plot_type_buttons(1).set_value(true);
-    screne.hide();
+    options.plot_type_buttons(1).set_value(true);
+    options.hide();
     open();
     EXPECT_EQ(wire_boxes_shown(), (std::array<bool, 3>{true, false, false}));
-    EXPECT_EQ(screne.choices().type, plot_type::space);
+    EXPECT_EQ(options.choices().type, plot_type::space);
 }
 
-TEST_F(screne_fixture, PlotWithoutATickedGearJustCloses) {
+TEST_F(screen_plot_options_dialog, PlotWithoutATickedGearJustCloses) {
     open();
     screen.key(key::enter);
     app.run_until_idle();
-    EXPECT_FALSE(screne.visible());
+    EXPECT_FALSE(options.visible());
     EXPECT_EQ(plots, 0);
     open();
-    screne.plot_type_buttons(2).dbl_click.fire();
-    EXPECT_FALSE(screne.visible());
+    options.plot_type_buttons(2).dbl_click.fire();
+    EXPECT_FALSE(options.visible());
     EXPECT_EQ(plots, 0);
 }
 
-TEST_F(screne_fixture, PlotRunsWithTheDialogHiddenAndRemembersTheGearColumn) {
-    for (int k = 0; k < gear_count; ++k) screne.gear_generated(k);
+TEST_F(screen_plot_options_dialog, PlotRunsWithTheDialogHiddenAndRemembersTheGearColumn) {
+    for (int k = 0; k < gear_count; ++k) options.gear_generated(k);
     wire_list = {false, false, true};
     open();
-    screne.plot_type_buttons(1).set_value(true);
-    screne.gear_boxes(2).set_value(1);
-    screne.wire_boxes(2).set_value(1);
+    options.plot_type_buttons(1).set_value(true);
+    options.gear_boxes(2).set_value(1);
+    options.wire_boxes(2).set_value(1);
     // Enter on the third gear's box presses Plot with that box active.
-    screne.gear_boxes(2).set_focus();
+    options.gear_boxes(2).set_focus();
     screen.key(key::enter);
     app.run_until_idle();
     EXPECT_EQ(plots, 1);
     EXPECT_TRUE(hidden_when_plotting);
-    EXPECT_EQ(screne.gear_column(), 2);
-    const plot_choices c = screne.choices();
+    EXPECT_EQ(options.gear_column(), 2);
+    const plot_choices c = options.choices();
     EXPECT_EQ(c.type, plot_type::space);
     EXPECT_EQ(c.gear, (std::array<bool, 3>{false, false, true}));
     EXPECT_TRUE(c.wire_ticked[2] && c.wire_enabled[2]);
     // Plot pressed itself: the button has no index, so column 0.
     open();
-    screne.plot_button.set_focus();
+    options.plot_button.set_focus();
     screen.key(key::enter);
     app.run_until_idle();
     EXPECT_EQ(plots, 2);
-    EXPECT_EQ(screne.gear_column(), 0);
+    EXPECT_EQ(options.gear_column(), 0);
     // A double click on a plot type plots too.
     open();
-    screne.plot_type_buttons(3).dbl_click.fire();
+    options.plot_type_buttons(3).dbl_click.fire();
     EXPECT_EQ(plots, 3);
 }
 
@@ -131,13 +131,13 @@ struct plotcols_fixture : ::testing::Test {
         app.run_until_idle();
     }
     bool marked(int i) const {
-        const auto& p = plotcols.Piccolor(i);
+        const auto& p = plotcols.colour_boxes(i);
         return p.at(0, 0).character == 0xDA && p.at(0, 1).character == 0xBF &&
                p.at(1, 0).character == 0xC0 && p.at(1, 1).character == 0xD9 && p.tab_stop();
     }
     int marks() const {
         int n = 0;
-        for (int i = 0; i < 16; ++i) n += marked(i) || plotcols.Piccolor(i).tab_stop();
+        for (int i = 0; i < 16; ++i) n += marked(i) || plotcols.colour_boxes(i).tab_stop();
         return n;
     }
 };
@@ -167,8 +167,8 @@ TEST_F(plotcols_fixture, ArrowsMoveTheMarkerAndWrap) {
     };
     open();
     for (const auto& r : table) {
-        plotcols.Piccolor(r.from).click.fire();
-        plotcols.Piccolor(r.from).set_focus();
+        plotcols.colour_boxes(r.from).click.fire();
+        plotcols.colour_boxes(r.from).set_focus();
         ASSERT_EQ(plotcols.selcolor(), r.from);
         screen.key(r.k);
         app.run_until_idle();
@@ -176,20 +176,20 @@ TEST_F(plotcols_fixture, ArrowsMoveTheMarkerAndWrap) {
         EXPECT_TRUE(marked(r.to)) << r.from;
         EXPECT_EQ(marks(), 1) << r.from;
         EXPECT_EQ(design.record(0).plot_colour, r.to) << r.from;
-        EXPECT_TRUE(plotcols.Piccolor(r.from).has_focus()) << "the focus stays";
-        EXPECT_EQ(plotcols.Frmcol.caption(), "Colors");
+        EXPECT_TRUE(plotcols.colour_boxes(r.from).has_focus()) << "the focus stays";
+        EXPECT_EQ(plotcols.colour_frame.caption(), "Colors");
     }
     // Other keys do nothing; leaving the swatches clears the frame's caption.
     screen.key(key::home).shift_tab();
     app.run_until_idle();
     EXPECT_EQ(design.record(0).plot_colour, 8);
-    EXPECT_EQ(plotcols.Frmcol.caption(), "");
+    EXPECT_EQ(plotcols.colour_frame.caption(), "");
 }
 
 TEST_F(plotcols_fixture, ASwatchWithNoGearListedChangesNoGear) {
     plotcols.show();  // no timer tick: nothing listed is selected
     app.run_until_idle();
-    plotcols.Piccolor(5).click.fire();
+    plotcols.colour_boxes(5).click.fire();
     EXPECT_EQ(plotcols.selcolor(), 5);
     EXPECT_EQ(design.record(0).plot_colour, 12);
     EXPECT_EQ(design.record(1).plot_colour, 9);

@@ -33,7 +33,7 @@ struct plot_run {
     plot_run() { choices.gear[0] = true; }
     const graphics::framebuffer& run(screen_mode vidmode = screen_mode::vga) {
         screen_plot plot{display, io, set, choices, vidmode};
-        plotscreen2(plot);
+        run_screen_plot(plot);
         window = plot.plotwin;
         EXPECT_EQ(display.shown().size(), 1u);
         EXPECT_FALSE(display.screen().graphics()) << "back in text mode";
@@ -275,7 +275,7 @@ TEST(ScreenPlot, AModeTheDisplayLacksIsReportedAndThePlotEndsInTextMode) {
     plot_run p;
     graphics::memory_display ega_only{screen_mode::ega};
     screen_plot plot{ega_only, p.io, p.set, p.choices, screen_mode::vga};
-    plotscreen2(plot);
+    run_screen_plot(plot);
     ASSERT_GE(p.io.messages.size(), 2u);
     EXPECT_EQ(p.io.messages[0], " 5 Illegal function call");
     EXPECT_EQ(p.io.messages[1], " 5 Illegal function call in flnkscrn");

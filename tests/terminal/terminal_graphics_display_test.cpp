@@ -270,6 +270,31 @@ TEST_F(GraphicsDisplay, ThePictureIsDrawnBeforeLateAnswersAndAgainAfterThem) {
     display.text_mode();
 }
 
+// A late answer that comes in pieces is still an answer, not a key that ends the wait.
+TEST_F(GraphicsDisplay, ALateAnswerInPiecesEndsNoWait) {
+    port.attributes_answer.reset();
+    port.at(300ms, "\x1b[?63;1").at(400ms, ";4c").at(1000ms, "k");
+    draw_plot();
+    EXPECT_TRUE(display.wait_for_key(std::nullopt));
+    EXPECT_EQ(port.now(), 1000ms);
+    EXPECT_TRUE(display.uses_sixel());
+    display.text_mode();
+}
+
+// An answer whose first bytes came just as the wait for answers ended (they were taken by
+// it) is read on in the picture's wait, and its rest is no key either.
+TEST_F(GraphicsDisplay, AnAnswerBegunInTheWaitForAnswersEndsNoWait) {
+    port.attributes_answer.reset();
+    port.at(terminal_graphics_display::first_answer_wait - 1ms, "\x1b")
+        .at(terminal_graphics_display::first_answer_wait + 5ms, "[?1;2c")
+        .at(1000ms, "k");
+    draw_plot();
+    EXPECT_TRUE(display.wait_for_key(std::nullopt));
+    EXPECT_EQ(port.now(), 1000ms);
+    EXPECT_EQ(port.unread(), "");
+    display.text_mode();
+}
+
 // An answer that misses its wait goes to the forms once they have the terminal back: the
 // next picture asks again and is drawn at once, whatever comes.
 TEST_F(GraphicsDisplay, AnUnansweredTerminalIsAskedAgainWithoutAWait) {

@@ -381,15 +381,15 @@ TEST(CheckBox, SpaceClickAndCodeToggleAndFireClick) {
 
 TEST(OptionButtons, OneOfAGroupIsSelected) {
     dialog_fixture f;
-    f.click(10 + 1 + 2, 2 + 1 + 5);  // Optplot(2), inside the frame
-    EXPECT_TRUE(f.dialog.Optplot(2).value());
-    EXPECT_FALSE(f.dialog.Optplot(0).value());
+    f.click(10 + 1 + 2, 2 + 1 + 5);  // path_plot_buttons(2), inside the frame
+    EXPECT_TRUE(f.dialog.path_plot_buttons(2).value());
+    EXPECT_FALSE(f.dialog.path_plot_buttons(0).value());
     f.run([](memory_back_end& s) { s.key(key::up); });  // arrows move within the group
-    EXPECT_TRUE(f.dialog.Optplot(1).value());
+    EXPECT_TRUE(f.dialog.path_plot_buttons(1).value());
     EXPECT_EQ(f.focused(), "Optplot(1)");
     f.run([](memory_back_end& s) { s.key(key::down).key(key::down); });  // and wrap
-    EXPECT_TRUE(f.dialog.Optplot(0).value());
-    f.dialog.Optplot(2).set_value(true);
+    EXPECT_TRUE(f.dialog.path_plot_buttons(0).value());
+    f.dialog.path_plot_buttons(2).set_value(true);
     f.run([&](memory_back_end& s) {
         s.double_click(f.client_row + 10 + 1 + 2, f.client_column + 2 + 1 + 5);
     });

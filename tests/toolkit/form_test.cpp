@@ -77,9 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         tab_case{"NoTabStopIsPassedOver", [](sample_dialog& d) { d.Text1(0).set_tab_stop(false); },
                  tabs(1), "Text1(1)"},
         tab_case{"HiddenFrameControlsAreSkipped",
-                 [](sample_dialog& d) { d.Frmplot.set_visible(false); }, tabs(8), "cmdok"},
+                 [](sample_dialog& d) { d.path_plot_frame.set_visible(false); }, tabs(8), "cmdok"},
         tab_case{"SelectedOptionIsTheGroupsStop",
-                 [](sample_dialog& d) { d.Optplot(2).set_value(true); }, tabs(8), "Optplot(2)"},
+                 [](sample_dialog& d) { d.path_plot_buttons(2).set_value(true); }, tabs(8),
+                 "Optplot(2)"},
         tab_case{"TabIndexChangedByCode", [](sample_dialog& d) { d.cmdcancel.set_tab_index(0); },
                  tabs(1), "cmdcancel"}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
@@ -231,7 +232,7 @@ TEST(Form, UnloadCanBeCancelled) {
 TEST(Form, UnloadReturnsControlsToTheirDesignAndLoadRunsAgain) {
     dialog_fixture f;
     f.dialog.Txtname.set_text("typed");
-    f.dialog.Optplot(2).set_value(true);
+    f.dialog.path_plot_buttons(2).set_value(true);
     f.dialog.chkgear(2).set_enabled(true);
     f.dialog.set_caption("Changed");
     f.dialog.tmrtick.set_enabled(true);
@@ -239,8 +240,8 @@ TEST(Form, UnloadReturnsControlsToTheirDesignAndLoadRunsAgain) {
     EXPECT_TRUE(f.dialog.unload());
     EXPECT_FALSE(f.dialog.visible());
     EXPECT_EQ(f.dialog.Txtname.text(), "");
-    EXPECT_TRUE(f.dialog.Optplot(0).value());
-    EXPECT_FALSE(f.dialog.Optplot(2).value());
+    EXPECT_TRUE(f.dialog.path_plot_buttons(0).value());
+    EXPECT_FALSE(f.dialog.path_plot_buttons(2).value());
     EXPECT_FALSE(f.dialog.chkgear(2).enabled());
     EXPECT_EQ(f.dialog.caption(), "Sample");
     EXPECT_EQ(f.dialog.lstnames.list_count(), 0);

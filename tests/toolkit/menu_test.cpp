@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MenuBar, VideoItemsMoveTheSingleCheckMark) {
     menu_fixture f;
     f.run([](memory_back_end& s) { s.alt('O').type("v").type("e"); });
-    EXPECT_FALSE(f.main.mnuvga.checked());
-    EXPECT_TRUE(f.main.mnuega.checked());
+    EXPECT_FALSE(f.main.vga_item.checked());
+    EXPECT_TRUE(f.main.ega_item.checked());
     f.run([](memory_back_end& s) { s.alt('O').type("v"); });
     EXPECT_EQ(text_rows(f.screen, 2, 4, 29, 8),
               (std::vector<std::string>{"+------+", "| VGA  |", "|vEGA  |", "+------+"}));
@@ -199,8 +199,8 @@ TEST(MenuBar, CheckItemTogglesItsMark) {
 
 TEST(MenuBar, DisablingASubmenuItemIsSeenAtOnce) {
     menu_fixture f;
-    f.main.mnugen(1).set_enabled(true);
-    f.main.mnugen(0).set_enabled(false);
+    f.main.generate_items(1).set_enabled(true);
+    f.main.generate_items(0).set_enabled(false);
     f.run([](memory_back_end& s) { s.alt('R').key(key::enter).key(key::enter); });
     EXPECT_EQ(f.log, (event_log{"gen 1"}));
 }

@@ -99,5 +99,38 @@ TEST(MessageBox, FromAHandlerOfAModalFormReturnsToThatForm) {
     EXPECT_FALSE(f.dialog.visible());
 }
 
+// Characters the screen cannot show are not typed, and a message names them by their code
+// points (the first six); more of them while it shows (the rest of a paste) add none.
+TEST(MessageBox, NamesTypedCharactersTheScreenLacks) {
+    memory_back_end screen;
+    application app{screen};
+    unshowable_characters gear;  // 歯車
+    gear.add(U'\u6B6F');
+    gear.add(U'\u8ECA');
+    unshowable_characters many;
+    for (char32_t c = 0x0410; c < 0x0418; ++c) many.add(c);
+    auto shows = [&](std::string_view text) {
+        for (const std::string& row : text_rows(screen, 0, screen_rows, 0, screen_columns))
+            if (row.find(text) != std::string::npos) return true;
+        return false;
+    };
+    bool named = false, stacked = true, closed = false, first_six = false;
+    screen.input(gear)
+        .then([&] { named = shows("Not typed: U+6B6F U+8ECA"); })
+        .input(many)
+        .then([&] { stacked = shows("U+0410"); })
+        .key(key::enter)
+        .then([&] { closed = !app.modal_open(); })
+        .input(many)
+        .then([&] { first_six = shows("U+0410 U+0411 U+0412 U+0413 U+0414 U+0415 ..."); })
+        .key(key::enter);
+    app.run_until_idle();
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(stacked) << "a second message over the first";
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(first_six);
+    EXPECT_FALSE(app.modal_open());
+}
+
 }  // namespace
 }  // namespace pinaxel::toolkit::testing

@@ -24,14 +24,14 @@ public:
         on(lstnames.click, &sample_dialog::lstnames_click);
         on(lstnames.dbl_click, &sample_dialog::lstnames_dbl_click);
         on(chkgear, &check_box::click, &sample_dialog::chkgear_click);
-        on(Optplot, &option_button::click, &sample_dialog::optplot_click);
-        on(Optplot, &option_button::dbl_click, &sample_dialog::optplot_dbl_click);
+        on(path_plot_buttons, &option_button::click, &sample_dialog::optplot_click);
+        on(path_plot_buttons, &option_button::dbl_click, &sample_dialog::optplot_dbl_click);
         on(pctout.mouse_up, &sample_dialog::pctout_mouse_up);
         on(pctout.key_press, &sample_dialog::pctout_key_press);
         on(hscpan.change, &sample_dialog::hscpan_change);
         on(lblname.click, &sample_dialog::lblname_click);
         on(cmdok.click, &sample_dialog::cmdok_click);
-        on(cmdcancel.click, &sample_dialog::cmdcancel_click);
+        on(cmdcancel.click, &sample_dialog::done_click);
         on(tmrtick.tick, &sample_dialog::tmrtick_tick);
         on(Txtname.got_focus, &sample_dialog::txtname_got_focus);
         on(Txtname.lost_focus, &sample_dialog::txtname_lost_focus);
@@ -53,9 +53,9 @@ public:
         {{.at = {5, 32, 1, 14}, .caption = "Gear &1", .tab = 6},
          {.at = {6, 32, 1, 14}, .caption = "Gear &2", .tab = 7},
          {.at = {7, 32, 1, 14}, .caption = "Gear &3", .tab = 8, .enabled = false}}};
-    frame Frmplot{*this, {.name = "Frmplot", .at = {10, 2, 5, 24}, .caption = "Plot type"}};
-    control_array<option_button> Optplot{
-        Frmplot,
+    frame path_plot_frame{*this, {.name = "Frmplot", .at = {10, 2, 5, 24}, .caption = "Plot type"}};
+    control_array<option_button> path_plot_buttons{
+        path_plot_frame,
         "Optplot",
         {{.at = {0, 1, 1, 20}, .caption = "1 &Tooth", .tab = 9, .value = true},
          {.at = {1, 1, 1, 20}, .caption = "1 &Space", .tab = 10},
@@ -123,7 +123,7 @@ private:
         log_.push_back("cmdok click");
         hide();
     }
-    void cmdcancel_click() {
+    void done_click() {
         log_.push_back("cmdcancel click");
         hide();
     }
@@ -143,32 +143,32 @@ public:
         : main_window(app, {.name = "Sample main", .caption = " "}), log_(log) {
         on(mnuopen.click, &sample_main::mnuopen_click);
         on(mnuexit.click, &sample_main::mnuexit_click);
-        on(mnugen, &menu_item::click, &sample_main::mnugen_click);
-        on(mnuwire.click, &sample_main::mnuwire_click);
+        on(generate_items, &menu_item::click, &sample_main::mnugen_click);
+        on(wire_list_items.click, &sample_main::mnuwire_click);
         on(mnuprompt.click, &sample_main::mnuprompt_click);
-        on(mnuvga.click, &sample_main::mnuvga_click);
-        on(mnuega.click, &sample_main::mnuega_click);
-        on(mnuabout.click, &sample_main::mnuabout_click);
+        on(vga_item.click, &sample_main::mnuvga_click);
+        on(ega_item.click, &sample_main::mnuega_click);
+        on(about_item.click, &sample_main::mnuabout_click);
     }
 
-    menu_item mnufile{menu, {.name = "mnufile", .caption = "&File"}};
-    menu_item mnuopen{mnufile, {.name = "mnuopen", .caption = "&Open..."}};
-    menu_item mnusave{mnufile, {.name = "mnusave", .caption = "&Save", .enabled = false}};
-    menu_item mnuexit{mnufile, {.name = "mnuexit", .caption = "E&xit"}};
-    menu_item mnurun{menu, {.name = "mnurun", .caption = "&Run"}};
-    menu_item mnugener{mnurun, {.name = "mnugener", .caption = "&Generate Gear..."}};
-    control_array<menu_item> mnugen{
-        mnugener,
+    menu_item file_menu{menu, {.name = "mnufile", .caption = "&File"}};
+    menu_item mnuopen{file_menu, {.name = "mnuopen", .caption = "&Open..."}};
+    menu_item mnusave{file_menu, {.name = "mnusave", .caption = "&Save", .enabled = false}};
+    menu_item mnuexit{file_menu, {.name = "mnuexit", .caption = "E&xit"}};
+    menu_item run_menu{menu, {.name = "mnurun", .caption = "&Run"}};
+    menu_item generate_menu{run_menu, {.name = "mnugener", .caption = "&Generate Gear..."}};
+    control_array<menu_item> generate_items{
+        generate_menu,
         "mnugen",
         {{.caption = "Gear 1"}, {.caption = "Gear 2", .enabled = false}, {.caption = "Gear 3"}}};
-    menu_item mnuwire{mnurun, {.name = "mnuwire", .caption = "&Wire List"}};
-    menu_item mnuoptions{menu, {.name = "mnuoptions", .caption = "&Options"}};
-    menu_item mnuprompt{mnuoptions,
+    menu_item wire_list_items{run_menu, {.name = "mnuwire", .caption = "&Wire List"}};
+    menu_item options_menu{menu, {.name = "mnuoptions", .caption = "&Options"}};
+    menu_item mnuprompt{options_menu,
                         {.name = "mnuprompt", .caption = "&Plot prompt", .checked = true}};
-    menu_item mnuvid{mnuoptions, {.name = "mnuvid", .caption = "&Video"}};
-    menu_item mnuvga{mnuvid, {.name = "mnuvga", .caption = "&VGA", .checked = true}};
-    menu_item mnuega{mnuvid, {.name = "mnuega", .caption = "&EGA"}};
-    menu_item mnuabout{menu, {.name = "mnuabout", .caption = "          &About"}};
+    menu_item video_menu{options_menu, {.name = "mnuvid", .caption = "&Video"}};
+    menu_item vga_item{video_menu, {.name = "mnuvga", .caption = "&VGA", .checked = true}};
+    menu_item ega_item{video_menu, {.name = "mnuega", .caption = "&EGA"}};
+    menu_item about_item{menu, {.name = "mnuabout", .caption = "          &About"}};
 
 private:
     void mnuopen_click() { log_.push_back("open"); }
@@ -179,11 +179,11 @@ private:
     void mnugen_click(int k) { log_.push_back("gen " + std::to_string(k)); }
     void mnuwire_click() { log_.push_back("wire"); }
     void mnuprompt_click() { mnuprompt.set_checked(!mnuprompt.checked()); }
-    void mnuvga_click() { setvideo(mnuvga); }
-    void mnuega_click() { setvideo(mnuega); }
+    void mnuvga_click() { setvideo(vga_item); }
+    void mnuega_click() { setvideo(ega_item); }
     void setvideo(menu_item& item) {
-        mnuvga.set_checked(false);
-        mnuega.set_checked(false);
+        vga_item.set_checked(false);
+        ega_item.set_checked(false);
         item.set_checked(true);
     }
     void mnuabout_click() { log_.push_back("about"); }
