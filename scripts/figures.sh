@@ -90,7 +90,8 @@ for row in "${growth[@]}"; do
   IFS='|' read -r count name <<<"$row"
   t=$(median_seconds generation_bench "$name")
   [ -n "$t" ] || { echo "figures.sh: generation_bench gave no median for $name" >&2; exit 1; }
-  ratio=$([ -n "$before" ] && awk -v a="$t" -v b="$before" 'BEGIN { printf "x %.1f", a / b }')
-  echo "| $count | ${name%/real_time} | $(shown "$t") | ${ratio:-} |"
+  ratio=
+  if [ -n "$before" ]; then ratio=$(awk -v a="$t" -v b="$before" 'BEGIN { printf "x %.1f", a / b }'); fi
+  echo "| $count | ${name%/real_time} | $(shown "$t") | $ratio |"
   before=$t
 done
