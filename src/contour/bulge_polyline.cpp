@@ -81,11 +81,6 @@ double length_of(const piece& p) {
     return p.is_arc() ? p.radius * std::abs(p.sweep) : distance(p.start, p.end);
 }
 
-double curvature_of(const piece& p) {
-    if (!p.is_arc()) return 0;
-    return (p.sweep > 0 ? 1 : -1) / p.radius;
-}
-
 piece part_of(const piece& p, double t0, double t1) {
     if (!p.is_arc()) return make_line(point_at(p, t0), point_at(p, t1));
     piece q = make_arc(p.centre, p.radius, p.start_angle + t0 * p.sweep, (t1 - t0) * p.sweep);
@@ -149,15 +144,6 @@ std::vector<piece> pieces_of(const bulge_polyline& line) {
     for (std::size_t k = 0; k < line.piece_count(); ++k)
         out.push_back(piece_between(line.vertices[k], line.vertices[(k + 1) % n]));
     return out;
-}
-
-bulge_polyline polyline_of(std::span<const piece> chain, bool closed) {
-    bulge_polyline line;
-    line.closed = closed;
-    for (const piece& p : chain) line.vertices.push_back({p.start.x, p.start.y, bulge_of(p)});
-    if (!closed && !chain.empty())
-        line.vertices.push_back({chain.back().end.x, chain.back().end.y, 0});
-    return line;
 }
 
 double signed_area(std::span<const piece> chain) {

@@ -76,8 +76,6 @@ point point_at(const piece& p, double t);
 // The unit direction of travel at t.
 point direction_at(const piece& p, double t);
 double length_of(const piece& p);
-// The signed curvature, 1 / radius, positive where the piece turns left; 0 for a line.
-double curvature_of(const piece& p);
 
 // The part of p from parameter t0 to t1 (t0 < t1), and p run backwards.
 piece part_of(const piece& p, double t0, double t1);
@@ -99,10 +97,8 @@ struct box {
 };
 box bounds_of(const piece& p);
 
-// The pieces of a polyline in order, and a chain of pieces as a polyline (each vertex the
-// start of its piece; an open chain's last vertex its end).
+// The pieces of a polyline in order.
 std::vector<piece> pieces_of(const bulge_polyline& line);
-bulge_polyline polyline_of(std::span<const piece> chain, bool closed);
 
 // The area a closed chain encloses, positive when it runs counter-clockwise.
 double signed_area(std::span<const piece> chain);

@@ -46,10 +46,6 @@ pitch_vertices one_pitch(const gear_record& gear, const flank_fit& flank, double
 
 }  // namespace
 
-std::size_t pieces_per_pitch(const gear_record& gear, const flank_fit& flank) {
-    return one_pitch(gear, flank, 0).vertices.size();
-}
-
 std::vector<piece> gear_chain(const gear_record& gear, const flank_fit& flank, double start,
                               bool from_tip, int pitches) {
     const double pitch = 2 * checked::div(pi, gear.tooth_count);

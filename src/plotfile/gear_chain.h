@@ -27,7 +27,4 @@ namespace pinaxel {
 std::vector<piece> gear_chain(const gear_record& gear, const flank_fit& flank, double start,
                               bool from_tip, int pitches);
 
-// The pieces one pitch of gear_chain holds.
-std::size_t pieces_per_pitch(const gear_record& gear, const flank_fit& flank);
-
 }  // namespace pinaxel

@@ -23,7 +23,6 @@ TEST(BulgePolyline, QuarterCircleFromItsBulge) {
     EXPECT_NEAR(bulge_of(p), std::tan(pi / 8), close);
     // Travel is counter-clockwise: at the start straight up.
     EXPECT_NEAR(direction_at(p, 0).y, 1, close);
-    EXPECT_NEAR(curvature_of(p), 1, close);
 }
 
 TEST(BulgePolyline, ParametersBeyondAnArcTellWhichEndIsNearer) {
@@ -64,10 +63,6 @@ TEST(BulgePolyline, AreaOfClosedChainsWithArcs) {
     EXPECT_NEAR(signed_area(pieces_of(square)), 1, close);
     bulge_polyline clockwise{{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, true};
     EXPECT_NEAR(signed_area(pieces_of(clockwise)), -1, close);
-    // Round trip through pieces keeps every vertex and bulge.
-    const bulge_polyline again = polyline_of(pieces_of(circle), true);
-    ASSERT_EQ(again.vertices.size(), 2U);
-    EXPECT_NEAR(again.vertices[1].bulge, 1, close);
 }
 
 }  // namespace
