@@ -44,6 +44,23 @@ bool read_fit(const cam_choices& cam, std::optional<outline_fit>& fit, interacti
     return true;
 }
 
+// The feed of a complete program: none (after the message) for a text that is not a
+// positive number or a feed no machine runs at, in the file's units per minute.
+std::optional<double> read_feed(const cam_choices& cam, interaction& io) {
+    const std::optional<double> feed = read_positive_setting(cam.feed);
+    if (!feed) {
+        io.message(bad_feed_message);
+        return std::nullopt;
+    }
+    const feed_range usable = usable_feeds(cam.units);
+    if (!(*feed >= usable.least && *feed <= usable.most)) {
+        io.message(cam.units == length_unit::millimetre ? metric_feed_range_message
+                                                        : feed_range_message);
+        return std::nullopt;
+    }
+    return feed;
+}
+
 // The size of a whole-gear file from one repeat: the same file of one tooth or space (whose
 // entities or moves are those of one repeat, with the file's head and end) times the
 // repeats. False, after the message, when that passes the largest plot file.
@@ -166,11 +183,8 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
         const bool pairs = choices.textformat == plot_format::xy;
         if (cam.wire.any()) {
             // An offset program is always complete, whatever the format's own tests say.
-            const std::optional<double> feed = read_positive_setting(cam.feed);
-            if (!feed) {
-                io.message(bad_feed_message);
-                return false;
-            }
+            const std::optional<double> feed = read_feed(cam, io);
+            if (!feed) return false;
             return write_wire_file(files, name, choices, {*resolution, fit, *feed, cam.units}, gear,
                                    form, io, cam.wire, gear_index, wire);
         }
@@ -184,17 +198,8 @@ bool write_tool_path(file_system& files, std::string_view name, const path_choic
                 io.message(program_format_message);
                 return false;
             }
-            feed = read_positive_setting(cam.feed);
-            if (!feed) {
-                io.message(bad_feed_message);
-                return false;
-            }
-            const feed_range usable = usable_feeds(cam.units);
-            if (!(*feed >= usable.least && *feed <= usable.most)) {
-                io.message(cam.units == length_unit::millimetre ? metric_feed_range_message
-                                                                : feed_range_message);
-                return false;
-            }
+            feed = read_feed(cam, io);
+            if (!feed) return false;
         }
         if (choices.plottype == path_plot::whole_od || choices.plottype == path_plot::whole_rd) {
             path_choices one = choices;

@@ -30,6 +30,8 @@ TEST_F(CamFiles, RefusedTolerancesFeedsAndFormatsWriteNothing) {
         plot_format format;
         std::string message;
     };
+    wire_choices one_pass;
+    one_pass.passes = ".0065";
     const refusal cases[] = {
         {{.tolerance = "0"}, plot_format::g01, bad_tolerance_message},
         {{.tolerance = "abc"}, plot_format::g01, bad_tolerance_message},
@@ -47,6 +49,11 @@ TEST_F(CamFiles, RefusedTolerancesFeedsAndFormatsWriteNothing) {
          feed_range_message},
         {{.tolerance = {}, .program = true, .feed = "1e-20"}, plot_format::g01, feed_range_message},
         {{.tolerance = {}, .program = true, .feed = "5e-324"},
+         plot_format::g01,
+         feed_range_message},
+        // An offset program is a complete program: the same feeds are refused.
+        {{.tolerance = {}, .feed = "1e15", .wire = one_pass}, plot_format::g01, feed_range_message},
+        {{.tolerance = {}, .feed = ".00099", .wire = one_pass},
          plot_format::g01,
          feed_range_message},
     };
