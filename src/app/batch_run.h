@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/batch_inspection.h"
+#include "app/batch_measured_tooth.h"
 #include "app/batch_plot_files.h"
 #include "geometry/gear_record.h"
 #include "app/batch_png.h"

@@ -16,7 +16,7 @@
 #include "forms/gear_data_form.h"
 #include "forms/gearmdi.h"
 #include "forms/increment_form.h"
-#include "forms/inspect_form.h"
+#include "forms/measured_tooth_form.h"
 #include "forms/line_options_form.h"
 #include "forms/plot_commands.h"
 #include "forms/video_probe.h"
@@ -74,7 +74,7 @@ public:
     help::help_engine help_system;                  // the Help menu's help window and its file
     screen_named_files typed_files{local_files()};  // the plot files' names, as typed
     file_plot_form file_plot;                       // follows the generated state of the gears
-    inspect_form inspection;                        // Run, Inspect
+    measured_tooth_form inspection;                 // Run, Inspect
 
 private:
     void bind_menus();

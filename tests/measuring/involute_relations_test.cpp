@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "inspection/involute_relations.h"
+#include "measuring/involute_relations.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel::inspection {

@@ -1,6 +1,6 @@
 #pragma once
 // Inspection in the batch tool: a measured size of the gear, over wires, over k teeth or
-// across one tooth, answered as the document's member "inspection" (inspection/inspection.h
+// across one tooth, answered as the document's member "inspection" (measuring/measured_tooth.h
 // computes it). With --units mm its lengths are typed and answered in millimetres.
 //
 //   pinaxel-batch -n 32 -p 4 -c --inspect-wires 8.5980 --wire .432 --nctt-limits .390,.393
@@ -14,7 +14,7 @@
 
 #include "geometry/gear_record.h"
 #include "geometry/length_unit.h"
-#include "inspection/inspection.h"
+#include "measuring/measured_tooth.h"
 #include "platform/interaction.h"
 
 namespace CLI {

@@ -1,11 +1,11 @@
-#include "inspection/form_contact.h"
+#include "measuring/form_contact.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "inspection/root_search.h"
+#include "measuring/root_search.h"
 #include "platform/checked_math.h"
 
 namespace pinaxel::inspection {

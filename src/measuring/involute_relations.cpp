@@ -1,10 +1,10 @@
-#include "inspection/involute_relations.h"
+#include "measuring/involute_relations.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "inspection/root_search.h"
+#include "measuring/root_search.h"
 #include "platform/checked_math.h"
 
 namespace pinaxel::inspection {

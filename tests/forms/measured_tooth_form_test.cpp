@@ -17,7 +17,7 @@ struct inspect_dialog : ::testing::Test, program_fixture {
         calculated_gear(0, "20", "4", "32");  // 32 teeth, P 4: NCTT pi / 8
         let_timers_run();
     }
-    inspect_form& d = p.inspection;
+    measured_tooth_form& d = p.inspection;
 
     // Run, Inspect, Gear k + 1, the boxes filled, then Enter (Inspect, the default) and Esc
     // (Close); the results stay in the hidden dialog.

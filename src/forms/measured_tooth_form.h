@@ -2,7 +2,7 @@
 // The Inspect dialog (Run, Inspect..., Gear 1..3): a measured size of the gear's cut part,
 // over two wires, over k teeth or across one tooth at a chordal height, with the NCTT
 // limits; Inspect shows below what the tooth really is and what to change for the next
-// cut (inspection/inspection.h computes it). An empty measurement gives the gear's own
+// cut (measuring/measured_tooth.h computes it). An empty measurement gives the gear's own
 // values over the wire; an empty wire size, k or height their usual values.
 //
 // On a generated gear the wire is measured on its tooth form and wire list; Gear 1 is also
@@ -16,11 +16,11 @@
 
 namespace pinaxel::forms {
 
-class inspect_form : public toolkit::form {
+class measured_tooth_form : public toolkit::form {
 public:
     // `generated`: whether gear k has its generated tooth form.
-    inspect_form(toolkit::application& app, const application_state& state,
-                 std::function<bool(int)> generated, interaction& io);
+    measured_tooth_form(toolkit::application& app, const application_state& state,
+                        std::function<bool(int)> generated, interaction& io);
 
     // Shows the dialog modal for gear k, its results cleared.
     void inspect_gear(int k);

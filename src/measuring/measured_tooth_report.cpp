@@ -1,4 +1,4 @@
-#include "inspection/inspection_report.h"
+#include "measuring/measured_tooth_report.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "inspection/involute_relations.h"
-#include "inspection/inspection.h"
+#include "measuring/involute_relations.h"
+#include "measuring/measured_tooth.h"
 #include "support/scripted_interaction.h"
 
 namespace pinaxel::inspection {

@@ -1,4 +1,4 @@
-#include "app/batch_inspection.h"
+#include "app/batch_measured_tooth.h"
 
 #include <algorithm>
 

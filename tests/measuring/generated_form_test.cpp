@@ -6,8 +6,8 @@
 #include "generation/gear_fixture.h"
 #include "generation/generate_gear.h"
 #include "geometry/mold.h"
-#include "inspection/involute_relations.h"
-#include "inspection/inspection.h"
+#include "measuring/involute_relations.h"
+#include "measuring/measured_tooth.h"
 #include "design/wire_line.h"
 
 namespace pinaxel::inspection {

@@ -1,4 +1,4 @@
-#include "forms/inspect_form.h"
+#include "forms/measured_tooth_form.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,8 +6,8 @@
 
 #include "generation/generate_gear.h"
 #include "geometry/field_reading.h"
-#include "inspection/inspection.h"
-#include "inspection/inspection_report.h"
+#include "measuring/measured_tooth.h"
+#include "measuring/measured_tooth_report.h"
 #include "platform/number_text.h"
 
 namespace pinaxel::forms {
@@ -19,17 +19,17 @@ constexpr int result_width = 68;
 
 }  // namespace
 
-inspect_form::inspect_form(toolkit::application& app, const application_state& state,
-                           std::function<bool(int)> generated, interaction& io)
+measured_tooth_form::measured_tooth_form(toolkit::application& app, const application_state& state,
+                                         std::function<bool(int)> generated, interaction& io)
     : form(app, {.name = "frminspect", .caption = "Inspect", .at = {1, 4, 23, 72}}),
       state_(state),
       generated_(std::move(generated)),
       io_(io) {
-    on(inspect_button.click, &inspect_form::inspect_click);
-    on(close_button.click, &inspect_form::close_click);
+    on(inspect_button.click, &measured_tooth_form::inspect_click);
+    on(close_button.click, &measured_tooth_form::close_click);
 }
 
-void inspect_form::inspect_gear(int k) {
+void measured_tooth_form::inspect_gear(int k) {
     gear_ = k;
     const gear_record& r = state_.design.gears().records.at(std::size_t(k));
     gear_label.set_caption("Gear " + std::to_string(k + 1) + ":  " + format_general(r.tooth_count) +
@@ -41,7 +41,7 @@ void inspect_form::inspect_gear(int k) {
     show(toolkit::show_mode::modal);
 }
 
-void inspect_form::inspect_click() {
+void measured_tooth_form::inspect_click() {
     results.clear();
     // An empty box gives no value; one that holds no number is named.
     bool readable = true;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "inspection/inspection.h"
+#include "measuring/measured_tooth.h"
 
 namespace pinaxel::inspection {
 

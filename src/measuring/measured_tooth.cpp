@@ -1,13 +1,13 @@
-#include "inspection/inspection.h"
+#include "measuring/measured_tooth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "design/wire_line.h"
-#include "inspection/form_contact.h"
-#include "inspection/involute_relations.h"
-#include "inspection/root_search.h"
+#include "measuring/form_contact.h"
+#include "measuring/involute_relations.h"
+#include "measuring/root_search.h"
 #include "platform/checked_math.h"
 #include "platform/run_time_error.h"
 

@@ -5,7 +5,7 @@
 # actual tooth (about .0017 thin), PASS, the corrections and the wire's contact on the
 # involute, and Esc closes the dialog.
 #
-#   pinaxel_inspect_tmux_test.sh <path of pinaxel>
+#   pinaxel_measured_tooth_tmux_test.sh <path of pinaxel>
 # Exit status 0 passed, 1 failed (at the first failed check), 77 skipped (tmux is missing;
 # scripts/deps.sh installs it).
 set -uo pipefail
