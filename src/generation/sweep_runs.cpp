@@ -58,6 +58,42 @@ double arc_gradient(const edge_arc_cut& arc, const double* offsets, std::int64_t
     return t / std::sqrt(arc.radius_squared - t * t);
 }
 
+// The first row after u, up to v, whose computed difference `diff` is positive where that
+// at u is not (or the reverse), found by regula falsi (the Illinois variant, with a halving
+// now and then) on the rows; -1 when the differences at u and v are alike or not finite.
+// Only a guess where to look: rows between u and it may change sign as well.
+template <class Diff>
+std::int64_t sign_change(std::int64_t u, std::int64_t v, const Diff& diff) {
+    double fu = diff(u);
+    double fv = diff(v);
+    if (!std::isfinite(fu) || !std::isfinite(fv)) return -1;
+    const bool positive = fu > 0;
+    if ((fv > 0) == positive) return -1;
+    int side = 0;  // which end moved last: -1 u, 1 v
+    for (int step = 0; v - u > 1 && step < 64; ++step) {
+        std::int64_t m = u + (v - u) / 2;
+        if (step % 4 != 3 && fu != fv) {
+            const double t = static_cast<double>(v - u) * (fu / (fu - fv));
+            if (t >= 1 && t <= static_cast<double>(v - u - 1)) m = u + static_cast<std::int64_t>(t);
+            else m = t < 1 ? u + 1 : v - 1;
+        }
+        const double fm = diff(m);
+        if (!std::isfinite(fm)) return -1;
+        if ((fm > 0) == positive) {
+            u = m;
+            fu = fm;
+            if (side == -1) fv /= 2;
+            side = -1;
+        } else {
+            v = m;
+            fv = fm;
+            if (side == 1) fu /= 2;
+            side = 1;
+        }
+    }
+    return v - u > 1 ? -1 : v;
+}
+
 }  // namespace
 
 void select_sweep(sweep_build build) { chosen_sweep = build; }
@@ -284,15 +320,38 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
     };
 
     std::int64_t j = first;
-    // The longest stretch of rows from j to at most `end` that `decided` settles, searched
-    // by halving towards the first row it does not settle; false when fewer than a few rows
-    // from j are settled (they are for the exact values to decide).
-    const auto longest = [&](std::int64_t end, const auto& decided, std::int64_t& e) {
+    // The longest stretch of rows from j to at most `end` that `decided` settles, and
+    // (exact_to) the last row the exact values are to decide after it or, when false, from
+    // j. `diff` is the computed difference of the two outlines at a row (positive: cut). The
+    // stretch ends where the outlines cross, found on the computed differences by
+    // sign_change, or just past `end` when they do not change sign there (the run of the
+    // owner ends where its own pass met another); it is tried to end a few rows short of the
+    // crossing, then ever further short. Failing that it is searched by halving towards the
+    // first row it does not settle. False when fewer than a few rows from j are settled.
+    const auto longest = [&](std::int64_t end, const auto& decided, const auto& diff,
+                             std::int64_t& e, std::int64_t& exact_to) {
         e = end;
-        std::int64_t failed = end + 1;
+        exact_to = j + exact_rows - 1;
+        if (end - j < exact_rows) return false;
+        if (decided(j, end)) return true;
+        const std::int64_t flip = sign_change(j, end, diff);
+        const std::int64_t crossing = flip >= 0 ? flip : end + 1;
+        for (std::int64_t back = exact_rows / 2; back <= exact_rows * 64; back *= 4) {
+            e = crossing - back;
+            if (e - j < exact_rows) {
+                exact_to = crossing;
+                return false;
+            }
+            if (decided(j, e)) {
+                exact_to = crossing;
+                return true;
+            }
+        }
+        std::int64_t failed = e;
+        e = j + (e - j) / 2;
         while (e - j >= exact_rows) {
             if (decided(j, e)) {
-                if (failed <= end && failed - e > exact_rows) {  // try towards the failure
+                if (failed - e > exact_rows) {  // try towards the failure
                     const std::int64_t further = e + (failed - e) / 2;
                     if (decided(e + 1, further)) {
                         e = further;
@@ -314,16 +373,20 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
     const witness& before = rack.arc ? arc_witness_ : flank_witness_;
     const bool witnessed = !cut_before && before.valid;
     std::int64_t witness_from = first;  // where the witness is tried next
+    std::int64_t exact_until = -1;      // rows up to this one are decided by their exact values
     while (j <= last) {
         bool cutting = cut_before || first_cut >= 0;
         if (witnessed && !cutting && witness_from <= j && before.first <= j && j <= before.last) {
-            std::int64_t e = 0;
+            std::int64_t e = 0, exact_to = 0;
             if (longest(
                     std::min(before.last, last),
                     [&](std::int64_t u, std::int64_t v) {
                         return decide(rack, before.shape, u, v) == verdict::none_cut;
                     },
-                    e)) {
+                    [&](std::int64_t r) {
+                        return before.shape.point(offsets_, r).x - rack.point(offsets_, r).x;
+                    },
+                    e, exact_to)) {
                 j = e + 1;
                 continue;
             }
@@ -339,16 +402,19 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
         }
         const stretch s = owner_of(j);
         verdict v = verdict::undecided;
-        std::int64_t e = 0;
-        longest(
-            std::min(s.last, last),
-            [&](std::int64_t u, std::int64_t w) {
-                const verdict d = decide(rack, s.owner, u, w);
-                if (d == verdict::undecided || (u > j && d != v)) return false;
-                v = d;
-                return true;
-            },
-            e);
+        std::int64_t e = j - 1;
+        if (j > exact_until) {
+            longest(
+                std::min(s.last, last),
+                [&](std::int64_t u, std::int64_t w) {
+                    const verdict d = decide(rack, s.owner, u, w);
+                    if (d == verdict::undecided || (u > j && d != v)) return false;
+                    v = d;
+                    return true;
+                },
+                [&](std::int64_t r) { return x_of(s.owner, r) - rack.point(offsets_, r).x; }, e,
+                exact_until);
+        }
         if (v == verdict::all_cut) {
             cut_rows(j, e);
             j = e + 1;
@@ -360,8 +426,7 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
             continue;
         }
         // A few rows by their exact values.
-        for (const std::int64_t stop = std::min({s.last, last, j + exact_rows - 1}); j <= stop;
-             ++j) {
+        for (const std::int64_t stop = std::min({s.last, last, exact_until}); j <= stop; ++j) {
             const double x = rack.point(offsets_, j).x;
             if (!rack.arc && !std::isfinite(x)) {
                 finish(j, false);  // the cuts so far stand, fillet_top_row with them
