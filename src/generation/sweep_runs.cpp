@@ -144,17 +144,53 @@ void run_table::take_form_rows() {
         initial_largest_.push_back(std::move(largest));
         initial_nan_.push_back(std::move(nan));
     }
-    owners_.clear();
-    owners_.emplace(0, -1);
+    below_.assign(1, {0, -1});
+    above_.clear();
     passes_.clear();
     std::fill(kept_.begin(), kept_.end(), 0);
 }
 
 run_table::stretch run_table::owner_of(std::int64_t j) const {
-    auto it = owners_.upper_bound(j);
-    const std::int64_t last = it == owners_.end() ? last_row() : it->first - 1;
-    --it;
-    return {last, it->second};
+    // Searched from the split outwards with ever longer steps, then by halving: most rows
+    // asked for lie in the runs the last passes changed.
+    const auto runs_after_split = static_cast<std::ptrdiff_t>(above_.size());
+    if (runs_after_split > 0 && above_.back().first <= j) {
+        // The run holding j is the earliest of above_ (the last in row order) starting at
+        // or before j: between lo (after j) and hi (at or before j).
+        std::ptrdiff_t hi = runs_after_split - 1;
+        std::ptrdiff_t lo = -1;
+        for (std::ptrdiff_t step = 1; hi > 0; step *= 2) {
+            const std::ptrdiff_t k = std::max<std::ptrdiff_t>(hi - step, 0);
+            if (above_[k].first > j) {
+                lo = k;
+                break;
+            }
+            hi = k;
+        }
+        while (hi - lo > 1) {
+            const std::ptrdiff_t mid = lo + (hi - lo) / 2;
+            (above_[mid].first <= j ? hi : lo) = mid;
+        }
+        const std::int64_t next = hi > 0 ? above_[hi - 1].first : last_row() + 1;
+        return {next - 1, above_[hi].owner};
+    }
+    // The run holding j is the last of below_ starting at or before j (the first starts at
+    // row 0): between lo (at or before j) and hi (after j).
+    const auto runs_before_split = static_cast<std::ptrdiff_t>(below_.size());
+    std::ptrdiff_t hi = runs_before_split;
+    std::ptrdiff_t lo = runs_before_split - 1;
+    for (std::ptrdiff_t step = 1; below_[lo].first > j; step *= 2) {
+        hi = lo;
+        lo = std::max<std::ptrdiff_t>(lo - step, 0);
+    }
+    while (hi - lo > 1) {
+        const std::ptrdiff_t mid = lo + (hi - lo) / 2;
+        (below_[mid].first <= j ? lo : hi) = mid;
+    }
+    const std::int64_t next = lo + 1 < runs_before_split ? below_[lo + 1].first
+                              : runs_after_split > 0     ? above_.back().first
+                                                         : last_row() + 1;
+    return {next - 1, below_[lo].owner};
 }
 
 double run_table::x_of(std::int32_t owner, std::int64_t j) const {
@@ -274,11 +310,23 @@ run_table::verdict run_table::decide(const cut_shape& rack, const cut_shape& own
 }
 
 void run_table::own(std::int64_t first, std::int64_t last, std::int32_t pass) {
-    const bool more = last < last_row();
-    const std::int32_t after = more ? owner_of(last + 1).owner : -1;
-    owners_.erase(owners_.lower_bound(first), owners_.upper_bound(last));
-    owners_.emplace(first, pass);
-    if (more) owners_.emplace(last + 1, after);
+    // The split moved to `first`: the runs starting before it below, the others above.
+    while (!below_.empty() && below_.back().first >= first) {
+        above_.push_back(below_.back());
+        below_.pop_back();
+    }
+    while (!above_.empty() && above_.back().first < first) {
+        below_.push_back(above_.back());
+        above_.pop_back();
+    }
+    // The runs starting in first .. last + 1 give way; row last + 1 keeps its owner.
+    std::int32_t after = below_.empty() ? -1 : below_.back().owner;
+    while (!above_.empty() && above_.back().first <= last + 1) {
+        after = above_.back().owner;
+        above_.pop_back();
+    }
+    below_.push_back({first, pass});
+    if (last < last_row()) above_.push_back({last + 1, after});
     // The blocks' largest x no longer kept, a word of 64 blocks at a time.
     const auto b0 = static_cast<std::size_t>(first / sweep_block);
     const auto b1 = static_cast<std::size_t>(last / sweep_block);
@@ -444,12 +492,13 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
 }
 
 void run_table::settle() {
-    for (auto it = owners_.begin(); it != owners_.end(); ++it) {
-        const auto next = std::next(it);
-        const std::int64_t last = next == owners_.end() ? last_row() : next->first - 1;
-        if (it->second < 0) continue;
-        const cut_shape& s = passes_[static_cast<std::size_t>(it->second)];
-        for (std::int64_t j = it->first; j <= last; ++j) {
+    std::vector<run> runs(below_);
+    runs.insert(runs.end(), above_.rbegin(), above_.rend());
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const std::int64_t last = k + 1 < runs.size() ? runs[k + 1].first - 1 : last_row();
+        if (runs[k].owner < 0) continue;
+        const cut_shape& s = passes_[static_cast<std::size_t>(runs[k].owner)];
+        for (std::int64_t j = runs[k].first; j <= last; ++j) {
             form_.rows[static_cast<std::size_t>(j)] = s.point(offsets_, j);
         }
     }

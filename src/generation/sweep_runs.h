@@ -30,7 +30,6 @@
 //   table.settle();
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "generation/sweep_rows.h"
@@ -82,9 +81,17 @@ private:
     std::vector<std::vector<double>> initial_least_, initial_largest_;
     std::vector<std::vector<char>> initial_nan_;
     std::vector<cut_shape> passes_;
-    std::map<std::int64_t, std::int32_t> owners_;  // first row of each run -> its owner
-    std::vector<double> largest_;                  // per block, while kept
-    std::vector<std::uint64_t> kept_;              // one bit per block: its largest x is up to date
+    // The runs in order of their first rows, split where the last pass changed them: most
+    // passes change the runs next to those the pass before changed, so the split moves by
+    // a few runs a pass, and the runs beside it are found first.
+    struct run {
+        std::int64_t first;  // its first row
+        std::int32_t owner;
+    };
+    std::vector<run> below_;       // the runs before the split, first rows ascending
+    std::vector<run> above_;       // the runs after it, first rows descending (the nearest last)
+    std::vector<double> largest_;  // per block, while kept
+    std::vector<std::uint64_t> kept_;  // one bit per block: its largest x is up to date
     // The rows first .. last that the last arc and the last flank outline looked at before
     // their first cut (and did not cut): they are at or left of it.
     struct witness {
