@@ -368,51 +368,61 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
     };
 
     std::int64_t j = first;
-    // The longest stretch of rows from j to at most `end` that `decided` settles, and
-    // (exact_to) the last row the exact values are to decide after it or, when false, from
-    // j. `diff` is the computed difference of the two outlines at a row (positive: cut). The
-    // stretch ends where the outlines cross, found on the computed differences by
-    // sign_change, or just past `end` when they do not change sign there (the run of the
-    // owner ends where its own pass met another); it is tried to end a few rows short of the
-    // crossing, then ever further short. Failing that it is searched by halving towards the
-    // first row it does not settle. False when fewer than a few rows from j are settled.
-    const auto longest = [&](std::int64_t end, const auto& decided, const auto& diff,
+    // The verdict on the longest stretch of rows j .. e, e at most `end`, that `verdict_of`
+    // settles, and (exact_to) the last row the exact values are to decide after it or, when
+    // it is undecided, from j. `diff` is the computed difference of the two outlines at a
+    // row (positive: cut). The stretch ends where the outlines cross, found on the computed
+    // differences by sign_change, or just past `end` where they do not change sign there
+    // (the owner's run ends where its own pass met another); it is tried to end a few rows
+    // short of the crossing, then ever further short. Where the outlines come closer at j
+    // than at `end` (the two passes' runs begin together), the rows a few beyond j are tried
+    // first. Failing that the end is searched by halving.
+    const auto longest = [&](std::int64_t end, const auto& verdict_of, const auto& diff,
                              std::int64_t& e, std::int64_t& exact_to) {
         e = end;
         exact_to = j + exact_rows - 1;
-        if (end - j < exact_rows) return false;
-        if (decided(j, end)) return true;
+        if (end - j < exact_rows) return verdict::undecided;
+        verdict v = verdict_of(j, end);
+        if (v != verdict::undecided) return v;
         const std::int64_t flip = sign_change(j, end, diff);
+        if (flip < 0 && std::fabs(diff(j)) < std::fabs(diff(end))) {
+            for (std::int64_t ahead = exact_rows; end - (j + ahead) >= exact_rows; ahead *= 4) {
+                if (verdict_of(j + ahead, end) != verdict::undecided) {
+                    exact_to = j + ahead - 1;
+                    return verdict::undecided;
+                }
+                if (ahead >= exact_rows * 16) break;
+            }
+        }
         const std::int64_t crossing = flip >= 0 ? flip : end + 1;
         for (std::int64_t back = exact_rows / 2; back <= exact_rows * 64; back *= 4) {
             e = crossing - back;
             if (e - j < exact_rows) {
                 exact_to = crossing;
-                return false;
+                return verdict::undecided;
             }
-            if (decided(j, e)) {
+            v = verdict_of(j, e);
+            if (v != verdict::undecided) {
                 exact_to = crossing;
-                return true;
+                return v;
             }
         }
         std::int64_t failed = e;
-        e = j + (e - j) / 2;
-        while (e - j >= exact_rows) {
-            if (decided(j, e)) {
-                if (failed - e > exact_rows) {  // try towards the failure
-                    const std::int64_t further = e + (failed - e) / 2;
-                    if (decided(e + 1, further)) {
-                        e = further;
-                        continue;
-                    }
-                    failed = further;
-                }
-                return true;
-            }
+        while (v == verdict::undecided) {
             failed = e;
             e = j + (e - j) / 2;
+            if (e - j < exact_rows) return verdict::undecided;
+            v = verdict_of(j, e);
         }
-        return false;
+        while (failed - e > exact_rows) {  // towards the first row not settled
+            const std::int64_t further = e + (failed - e) / 2;
+            if (verdict_of(e + 1, further) == v) {
+                e = further;
+            } else {
+                failed = further;
+            }
+        }
+        return v;
     };
 
     // Rows the same kind of outline passed over before its first cut at the position before
@@ -426,16 +436,20 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
         bool cutting = cut_before || first_cut >= 0;
         if (witnessed && !cutting && witness_from <= j && before.first <= j && j <= before.last) {
             std::int64_t e = 0, exact_to = 0;
-            if (longest(
-                    std::min(before.last, last),
-                    [&](std::int64_t u, std::int64_t v) {
-                        return decide(rack, before.shape, u, v) == verdict::none_cut;
-                    },
-                    [&](std::int64_t r) {
-                        return before.shape.point(offsets_, r).x - rack.point(offsets_, r).x;
-                    },
-                    e, exact_to)) {
+            const verdict w = longest(
+                std::min(before.last, last),
+                [&](std::int64_t u, std::int64_t v) {
+                    return decide(rack, before.shape, u, v) == verdict::none_cut
+                               ? verdict::none_cut
+                               : verdict::undecided;
+                },
+                [&](std::int64_t r) {
+                    return before.shape.point(offsets_, r).x - rack.point(offsets_, r).x;
+                },
+                e, exact_to);
+            if (w == verdict::none_cut) {
                 j = e + 1;
+                witness_from = exact_to + 1;
                 continue;
             }
             witness_from = j + sweep_block;  // not here: the rows below decide for a while
@@ -452,14 +466,9 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
         verdict v = verdict::undecided;
         std::int64_t e = j - 1;
         if (j > exact_until) {
-            longest(
+            v = longest(
                 std::min(s.last, last),
-                [&](std::int64_t u, std::int64_t w) {
-                    const verdict d = decide(rack, s.owner, u, w);
-                    if (d == verdict::undecided || (u > j && d != v)) return false;
-                    v = d;
-                    return true;
-                },
+                [&](std::int64_t u, std::int64_t w) { return decide(rack, s.owner, u, w); },
                 [&](std::int64_t r) { return x_of(s.owner, r) - rack.point(offsets_, r).x; }, e,
                 exact_until);
         }
