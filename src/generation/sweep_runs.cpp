@@ -465,7 +465,14 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
         const stretch s = owner_of(j);
         verdict v = verdict::undecided;
         std::int64_t e = j - 1;
-        if (j > exact_until) {
+        if (j > exact_until && s.owner < 0 && cutting) {
+            // The form's own rows a pass goes on cutting: each is cut this way once, and
+            // their bounds seldom settle many, so all but a stretch the bounds settle at
+            // once go by their exact values.
+            e = std::min(s.last, last);
+            v = decide_own_rows(rack, j, e);
+            if (v == verdict::undecided) exact_until = e;
+        } else if (j > exact_until) {
             v = longest(
                 std::min(s.last, last),
                 [&](std::int64_t u, std::int64_t w) { return decide(rack, s.owner, u, w); },
