@@ -151,9 +151,30 @@ void run_table::take_form_rows() {
 }
 
 run_table::stretch run_table::owner_of(std::int64_t j) const {
+    const auto runs_before_split = static_cast<std::ptrdiff_t>(below_.size());
+    const auto runs_after_split = static_cast<std::ptrdiff_t>(above_.size());
+    // The run found last and the one after it first: a pass goes up through the runs in
+    // their order.
+    for (std::ptrdiff_t k = hint_; k <= hint_ + 1; ++k) {
+        if (k < runs_before_split) {
+            const std::int64_t next = k + 1 < runs_before_split ? below_[k + 1].first
+                                      : runs_after_split > 0    ? above_.back().first
+                                                                : last_row() + 1;
+            if (below_[k].first <= j && j < next) {
+                hint_ = k;
+                return {next - 1, below_[k].owner};
+            }
+        } else if (k < runs_before_split + runs_after_split) {
+            const std::ptrdiff_t a = runs_before_split + runs_after_split - 1 - k;
+            const std::int64_t next = a > 0 ? above_[a - 1].first : last_row() + 1;
+            if (above_[a].first <= j && j < next) {
+                hint_ = k;
+                return {next - 1, above_[a].owner};
+            }
+        }
+    }
     // Searched from the split outwards with ever longer steps, then by halving: most rows
     // asked for lie in the runs the last passes changed.
-    const auto runs_after_split = static_cast<std::ptrdiff_t>(above_.size());
     if (runs_after_split > 0 && above_.back().first <= j) {
         // The run holding j is the earliest of above_ (the last in row order) starting at
         // or before j: between lo (after j) and hi (at or before j).
@@ -172,11 +193,11 @@ run_table::stretch run_table::owner_of(std::int64_t j) const {
             (above_[mid].first <= j ? hi : lo) = mid;
         }
         const std::int64_t next = hi > 0 ? above_[hi - 1].first : last_row() + 1;
+        hint_ = runs_before_split + runs_after_split - 1 - hi;
         return {next - 1, above_[hi].owner};
     }
     // The run holding j is the last of below_ starting at or before j (the first starts at
     // row 0): between lo (at or before j) and hi (after j).
-    const auto runs_before_split = static_cast<std::ptrdiff_t>(below_.size());
     std::ptrdiff_t hi = runs_before_split;
     std::ptrdiff_t lo = runs_before_split - 1;
     for (std::ptrdiff_t step = 1; below_[lo].first > j; step *= 2) {
@@ -190,6 +211,7 @@ run_table::stretch run_table::owner_of(std::int64_t j) const {
     const std::int64_t next = lo + 1 < runs_before_split ? below_[lo + 1].first
                               : runs_after_split > 0     ? above_.back().first
                                                          : last_row() + 1;
+    hint_ = lo;
     return {next - 1, below_[lo].owner};
 }
 

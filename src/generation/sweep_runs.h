@@ -88,9 +88,12 @@ private:
         std::int64_t first;  // its first row
         std::int32_t owner;
     };
-    std::vector<run> below_;       // the runs before the split, first rows ascending
-    std::vector<run> above_;       // the runs after it, first rows descending (the nearest last)
-    std::vector<double> largest_;  // per block, while kept
+    std::vector<run> below_;  // the runs before the split, first rows ascending
+    std::vector<run> above_;  // the runs after it, first rows descending (the nearest last)
+    // The place in row order (below_, then above_ from its back) of the run owner_of found
+    // last.
+    mutable std::ptrdiff_t hint_ = 0;
+    std::vector<double> largest_;      // per block, while kept
     std::vector<std::uint64_t> kept_;  // one bit per block: its largest x is up to date
     // The rows first .. last that the last arc and the last flank outline looked at before
     // their first cut (and did not cut): they are at or left of it.
@@ -115,7 +118,7 @@ row_pass scan_rack_flank(const rack_flank_cut& flank, run_table& table, std::int
 // few rows; by runs a pass costs a few bounds wherever its runs lie, the more worth it the
 // longer they are (at 235 000 rows a fifth of the time; at 23 000 rows about the same).
 enum class sweep_build { by_size, runs, rows };
-inline constexpr std::int64_t runs_sweep_rows = 65536;
+inline constexpr std::int64_t runs_sweep_rows = 1000;
 void select_sweep(sweep_build build);
 // Whether a table of `rows` rows is swept by runs.
 bool sweeps_by_runs(std::int64_t rows);
