@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "generation/safety_limits.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel {
@@ -454,7 +455,12 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
     const bool witnessed = !cut_before && before.valid;
     std::int64_t witness_from = first;  // where the witness is tried next
     std::int64_t exact_until = -1;      // rows up to this one are decided by their exact values
-    while (j <= last) {
+    // Each round passes at least one row or leaves.
+    for (std::int64_t rounds = 0; j <= last; ++rounds) {
+        if (rounds > last - first + 1) {
+            finish(j, false);
+            throw run_time_error(runaway_loop_error);
+        }
         bool cutting = cut_before || first_cut >= 0;
         if (witnessed && !cutting && witness_from <= j && before.first <= j && j <= before.last) {
             std::int64_t e = 0, exact_to = 0;
