@@ -257,12 +257,15 @@ TEST(SweepRuns, RunsMatchTheRowByRowPassOnRandomTables) {
             return reference_rack{false, tan, arc_x - shift - 0.01, base_height + 0.03, k_t};
         };
         std::vector<form_point> table(row_count);
-        const reference_rack outline = rack_at(0, false);
+        // The first position's outline: the arc up to its flank's contact row, the flank on.
+        const reference_rack arc_outline = rack_at(0, true);
+        const reference_rack flank_outline = rack_at(0, false);
         for (std::int64_t j = 0; j < row_count;) {
             const std::int64_t run = 1 + random.pick(random.pick(4) == 0 ? 200 : 9);
             const int kind = random.pick(10);
             for (std::int64_t k = 0; k < run && j < row_count; ++k, ++j) {
-                const double x = rack_point(outline, offsets, j).x;
+                const double x = j <= flank_outline.k_t ? rack_point(arc_outline, offsets, j).x
+                                                        : rack_point(flank_outline, offsets, j).x;
                 const double y = offsets[j] + base_height;
                 const double table_x[] = {x + random.uniform(1e-9, 1e-3),
                                           x + random.uniform(1e-3, 2e-2),
