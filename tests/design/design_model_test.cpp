@@ -282,7 +282,9 @@ TEST_F(model, GenerateAllDoesWhatTheGearsOneAfterAnotherDo) {
         const std::vector<form_point>& rows = all.gears().forms[std::size_t(k)].rows;
         const std::vector<form_point>& want = one_by_one.gears().forms[std::size_t(k)].rows;
         ASSERT_EQ(rows.size(), want.size()) << k;
-        EXPECT_EQ(std::memcmp(rows.data(), want.data(), rows.size() * sizeof(form_point)), 0) << k;
+        EXPECT_TRUE(rows.empty() ||
+                    std::memcmp(rows.data(), want.data(), rows.size() * sizeof(form_point)) == 0)
+            << k;
     }
     ASSERT_TRUE(all.undo());
     EXPECT_EQ(all.state(), before);
