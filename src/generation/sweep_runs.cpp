@@ -109,7 +109,9 @@ run_table::run_table(tooth_form& form, const double* offsets)
       largest_((form.rows.size() + sweep_block - 1) / sweep_block),
       kept_(largest_.size() / 64 + 1, 0) {
     take_form_rows();
-    passes_.reserve(std::min<std::size_t>(initial_.size(), 65536) + 64);
+    // A sweep cuts with about three passes for every five rows; room for that spares the
+    // copies (and fresh pages) of a list that grows by doubling.
+    passes_.reserve(std::min<std::size_t>(initial_.size(), std::size_t{1} << 22) * 3 / 4 + 64);
 }
 
 void run_table::take_form_rows() {
@@ -546,7 +548,6 @@ void run_table::settle() {
             form_.rows[static_cast<std::size_t>(j)] = s.point(offsets_, j);
         }
     }
-    take_form_rows();
 }
 
 row_pass scan_edge_arc(const edge_arc_cut& arc, run_table& table, std::int64_t first,
