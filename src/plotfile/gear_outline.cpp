@@ -19,6 +19,17 @@ bool tooth_type(dxf_plot t) { return t == dxf_plot::tooth || t == dxf_plot::whol
 
 double degrees(double radians) { return radians / pi * 180; }
 
+// One tooth drawn side by side: its sink and the text a writer's sink writes. Cleared for
+// the next tooth, the text keeps what it allocated.
+struct tooth_slot {
+    std::string text;
+    std::unique_ptr<outline_sink> sink;  // writes into text: the first to go
+    void clear() {
+        sink.reset();
+        text.clear();
+    }
+};
+
 }  // namespace
 
 std::int32_t outline_repeats(const gear_record& gear, dxf_plot plottype, std::int64_t points) {
@@ -86,8 +97,8 @@ void outline_flanks(const dxf_choices& choices, const gear_record& gear, const t
         sink.vertex(tip_radius, centre + side * at);
         sink.seqend();
     };
-    plot_text probe_text([](std::string_view) {});
-    if (repeats < 2 || tooth_workers() < 2 || !out.tooth_writer(probe_text)) {
+    std::string probe;
+    if (repeats < 2 || tooth_workers() < 2 || !out.tooth_sink(0, probe)) {
         for (std::int32_t t = 1; t <= repeats; ++t) {
             polyline(out, a, 1);
             polyline(out, b, -1);
@@ -108,17 +119,15 @@ void outline_flanks(const dxf_choices& choices, const gear_record& gear, const t
             a = a + 2 * q;
             b = b + 2 * q;
         }
-        format_teeth<std::string>(
+        format_teeth<tooth_slot>(
             first, last,
-            [&](std::int32_t t, std::string& slot) {
-                plot_text text([&](std::string_view piece) { slot.append(piece); });
-                const std::unique_ptr<outline_sink> writer = out.tooth_writer(text);
+            [&](std::int32_t t, tooth_slot& slot) {
+                slot.sink = out.tooth_sink(2 * (std::int64_t{t} - 1), slot.text);
                 const auto& [ccw, cw] = centres[static_cast<std::size_t>(t - first)];
-                polyline(*writer, ccw, 1);
-                polyline(*writer, cw, -1);
-                text.finish();
+                polyline(*slot.sink, ccw, 1);
+                polyline(*slot.sink, cw, -1);
             },
-            [&](std::int32_t, const std::string& slot) { out.put_tooth_text(slot); });
+            [&](std::int32_t, const tooth_slot& slot) { out.take_tooth(*slot.sink); });
     }
 }
 
