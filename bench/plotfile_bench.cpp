@@ -1,7 +1,8 @@
-// Plot files of the largest gear: the whole-gear DXF drawing, SVG outline and tool path of
-// 100 teeth at diametral pitch 1, generated at .0001 inch (millions of lines), each against
-// writing the same bytes, already made, with one buffered write; their teeth are formatted
-// on several threads, so they are timed in real time. The difference is the cost of
+// Plot files of the largest gear: the whole-gear DXF drawing (R12 and R2000), SVG outline
+// and tool path of 100 teeth at diametral pitch 1, generated at .0001 inch (millions of
+// lines), each against writing the same bytes, already made, with one buffered write; their
+// teeth are formatted on several threads while the file is written, so they are timed in
+// real time. The difference is the cost of
 // making the text, mostly number formatting. Beside them the same whole gear for CAM, a
 // closed outline of tangent arcs within .00005 (DXF and SVG) and the tool path with
 // fitted arcs, each with its size ("MB"). All write to a file in the temporary

@@ -35,11 +35,11 @@ public:
     void polyline_head() override;
     void vertex(double ptradius, double ptangle) override { dxfvertex(ptradius, ptangle); }
     void seqend() override;
-    std::unique_ptr<outline_sink> tooth_sink(std::int64_t, std::string& text) override {
-        return std::make_unique<tooth_text<dxf_writer>>(text);
+    std::unique_ptr<outline_sink> teeth_sink(std::int64_t, std::string& text) override {
+        return std::make_unique<teeth_text<dxf_writer>>(text);
     }
-    void take_tooth(outline_sink& tooth) override {
-        text_.put(static_cast<tooth_text<dxf_writer>&>(tooth).text());
+    void take_teeth(outline_sink& teeth) override {
+        text_.put(static_cast<teeth_text<dxf_writer>&>(teeth).text());
     }
 
     // A contour of the CAM outline: a POLYLINE (flag 70 = 1 when closed) whose vertices

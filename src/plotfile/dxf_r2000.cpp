@@ -357,8 +357,8 @@ public:
 };
 
 // The entities, each with the next handle, owned by the model space. The teeth of a whole
-// gear are written side by side, each tooth's polylines numbered on from the arcs and the
-// polylines before it, so the handles run on as with one writer.
+// gear are written side by side, the polylines of each run of teeth numbered on from the
+// arcs and the polylines before it, so the handles run on as with one writer.
 class entity_writer final : public outline_sink {
 public:
     entity_writer(plot_text& text, std::string_view layer,
@@ -381,15 +381,15 @@ public:
         flank_.vertices.push_back({ptradius, ptangle, 0});
     }
     void seqend() override { contour(flank_); }
-    std::unique_ptr<outline_sink> tooth_sink(std::int64_t polylines_before,
+    std::unique_ptr<outline_sink> teeth_sink(std::int64_t polylines_before,
                                              std::string& text) override {
-        return std::make_unique<tooth_text<entity_writer>>(
+        return std::make_unique<teeth_text<entity_writer>>(
             text, layer_, next_ + static_cast<std::uint64_t>(polylines_before));
     }
-    void take_tooth(outline_sink& sink) override {
-        auto& tooth = static_cast<tooth_text<entity_writer>&>(sink);
-        g_.text(tooth.text());
-        taken_ = tooth.writer().next_ - next_;
+    void take_teeth(outline_sink& sink) override {
+        auto& teeth = static_cast<teeth_text<entity_writer>&>(sink);
+        g_.text(teeth.text());
+        taken_ = teeth.writer().next_ - next_;
     }
 
     void contour(const pinaxel::contour& c) {
@@ -398,8 +398,11 @@ public:
         g_.integer(90, static_cast<long long>(c.vertices.size()));
         g_.integer(70, c.closed ? 1 : 0);
         for (const contour_vertex& v : c.vertices) {
-            g_.number(10, v.radius * std::cos(v.angle));
-            g_.number(20, v.radius * std::sin(v.angle));
+            // Both worked out before either is written, so that they are one sincos.
+            const double x = v.radius * std::cos(v.angle);
+            const double y = v.radius * std::sin(v.angle);
+            g_.number(10, x);
+            g_.number(20, y);
             if (v.bulge != 0) g_.number(42, v.bulge);
         }
     }
@@ -417,7 +420,7 @@ private:
     groups g_;
     std::string_view layer_;
     // The next handle is next_ + taken_, taken_ counting the entities of the teeth taken
-    // back: apart, so that next_, which the tooth sinks number on from, holds still while
+    // back: apart, so that next_, which the teeth sinks number on from, holds still while
     // they are drawn.
     std::uint64_t next_;
     std::uint64_t taken_ = 0;

@@ -11,9 +11,9 @@
 //
 // The entities go to an outline_sink in file order: every arc of every repeat, then the
 // polylines. The DXF writer and the SVG outline are both sinks, so they draw the same thing.
-// A sink can have the flanks of a whole gear drawn side by side (tooth_batches.h), each
-// tooth into a sink of its own that it takes back in the order of the teeth: a writer's
-// tooth sink writes the tooth's text, which the writer puts in its place.
+// A sink can have the flanks of a whole gear drawn side by side (tooth_batches.h), runs of
+// teeth each into a sink of its own that it takes back in the order of the teeth: a
+// writer's teeth sink writes their text, which the writer puts in its place.
 
 #include <cstdint>
 #include <memory>
@@ -36,33 +36,33 @@ public:
     virtual void vertex(double ptradius, double ptangle) = 0;
     virtual void seqend() = 0;
 
-    // A sink for the two flank polylines of one tooth of a whole gear, drawn on another
+    // A sink for the flank polylines of a run of teeth of a whole gear, drawn on another
     // thread, that follow `polylines_before` flank polylines (the arcs all come first); a
-    // writer's sink appends their text to `text`, which the caller keeps until take_tooth.
+    // writer's sink appends their text to `text`, which the caller keeps until take_teeth.
     // Or none, and every flank is drawn here in turn.
-    virtual std::unique_ptr<outline_sink> tooth_sink(std::int64_t /*polylines_before*/,
+    virtual std::unique_ptr<outline_sink> teeth_sink(std::int64_t /*polylines_before*/,
                                                      std::string& /*text*/) {
         return nullptr;
     }
-    // A tooth sink this one made, once its tooth is drawn; the teeth in order.
-    virtual void take_tooth(outline_sink&) {}
+    // A teeth sink this one made, once its teeth are drawn; the runs in order.
+    virtual void take_teeth(outline_sink&) {}
 };
 
-// The tooth sink of a writer of text: a `Writer` of its own, made on the tooth's text from
-// the arguments given.
+// The teeth sink of a writer of text: a `Writer` of its own, made on the text of the teeth
+// from the arguments given.
 //
-//   return std::make_unique<tooth_text<svg_writer>>(text);   // in svg_writer::tooth_sink
-//   text_.put(static_cast<tooth_text<svg_writer>&>(tooth).text());   // in take_tooth
+//   return std::make_unique<teeth_text<svg_writer>>(text);   // in svg_writer::teeth_sink
+//   text_.put(static_cast<teeth_text<svg_writer>&>(teeth).text());   // in take_teeth
 template <class Writer>
-class tooth_text final : public outline_sink {
+class teeth_text final : public outline_sink {
 public:
     template <class... Args>
-    explicit tooth_text(std::string& drawn, const Args&... args)
+    explicit teeth_text(std::string& drawn, const Args&... args)
         : drawn_(drawn),
           text_([this](std::string_view piece) { drawn_.append(piece); }),
           writer_(text_, args...) {}
-    tooth_text(const tooth_text&) = delete;
-    tooth_text& operator=(const tooth_text&) = delete;
+    teeth_text(const teeth_text&) = delete;
+    teeth_text& operator=(const teeth_text&) = delete;
 
     void arc(double radius, double start, double end) override { writer_.arc(radius, start, end); }
     void polyline_head() override { writer_.polyline_head(); }
@@ -70,7 +70,7 @@ public:
     void seqend() override { writer_.seqend(); }
 
     Writer& writer() { return writer_; }
-    // All the tooth's text, once it is drawn.
+    // All the text of the teeth, once they are drawn.
     std::string_view text() {
         text_.finish();
         return drawn_;

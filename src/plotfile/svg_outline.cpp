@@ -58,14 +58,14 @@ public:
     void polyline_head() override {}
     void vertex(double ptradius, double ptangle) override { add(polar(ptradius, ptangle)); }
     void seqend() override {}
-    // The teeth of a whole gear each in a box of its own, joined in the order of the teeth:
-    // the smallest and largest values are those of one box going round, whichever of two
-    // equal values (0 and -0) it would have kept.
-    std::unique_ptr<outline_sink> tooth_sink(std::int64_t, std::string&) override {
+    // The teeth of a whole gear in boxes of their own, a box for each run of teeth, joined
+    // in the order of the teeth: the smallest and largest values are those of one box going
+    // round, whichever of two equal values (0 and -0) it would have kept.
+    std::unique_ptr<outline_sink> teeth_sink(std::int64_t, std::string&) override {
         return std::make_unique<bounds>();
     }
-    void take_tooth(outline_sink& tooth) override {
-        const bounds& b = static_cast<const bounds&>(tooth);
+    void take_teeth(outline_sink& teeth) override {
+        const bounds& b = static_cast<const bounds&>(teeth);
         min_x = std::min(min_x, b.min_x);
         max_x = std::max(max_x, b.max_x);
         min_y = std::min(min_y, b.min_y);
@@ -142,11 +142,11 @@ public:
         text_.put("\"/>");
         text_.end_line();
     }
-    std::unique_ptr<outline_sink> tooth_sink(std::int64_t, std::string& text) override {
-        return std::make_unique<tooth_text<svg_writer>>(text);
+    std::unique_ptr<outline_sink> teeth_sink(std::int64_t, std::string& text) override {
+        return std::make_unique<teeth_text<svg_writer>>(text);
     }
-    void take_tooth(outline_sink& tooth) override {
-        text_.put(static_cast<tooth_text<svg_writer>&>(tooth).text());
+    void take_teeth(outline_sink& teeth) override {
+        text_.put(static_cast<teeth_text<svg_writer>&>(teeth).text());
     }
 
     // One path through the contour's vertices: "L" for a straight piece, "A" for an arc.

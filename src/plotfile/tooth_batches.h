@@ -69,21 +69,30 @@ void format_teeth(std::int32_t first_tooth, std::int32_t last_tooth, Format form
     const std::int64_t ring = std::min<std::int64_t>(teeth_in_flight, count);
     std::vector<Slot> slots(static_cast<std::size_t>(ring));
 
-    // Tooth k (from 0) goes into slot k % ring, once tooth k - ring has been handed on.
+    // Tooth k (from 0) goes into slot k % ring, once tooth k - ring has been handed on. A
+    // thread sleeps only when there is nothing it can do, and is woken only if it sleeps;
+    // sleeping helpers wait until half the slots are free: for gears of many small teeth,
+    // waking a thread for each would cost more than formatting them.
     std::vector<std::exception_ptr> failures(slots.size());
     std::vector<char> ready(slots.size(), 0);
     std::mutex m;
-    std::condition_variable formatted;  // the tooth to hand on next may be ready
+    std::condition_variable formatted;  // the tooth to hand on next is ready
     std::condition_variable freed;      // a slot came free, or the work stops
     std::int64_t taken = 0;
     std::int64_t handed_on = 0;
+    unsigned idle_helpers = 0;
+    bool caller_waits = false;
     bool stop = false;
     const auto work = [&] {
         std::unique_lock lock(m);
-        while (!stop && taken < count) {
+        for (;;) {
+            while (!stop && taken < count && taken >= handed_on + ring) {
+                ++idle_helpers;
+                freed.wait(lock);
+                --idle_helpers;
+            }
+            if (stop || taken >= count) return;
             const std::int64_t k = taken++;
-            freed.wait(lock, [&] { return stop || k < handed_on + ring; });
-            if (stop) return;
             lock.unlock();
             const std::size_t i = static_cast<std::size_t>(k % ring);
             try {
@@ -93,7 +102,7 @@ void format_teeth(std::int32_t first_tooth, std::int32_t last_tooth, Format form
             }
             lock.lock();
             ready[i] = 1;
-            if (k == handed_on) formatted.notify_one();
+            if (k == handed_on && caller_waits) formatted.notify_one();
         }
     };
 
@@ -133,17 +142,21 @@ void format_teeth(std::int32_t first_tooth, std::int32_t last_tooth, Format form
         const std::size_t i = static_cast<std::size_t>(k % ring);
         {
             std::unique_lock lock(m);
+            caller_waits = true;
             formatted.wait(lock, [&] { return ready[i] != 0; });
+            caller_waits = false;
         }
         if (failures[i]) std::rethrow_exception(failures[i]);
         deliver(tooth(k), slots[i]);
         tooth_batches_detail::reset(slots[i]);
+        bool wake = false;
         {
             const std::lock_guard lock(m);
             ready[i] = 0;
             ++handed_on;
+            wake = idle_helpers > 0 && 2 * (handed_on + ring - taken) >= ring;
         }
-        freed.notify_all();
+        if (wake) freed.notify_all();
     }
 }
 
