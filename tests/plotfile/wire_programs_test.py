@@ -61,7 +61,7 @@ def run(args, cwd):
 
 
 def program(name, args, work):
-    r = run([batch] + args + ["--tool-path", "p.ngc", "--path-plot", "whole-od"], work)
+    r = run([batch] + args + ["--tool-path", "p.ngc"], work)
     if r.returncode != 0:
         faults.append("%s: pinaxel-batch exit %d %s" % (name, r.returncode, r.stderr))
         return None, r.stderr
