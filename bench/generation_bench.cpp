@@ -2,7 +2,9 @@
 // programs run them (the wire trace beside the undercut sweep): the standard 20-tooth gear
 // at diametral pitch 10, and 100 teeth at diametral pitch 1, whose table is first made with
 // about 45 000 rows. Generate All of the standard gear's mould set: the gear, its cavity
-// (expansion 1.02) and electrode (overburn .01), each with its wire list, side by side.
+// (expansion 1.02) and electrode (overburn .01), each with its wire list, side by side;
+// and the program's Generate All command on a design holding that set (the tooth forms
+// only, as the command makes them, with its history step and views' events).
 // How the time grows with the rows: 20 teeth at P 10 and .001 inch (236 rows), at P 10,
 // P 1 and P .1 and .0001 inch (2 353, 23 522 and 235 225 rows), BM_RowGrowth/0 .. /3.
 //
@@ -17,9 +19,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "bench/preset_gears.h"
+#include "design/design_commands.h"
 #include "generation/generate_all.h"
 #include "geometry/mold.h"
 
@@ -66,6 +70,23 @@ void BM_GenerateAllMouldSet(benchmark::State& state) {
         for (const generation_outcome& g : generate_all(set, ".0001", &wires, {&io, &io, &io}))
             if (!g.listed) state.SkipWithError("generation failed");
         benchmark::DoNotOptimize(set.forms[2].rows.data());
+    }
+}
+
+void BM_GenerateAllCommandMouldSet(benchmark::State& state) {
+    design::design_model d;
+    silent_interaction io{true};
+    for (const auto& [field, text] : {std::pair{gear_field::pressure_angle, "20"},
+                                      {gear_field::diametral_pitch, "10"},
+                                      {gear_field::tooth_count, "20"}})
+        design::type_field(d, 0, field, text, io);
+    design::calculate_values(d, 0, io);
+    design::type_allowance(d, allowance::cavity_expansion, "1.02", io);
+    design::type_allowance(d, allowance::electrode_overburn, ".01", io);
+    design::mold(d, io);
+    for (auto _ : state) {
+        if (design::generate_all(d, ".0001", io).size() != gear_count)
+            state.SkipWithError("generation failed");
     }
 }
 
@@ -132,6 +153,7 @@ void BM_BareRowLoopLargeGear(benchmark::State& state) {
 // Real time: the work is spread over threads.
 BENCHMARK(BM_StandardGear20TeethP10)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_GenerateAllMouldSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_GenerateAllCommandMouldSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BareRowLoopStandardGear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargeGear100TeethP1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareRowLoopLargeGear)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
-// Plot files of the largest gear: the whole-gear DXF drawing, SVG outline and tool path of
-// 100 teeth at diametral pitch 1, generated at .0001 inch (millions of lines), each against
-// writing the same bytes, already made, with one buffered write; their teeth are formatted
-// on several threads, so they are timed in real time. The difference is the cost of
+// Plot files of the largest gear: the whole-gear DXF drawing (R12 and R2000), SVG outline
+// and tool path of 100 teeth at diametral pitch 1, generated at .0001 inch (millions of
+// lines), each against writing the same bytes, already made, with one buffered write; their
+// teeth are formatted on several threads while the file is written, so they are timed in
+// real time. The difference is the cost of
 // making the text, mostly number formatting. Beside them the same whole gear for CAM, a
 // closed outline of tangent arcs within .00005 (DXF and SVG) and the tool path with
 // fitted arcs, each with its size ("MB"). All write to a file in the temporary
@@ -68,6 +69,18 @@ void make_dxf(const text_piece_writer& out) {
 
 void make_svg(const text_piece_writer& out) {
     svgplot(whole_dxf, largest_gear().records[0], largest_gear().forms[0], out, length_unit::inch);
+}
+
+// The same drawing as an R2000 file, whose entities carry running handles.
+const cam_outline_request r2000_request{.fit = std::nullopt,
+                                        .closed = false,
+                                        .dxf_units = false,
+                                        .version = dxf_version::r2000,
+                                        .units = length_unit::inch,
+                                        .layer = "GEAR1-100T-P1"};
+
+void make_r2000_dxf(const text_piece_writer& out) {
+    dxfplot_cam(whole_dxf, r2000_request, largest_gear().records[0], largest_gear().forms[0], out);
 }
 
 void make_path(const text_piece_writer& out) {
@@ -155,6 +168,10 @@ void BM_WholeGearToolPathFlankTrigAlone(benchmark::State& state) {
 
 void BM_WholeGearDxf(benchmark::State& state) { made_and_written(state, make_dxf); }
 void BM_WholeGearDxfBytesAtOnce(benchmark::State& state) { written_at_once(state, make_dxf); }
+void BM_WholeGearR2000Dxf(benchmark::State& state) { made_and_written(state, make_r2000_dxf); }
+void BM_WholeGearR2000DxfBytesAtOnce(benchmark::State& state) {
+    written_at_once(state, make_r2000_dxf);
+}
 void BM_WholeGearSvg(benchmark::State& state) { made_and_written(state, make_svg); }
 void BM_WholeGearSvgBytesAtOnce(benchmark::State& state) { written_at_once(state, make_svg); }
 void BM_WholeGearClosedArcDxf(benchmark::State& state) {
@@ -171,6 +188,8 @@ void BM_WholeGearToolPathBytesAtOnce(benchmark::State& state) { written_at_once(
 
 BENCHMARK(BM_WholeGearDxf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeGearDxfBytesAtOnce)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGearR2000Dxf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeGearR2000DxfBytesAtOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeGearSvgBytesAtOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGearClosedArcDxf)->Unit(benchmark::kMillisecond);

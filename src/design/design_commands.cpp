@@ -1,5 +1,6 @@
 #include "design/design_commands.h"
 
+#include <array>
 #include <new>
 #include <optional>
 #include <span>
@@ -89,8 +90,19 @@ void wire_list_failed(design_model& d, int k, int number, interaction& io) {
     d.remove_wire_list(k, list_removal::failed);
 }
 
+// Gear k's generation once its values and increment passed: here, or taken from the one
+// started ahead for it when that one started from the same record and increment.
+generation_outcome generation_of(gear_record& record, tooth_form& form,
+                                 std::string_view increment_text, wire_table* wires,
+                                 interaction& said, background_generation* ahead) {
+    if (ahead && ahead->generates(record, increment_text))
+        return ahead->finish(said, record, form, wires);
+    return generate_with_wire_list(record, form, increment_text, wires, said);
+}
+
 ucut_result generate_one(design_model& d, int k, std::string_view increment_text, interaction& io,
-                         interaction& said, bool name_missing, bool list_too) {
+                         interaction& said, bool name_missing, bool list_too,
+                         background_generation* ahead = nullptr) {
     // The values themselves are the engine's test below, which names them in its order.
     if (!usable_texts(d, k, generation_fields, io, field_check::number)) return {};
     const design_model::step step(d);
@@ -113,8 +125,8 @@ ucut_result generate_one(design_model& d, int k, std::string_view increment_text
         d.notify_generation_started(k);
         wire_table table;
         const generation_outcome outcome =
-            generate_with_wire_list(record, d.form_for_generation(k), increment_text,
-                                    list_too ? &table : nullptr, said);
+            generation_of(record, d.form_for_generation(k), increment_text,
+                          list_too ? &table : nullptr, said, ahead);
         result = outcome.generated;
         d.set_record(k, record);
         // A pointed tooth cut down to the crossing of its flanks: the new outside diameter
@@ -224,14 +236,27 @@ ucut_result generate_gear(design_model& d, int k, std::string_view increment_tex
 
 std::vector<int> generate_all(design_model& d, std::string_view increment_text, interaction& io) {
     const design_model::step step(d);
+    // A column nothing was typed into (as at start-up) is passed over without a word.
+    const auto empty = [&](int k) {
+        return holds_no_values([&](gear_field f) { return d.text(k, f); });
+    };
+    // Gears 2 and 3 are generated on background threads from the start, while Gear 1 is
+    // generated here; each is taken in its turn, after the gears before it, when its turn
+    // generates it from the same record (a gear passed over gives its generation up).
+    std::array<std::optional<background_generation>, gear_count> ahead;
+    for (int k = 1; k < gear_count; ++k) {
+        if (!empty(k)) ahead[std::size_t(k)].emplace(d.record(k), increment_text, false);
+    }
     std::vector<int> generated;
     for (int k = 0; k < gear_count; ++k) {
-        // A column nothing was typed into (as at start-up) is passed over without a word.
-        if (holds_no_values([&](gear_field f) { return d.text(k, f); })) continue;
-        if (!may_use_gear(d, k, io)) continue;
-        gear_named_interaction named{io, k};
-        if (generate_one(d, k, increment_text, io, named, true, false).completed)
-            generated.push_back(k);
+        std::optional<background_generation>& mine = ahead[std::size_t(k)];
+        if (!empty(k) && may_use_gear(d, k, io)) {
+            gear_named_interaction named{io, k};
+            if (generate_one(d, k, increment_text, io, named, true, false, mine ? &*mine : nullptr)
+                    .completed)
+                generated.push_back(k);
+        }
+        mine.reset();  // given up unless taken
     }
     return generated;
 }

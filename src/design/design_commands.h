@@ -69,7 +69,8 @@ ucut_result generate_gear(design_model& d, int k, std::string_view increment_tex
 // its gear ("Gear 2: Must generate at least 3 teeth"); a column that holds no values at
 // all is passed over without a word. A gear marked as made from older
 // values is generated only when the question about it is answered Yes. The gears
-// generated, in order.
+// generated, in order. Gears 2 and 3 are generated on background threads beside Gear 1,
+// and what each says and changes comes in its turn, as one after another.
 std::vector<int> generate_all(design_model& d, std::string_view increment_text, interaction& io);
 // Wire List for a generated gear, at the increment of its last generation. A list that
 // cannot be made shows its message ("Not enough memory for this wirelist" for one longer

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "generation/spin_wait.h"
+
 namespace pinaxel {
 
 namespace {
@@ -24,41 +26,63 @@ public:
     void post(std::function<void()> job) {
         std::unique_lock lock(mutex_);
         queue_.push_back(std::move(job));
-        if (idle_ < queue_.size() && threads_.size() < max_background_threads) {
+        queued_.store(queue_.size(), std::memory_order_release);
+        if (queue_.size() <= looking_) return;  // a thread that looks for work takes it
+        const bool wake = sleeping_ > 0;
+        if (looking_ + sleeping_ < queue_.size() && threads_.size() < max_background_threads) {
             // Another thread only when none is free: the first generations start the few
             // a program needs, and they are kept.
             try {
                 threads_.emplace_back([this] { serve(); });
             } catch (const std::system_error&) {
                 // No thread to be had: the task runs when it is waited for.
-                if (threads_.empty()) queue_.pop_back();
+                if (threads_.empty()) {
+                    queue_.pop_back();
+                    queued_.store(queue_.size(), std::memory_order_release);
+                }
             }
         }
         lock.unlock();
-        wake_.notify_one();
+        if (wake) wake_.notify_one();
     }
 
 private:
     void serve() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            ++idle_;
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            --idle_;
+            // A thread that has just finished a task looks for the next one for a while
+            // before it sleeps: the tasks of one command come close after one another.
+            ++looking_;
+            lock.unlock();
+            spin_until([this] { return queued_.load(std::memory_order_acquire) > 0; },
+                       task_patience);
+            lock.lock();
+            --looking_;
+            if (queue_.empty()) {
+                ++sleeping_;
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                --sleeping_;
+            }
             if (queue_.empty()) return;  // stopping, nothing left
             std::function<void()> job = std::move(queue_.front());
             queue_.pop_front();
+            queued_.store(queue_.size(), std::memory_order_release);
             lock.unlock();
             job();
             lock.lock();
         }
     }
 
+    // How long a free thread looks for the next task before it sleeps.
+    static constexpr std::chrono::microseconds task_patience{500};
+
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
+    std::atomic<std::size_t> queued_{0};  // queue_.size(), for the threads that look
     std::vector<std::thread> threads_;
-    std::size_t idle_ = 0;
+    std::size_t looking_ = 0;   // threads looking for work
+    std::size_t sleeping_ = 0;  // threads asleep until a task comes
     bool stopping_ = false;
 };
 
@@ -84,26 +108,37 @@ void background_task::state::run() {
     {
         const std::lock_guard lock(mutex);
         failure = caught;
-        done = true;
         task = nullptr;  // what it holds goes now, not with the last handle
+        done.store(true, std::memory_order_release);
     }
     finished.notify_all();
+}
+
+// How long a wait looks for the end of its task before it sleeps.
+constexpr std::chrono::microseconds finish_patience{500};
+
+void background_task::state::wait_until_done() {
+    // A task waited for is mostly near its end: looking for a while is quicker than
+    // sleeping until told.
+    if (spin_until([this] { return done.load(std::memory_order_acquire); }, finish_patience))
+        return;
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return done.load(std::memory_order_relaxed); });
 }
 
 background_task::~background_task() {
     if (!state_) return;
     state_->run();
-    std::unique_lock lock(state_->mutex);
-    state_->finished.wait(lock, [this] { return state_->done; });
+    state_->wait_until_done();
 }
 
 void background_task::wait() {
     if (!state_) return;
     state_->run();
+    state_->wait_until_done();
     std::exception_ptr failure;
     {
-        std::unique_lock lock(state_->mutex);
-        state_->finished.wait(lock, [this] { return state_->done; });
+        const std::lock_guard lock(state_->mutex);
         failure = std::exchange(state_->failure, nullptr);
     }
     if (failure) std::rethrow_exception(failure);

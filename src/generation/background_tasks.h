@@ -4,7 +4,10 @@
 // side. Starting a thread for each of them would cost about as much as the work gained
 // (a standard gear generates in a few hundred microseconds), so a thread that finishes a
 // task waits for the next one; a task that finds every thread busy starts one more, up to
-// max_background_threads, after which tasks wait their turn.
+// max_background_threads, after which tasks wait their turn. Threads asleep are woken
+// through the system, which on a virtual machine takes as long as a small task, so a
+// thread that has just finished looks for the next task for half a millisecond before it
+// sleeps, and a wait looks as long for the end of its task (spin_wait.h).
 //
 //   background_task trace = run_in_background([&] { ... });
 //   ... other work on this thread ...
@@ -13,6 +16,7 @@
 // A wait for a task that no thread has started yet runs it on the waiting thread, so a task
 // may wait for another one even when every thread is busy.
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -30,11 +34,13 @@ public:
         std::mutex mutex;
         std::condition_variable finished;
         bool started = false;
-        bool done = false;
+        std::atomic<bool> done{false};
         std::exception_ptr failure;
 
         // Runs the task unless another thread has started it.
         void run();
+        // Returns once the task has run.
+        void wait_until_done();
     };
 
     explicit background_task(std::shared_ptr<state> s) : state_(std::move(s)) {}

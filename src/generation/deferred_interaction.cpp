@@ -1,31 +1,40 @@
 #include "generation/deferred_interaction.h"
 
+#include <chrono>
 #include <utility>
+
+#include "generation/spin_wait.h"
 
 namespace pinaxel {
 
 void deferred_interaction::add(said kind, std::string_view text) {
     {
         const std::lock_guard lock(mutex_);
+        if (abandoned_) throw computation_abandoned{};
         entries_.push_back({kind, std::string(text)});
+        said_.store(entries_.size(), std::memory_order_release);
     }
     changed_.notify_all();
 }
 
 bool deferred_interaction::ask_yes_no(std::string_view text) {
     std::unique_lock lock(mutex_);
+    if (abandoned_) throw computation_abandoned{};
     entries_.push_back({said::question, std::string(text)});
+    said_.store(entries_.size(), std::memory_order_release);
     const std::size_t question = answers_.size();
     answers_.push_back(false);
     changed_.notify_all();
     changed_.wait(lock, [&] { return abandoned_ || answered_ > question; });
-    return answered_ > question && answers_[question];
+    if (answered_ <= question) throw computation_abandoned{};
+    return answers_[question];
 }
 
 void deferred_interaction::finish() {
     {
         const std::lock_guard lock(mutex_);
         finished_ = true;
+        finished_said_.store(true, std::memory_order_release);
     }
     changed_.notify_all();
 }
@@ -43,6 +52,14 @@ void deferred_interaction::replay(interaction& io) {
     std::size_t question = 0;
     for (;;) {
         std::vector<entry> batch;
+        // Mostly the computation is near its end or says more soon: looking for a while
+        // spares it waking this thread for each bar.
+        spin_until(
+            [&] {
+                return finished_said_.load(std::memory_order_acquire) ||
+                       said_.load(std::memory_order_acquire) > next;
+            },
+            std::chrono::microseconds{500});
         {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [&] { return finished_ || entries_.size() > next; });

@@ -3,12 +3,15 @@
 // must reach the person at the screen in the order of a run on the calling thread: it keeps
 // them, and the calling thread hands them on with replay(). A question waits until the
 // replay has reached it and asks it there, so a computation that asks is answered as if it
-// ran alone.
+// ran alone. Once abandoned (nobody will hear it), whatever the computation says next
+// throws computation_abandoned, so that a computation whose result nobody wants ends at its
+// next bar instead of running on.
 //
 //   deferred_interaction later;
 //   background_task task = run_in_background([&] { compute(later); later.finish(); });
 //   later.replay(io);  // returns once the computation finished and all it said is said
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -20,6 +23,8 @@
 
 namespace pinaxel {
 
+struct computation_abandoned {};
+
 class deferred_interaction final : public interaction {
 public:
     void message(std::string_view text) override { add(said::message, text); }
@@ -30,8 +35,9 @@ public:
     void finish();
     // Hands on to `io`, on the calling thread, all the computation says, until it finishes.
     void replay(interaction& io);
-    // No replay is coming (the one under way failed): questions asked or to be asked get
-    // No, so the computation can end.
+    // No replay is coming (the one under way failed, or the result is not wanted): a
+    // question waiting for its answer, and whatever the computation says after, throws
+    // computation_abandoned.
     void abandon();
 
 private:
@@ -49,6 +55,9 @@ private:
     std::vector<bool> answers_;
     bool finished_ = false;
     bool abandoned_ = false;
+    // entries_.size() and finished_, for a replay that looks without the lock.
+    std::atomic<std::size_t> said_{0};
+    std::atomic<bool> finished_said_{false};
 };
 
 }  // namespace pinaxel

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "generation/safety_limits.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel {
@@ -58,6 +59,42 @@ double arc_gradient(const edge_arc_cut& arc, const double* offsets, std::int64_t
     return t / std::sqrt(arc.radius_squared - t * t);
 }
 
+// The first row after u, up to v, whose computed difference `diff` is positive where that
+// at u is not (or the reverse), found by regula falsi (the Illinois variant, with a halving
+// now and then) on the rows; -1 when the differences at u and v are alike or not finite.
+// Only a guess where to look: rows between u and it may change sign as well.
+template <class Diff>
+std::int64_t sign_change(std::int64_t u, std::int64_t v, const Diff& diff) {
+    double fu = diff(u);
+    double fv = diff(v);
+    if (!std::isfinite(fu) || !std::isfinite(fv)) return -1;
+    const bool positive = fu > 0;
+    if ((fv > 0) == positive) return -1;
+    int side = 0;  // which end moved last: -1 u, 1 v
+    for (int step = 0; v - u > 1 && step < 64; ++step) {
+        std::int64_t m = u + (v - u) / 2;
+        if (step % 4 != 3 && fu != fv) {
+            const double t = static_cast<double>(v - u) * (fu / (fu - fv));
+            if (t >= 1 && t <= static_cast<double>(v - u - 1)) m = u + static_cast<std::int64_t>(t);
+            else m = t < 1 ? u + 1 : v - 1;
+        }
+        const double fm = diff(m);
+        if (!std::isfinite(fm)) return -1;
+        if ((fm > 0) == positive) {
+            u = m;
+            fu = fm;
+            if (side == -1) fv /= 2;
+            side = -1;
+        } else {
+            v = m;
+            fv = fm;
+            if (side == 1) fu /= 2;
+            side = 1;
+        }
+    }
+    return v - u > 1 ? -1 : v;
+}
+
 }  // namespace
 
 void select_sweep(sweep_build build) { chosen_sweep = build; }
@@ -108,17 +145,75 @@ void run_table::take_form_rows() {
         initial_largest_.push_back(std::move(largest));
         initial_nan_.push_back(std::move(nan));
     }
-    owners_.clear();
-    owners_.emplace(0, -1);
+    below_.assign(1, {0, -1});
+    above_.clear();
     passes_.clear();
     std::fill(kept_.begin(), kept_.end(), 0);
 }
 
 run_table::stretch run_table::owner_of(std::int64_t j) const {
-    auto it = owners_.upper_bound(j);
-    const std::int64_t last = it == owners_.end() ? last_row() : it->first - 1;
-    --it;
-    return {last, it->second};
+    const auto runs_before_split = static_cast<std::ptrdiff_t>(below_.size());
+    const auto runs_after_split = static_cast<std::ptrdiff_t>(above_.size());
+    // The run found last and the one after it first: a pass goes up through the runs in
+    // their order.
+    for (std::ptrdiff_t k = hint_; k <= hint_ + 1; ++k) {
+        if (k < runs_before_split) {
+            const std::int64_t next = k + 1 < runs_before_split ? below_[k + 1].first
+                                      : runs_after_split > 0    ? above_.back().first
+                                                                : last_row() + 1;
+            if (below_[k].first <= j && j < next) {
+                hint_ = k;
+                return {next - 1, below_[k].owner};
+            }
+        } else if (k < runs_before_split + runs_after_split) {
+            const std::ptrdiff_t a = runs_before_split + runs_after_split - 1 - k;
+            const std::int64_t next = a > 0 ? above_[a - 1].first : last_row() + 1;
+            if (above_[a].first <= j && j < next) {
+                hint_ = k;
+                return {next - 1, above_[a].owner};
+            }
+        }
+    }
+    // Searched from the split outwards with ever longer steps, then by halving: most rows
+    // asked for lie in the runs the last passes changed.
+    if (runs_after_split > 0 && above_.back().first <= j) {
+        // The run holding j is the earliest of above_ (the last in row order) starting at
+        // or before j: between lo (after j) and hi (at or before j).
+        std::ptrdiff_t hi = runs_after_split - 1;
+        std::ptrdiff_t lo = -1;
+        for (std::ptrdiff_t step = 1; hi > 0; step *= 2) {
+            const std::ptrdiff_t k = std::max<std::ptrdiff_t>(hi - step, 0);
+            if (above_[k].first > j) {
+                lo = k;
+                break;
+            }
+            hi = k;
+        }
+        while (hi - lo > 1) {
+            const std::ptrdiff_t mid = lo + (hi - lo) / 2;
+            (above_[mid].first <= j ? hi : lo) = mid;
+        }
+        const std::int64_t next = hi > 0 ? above_[hi - 1].first : last_row() + 1;
+        hint_ = runs_before_split + runs_after_split - 1 - hi;
+        return {next - 1, above_[hi].owner};
+    }
+    // The run holding j is the last of below_ starting at or before j (the first starts at
+    // row 0): between lo (at or before j) and hi (after j).
+    std::ptrdiff_t hi = runs_before_split;
+    std::ptrdiff_t lo = runs_before_split - 1;
+    for (std::ptrdiff_t step = 1; below_[lo].first > j; step *= 2) {
+        hi = lo;
+        lo = std::max<std::ptrdiff_t>(lo - step, 0);
+    }
+    while (hi - lo > 1) {
+        const std::ptrdiff_t mid = lo + (hi - lo) / 2;
+        (below_[mid].first <= j ? lo : hi) = mid;
+    }
+    const std::int64_t next = lo + 1 < runs_before_split ? below_[lo + 1].first
+                              : runs_after_split > 0     ? above_.back().first
+                                                         : last_row() + 1;
+    hint_ = lo;
+    return {next - 1, below_[lo].owner};
 }
 
 double run_table::x_of(std::int32_t owner, std::int64_t j) const {
@@ -238,11 +333,23 @@ run_table::verdict run_table::decide(const cut_shape& rack, const cut_shape& own
 }
 
 void run_table::own(std::int64_t first, std::int64_t last, std::int32_t pass) {
-    const bool more = last < last_row();
-    const std::int32_t after = more ? owner_of(last + 1).owner : -1;
-    owners_.erase(owners_.lower_bound(first), owners_.upper_bound(last));
-    owners_.emplace(first, pass);
-    if (more) owners_.emplace(last + 1, after);
+    // The split moved to `first`: the runs starting before it below, the others above.
+    while (!below_.empty() && below_.back().first >= first) {
+        above_.push_back(below_.back());
+        below_.pop_back();
+    }
+    while (!above_.empty() && above_.back().first < first) {
+        below_.push_back(above_.back());
+        above_.pop_back();
+    }
+    // The runs starting in first .. last + 1 give way; row last + 1 keeps its owner.
+    std::int32_t after = below_.empty() ? -1 : below_.back().owner;
+    while (!above_.empty() && above_.back().first <= last + 1) {
+        after = above_.back().owner;
+        above_.pop_back();
+    }
+    below_.push_back({first, pass});
+    if (last < last_row()) above_.push_back({last + 1, after});
     // The blocks' largest x no longer kept, a word of 64 blocks at a time.
     const auto b0 = static_cast<std::size_t>(first / sweep_block);
     const auto b1 = static_cast<std::size_t>(last / sweep_block);
@@ -284,28 +391,61 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
     };
 
     std::int64_t j = first;
-    // The longest stretch of rows from j to at most `end` that `decided` settles, searched
-    // by halving towards the first row it does not settle; false when fewer than a few rows
-    // from j are settled (they are for the exact values to decide).
-    const auto longest = [&](std::int64_t end, const auto& decided, std::int64_t& e) {
+    // The verdict on the longest stretch of rows j .. e, e at most `end`, that `verdict_of`
+    // settles, and (exact_to) the last row the exact values are to decide after it or, when
+    // it is undecided, from j. `diff` is the computed difference of the two outlines at a
+    // row (positive: cut). The stretch ends where the outlines cross, found on the computed
+    // differences by sign_change, or just past `end` where they do not change sign there
+    // (the owner's run ends where its own pass met another); it is tried to end a few rows
+    // short of the crossing, then ever further short. Where the outlines come closer at j
+    // than at `end` (the two passes' runs begin together), the rows a few beyond j are tried
+    // first. Failing that the end is searched by halving.
+    const auto longest = [&](std::int64_t end, const auto& verdict_of, const auto& diff,
+                             std::int64_t& e, std::int64_t& exact_to) {
         e = end;
-        std::int64_t failed = end + 1;
-        while (e - j >= exact_rows) {
-            if (decided(j, e)) {
-                if (failed <= end && failed - e > exact_rows) {  // try towards the failure
-                    const std::int64_t further = e + (failed - e) / 2;
-                    if (decided(e + 1, further)) {
-                        e = further;
-                        continue;
-                    }
-                    failed = further;
+        exact_to = j + exact_rows - 1;
+        if (end - j < exact_rows) return verdict::undecided;
+        verdict v = verdict_of(j, end);
+        if (v != verdict::undecided) return v;
+        const std::int64_t flip = sign_change(j, end, diff);
+        if (flip < 0 && std::fabs(diff(j)) < std::fabs(diff(end))) {
+            for (std::int64_t ahead = exact_rows; end - (j + ahead) >= exact_rows; ahead *= 4) {
+                if (verdict_of(j + ahead, end) != verdict::undecided) {
+                    exact_to = j + ahead - 1;
+                    return verdict::undecided;
                 }
-                return true;
+                if (ahead >= exact_rows * 16) break;
             }
+        }
+        const std::int64_t crossing = flip >= 0 ? flip : end + 1;
+        for (std::int64_t back = exact_rows / 2; back <= exact_rows * 64; back *= 4) {
+            e = crossing - back;
+            if (e - j < exact_rows) {
+                exact_to = crossing;
+                return verdict::undecided;
+            }
+            v = verdict_of(j, e);
+            if (v != verdict::undecided) {
+                exact_to = crossing;
+                return v;
+            }
+        }
+        std::int64_t failed = e;
+        while (v == verdict::undecided) {
             failed = e;
             e = j + (e - j) / 2;
+            if (e - j < exact_rows) return verdict::undecided;
+            v = verdict_of(j, e);
         }
-        return false;
+        while (failed - e > exact_rows) {  // towards the first row not settled
+            const std::int64_t further = e + (failed - e) / 2;
+            if (verdict_of(e + 1, further) == v) {
+                e = further;
+            } else {
+                failed = further;
+            }
+        }
+        return v;
     };
 
     // Rows the same kind of outline passed over before its first cut at the position before
@@ -314,17 +454,30 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
     const witness& before = rack.arc ? arc_witness_ : flank_witness_;
     const bool witnessed = !cut_before && before.valid;
     std::int64_t witness_from = first;  // where the witness is tried next
-    while (j <= last) {
+    std::int64_t exact_until = -1;      // rows up to this one are decided by their exact values
+    // Each round passes at least one row or leaves.
+    for (std::int64_t rounds = 0; j <= last; ++rounds) {
+        if (rounds > last - first + 1) {
+            finish(j, false);
+            throw run_time_error(runaway_loop_error);
+        }
         bool cutting = cut_before || first_cut >= 0;
         if (witnessed && !cutting && witness_from <= j && before.first <= j && j <= before.last) {
-            std::int64_t e = 0;
-            if (longest(
-                    std::min(before.last, last),
-                    [&](std::int64_t u, std::int64_t v) {
-                        return decide(rack, before.shape, u, v) == verdict::none_cut;
-                    },
-                    e)) {
+            std::int64_t e = 0, exact_to = 0;
+            const verdict w = longest(
+                std::min(before.last, last),
+                [&](std::int64_t u, std::int64_t v) {
+                    return decide(rack, before.shape, u, v) == verdict::none_cut
+                               ? verdict::none_cut
+                               : verdict::undecided;
+                },
+                [&](std::int64_t r) {
+                    return before.shape.point(offsets_, r).x - rack.point(offsets_, r).x;
+                },
+                e, exact_to);
+            if (w == verdict::none_cut) {
                 j = e + 1;
+                witness_from = exact_to + 1;
                 continue;
             }
             witness_from = j + sweep_block;  // not here: the rows below decide for a while
@@ -339,16 +492,21 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
         }
         const stretch s = owner_of(j);
         verdict v = verdict::undecided;
-        std::int64_t e = 0;
-        longest(
-            std::min(s.last, last),
-            [&](std::int64_t u, std::int64_t w) {
-                const verdict d = decide(rack, s.owner, u, w);
-                if (d == verdict::undecided || (u > j && d != v)) return false;
-                v = d;
-                return true;
-            },
-            e);
+        std::int64_t e = j - 1;
+        if (j > exact_until && s.owner < 0 && cutting) {
+            // The form's own rows a pass goes on cutting: each is cut this way once, and
+            // their bounds seldom settle many, so all but a stretch the bounds settle at
+            // once go by their exact values.
+            e = std::min(s.last, last);
+            v = decide_own_rows(rack, j, e);
+            if (v == verdict::undecided) exact_until = e;
+        } else if (j > exact_until) {
+            v = longest(
+                std::min(s.last, last),
+                [&](std::int64_t u, std::int64_t w) { return decide(rack, s.owner, u, w); },
+                [&](std::int64_t r) { return x_of(s.owner, r) - rack.point(offsets_, r).x; }, e,
+                exact_until);
+        }
         if (v == verdict::all_cut) {
             cut_rows(j, e);
             j = e + 1;
@@ -360,8 +518,7 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
             continue;
         }
         // A few rows by their exact values.
-        for (const std::int64_t stop = std::min({s.last, last, j + exact_rows - 1}); j <= stop;
-             ++j) {
+        for (const std::int64_t stop = std::min({s.last, last, exact_until}); j <= stop; ++j) {
             const double x = rack.point(offsets_, j).x;
             if (!rack.arc && !std::isfinite(x)) {
                 finish(j, false);  // the cuts so far stand, fillet_top_row with them
@@ -379,12 +536,13 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
 }
 
 void run_table::settle() {
-    for (auto it = owners_.begin(); it != owners_.end(); ++it) {
-        const auto next = std::next(it);
-        const std::int64_t last = next == owners_.end() ? last_row() : next->first - 1;
-        if (it->second < 0) continue;
-        const cut_shape& s = passes_[static_cast<std::size_t>(it->second)];
-        for (std::int64_t j = it->first; j <= last; ++j) {
+    std::vector<run> runs(below_);
+    runs.insert(runs.end(), above_.rbegin(), above_.rend());
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const std::int64_t last = k + 1 < runs.size() ? runs[k + 1].first - 1 : last_row();
+        if (runs[k].owner < 0) continue;
+        const cut_shape& s = passes_[static_cast<std::size_t>(runs[k].owner)];
+        for (std::int64_t j = runs[k].first; j <= last; ++j) {
             form_.rows[static_cast<std::size_t>(j)] = s.point(offsets_, j);
         }
     }

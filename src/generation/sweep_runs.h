@@ -19,10 +19,20 @@
 //   - the form's own rows: the least and largest x of the stretch (per block of rows,
 //     kept once) against the rack's, which is monotonic on either side of an arc's centre.
 // A bound decides only where it clears the rounding of both outlines by a wide margin
-// (sweep_rows.h: the same relative error); a stretch it does not decide is halved, and
-// the last few rows are decided by their exact values, as the row-by-row pass decides
-// them. Before a pass's first cut, blocks of rows are passed over by their largest x, as
-// the row loops do.
+// (sweep_rows.h: the same relative error), so the rows next to where the two outlines
+// cross are decided by their exact values, as the row-by-row pass decides them. A stretch
+// is first tried whole; where it is not decided, the crossing is found on the computed
+// differences (a few steps of regula falsi over the rows, nearly straight as the outlines
+// are there) and the stretch is tried to end a few rows short of it, then ever further
+// short; where the outlines only come close at the stretch's first rows (two passes' runs
+// beginning together) the rows from a few on are tried; and only when none of that decides
+// is the stretch halved. The form's own rows that a pass goes on cutting are taken by
+// their exact values (each is cut that way once). Before a pass's first cut, blocks of rows
+// are passed over by their largest x, as the row loops do.
+//
+// The runs are two flat lists split where the last pass changed them (most passes change
+// the runs beside those the pass before changed), and the run holding a row is looked for
+// next to the one found last, then outwards from the split.
 //
 //   run_table table(form, offsets);
 //   scan_edge_arc(arc, table, k_p, arc_end, record.fillet_top_row);
@@ -30,7 +40,6 @@
 //   table.settle();
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "generation/sweep_rows.h"
@@ -82,9 +91,20 @@ private:
     std::vector<std::vector<double>> initial_least_, initial_largest_;
     std::vector<std::vector<char>> initial_nan_;
     std::vector<cut_shape> passes_;
-    std::map<std::int64_t, std::int32_t> owners_;  // first row of each run -> its owner
-    std::vector<double> largest_;                  // per block, while kept
-    std::vector<std::uint64_t> kept_;              // one bit per block: its largest x is up to date
+    // The runs in order of their first rows, split where the last pass changed them: most
+    // passes change the runs next to those the pass before changed, so the split moves by
+    // a few runs a pass, and the runs beside it are found first.
+    struct run {
+        std::int64_t first;  // its first row
+        std::int32_t owner;
+    };
+    std::vector<run> below_;  // the runs before the split, first rows ascending
+    std::vector<run> above_;  // the runs after it, first rows descending (the nearest last)
+    // The place in row order (below_, then above_ from its back) of the run owner_of found
+    // last.
+    mutable std::ptrdiff_t hint_ = 0;
+    std::vector<double> largest_;      // per block, while kept
+    std::vector<std::uint64_t> kept_;  // one bit per block: its largest x is up to date
     // The rows first .. last that the last arc and the last flank outline looked at before
     // their first cut (and did not cut): they are at or left of it.
     struct witness {
@@ -105,10 +125,12 @@ row_pass scan_rack_flank(const rack_flank_cut& flank, run_table& table, std::int
 // runs for a table of more than runs_sweep_rows rows and row by row for a smaller one, so
 // that the tests can hold the two against each other. Row by row is the faster below: its
 // vector loops take a row in a fraction of a nanosecond, and a pass of a small table cuts
-// few rows; by runs a pass costs a few bounds wherever its runs lie, the more worth it the
-// longer they are (at 235 000 rows a fifth of the time; at 23 000 rows about the same).
+// few rows; by runs a pass costs a few bounds and exact rows wherever its runs lie. Measured
+// side by side, the two take about the same time at 1 500 to 2 000 rows; by runs takes a
+// sixth less at 2 353 rows (20 teeth P 10 at .0001), a quarter at 23 000 and a third at
+// 235 000.
 enum class sweep_build { by_size, runs, rows };
-inline constexpr std::int64_t runs_sweep_rows = 65536;
+inline constexpr std::int64_t runs_sweep_rows = 2048;
 void select_sweep(sweep_build build);
 // Whether a table of `rows` rows is swept by runs.
 bool sweeps_by_runs(std::int64_t rows);

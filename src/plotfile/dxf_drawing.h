@@ -35,10 +35,12 @@ public:
     void polyline_head() override;
     void vertex(double ptradius, double ptangle) override { dxfvertex(ptradius, ptangle); }
     void seqend() override;
-    std::unique_ptr<outline_sink> tooth_writer(plot_text& text) override {
-        return std::make_unique<dxf_writer>(text);
+    std::unique_ptr<outline_sink> teeth_sink(std::int64_t, std::string& text) override {
+        return std::make_unique<teeth_text<dxf_writer>>(text);
     }
-    void put_tooth_text(std::string_view text) override { text_.put(text); }
+    void take_teeth(outline_sink& teeth) override {
+        text_.put(static_cast<teeth_text<dxf_writer>&>(teeth).text());
+    }
 
     // A contour of the CAM outline: a POLYLINE (flag 70 = 1 when closed) whose vertices
     // carry the bulge (group 42) of the piece that leaves them, where it is not 0.

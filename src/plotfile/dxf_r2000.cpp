@@ -1,8 +1,10 @@
 #include "plotfile/dxf_r2000.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,10 +54,14 @@ constexpr std::uint64_t active_viewport = 0x29;
 constexpr std::uint64_t first_entity = 0x100;
 }  // namespace handle
 
-std::string hex(std::uint64_t h) {
-    char text[24];
-    const int n = std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(h));
-    return std::string(text, static_cast<std::size_t>(n));
+// `v` right-aligned in `width` columns at `at` (wider numbers as they are); the end.
+template <class Integer>
+char* write_aligned(char* at, Integer v, int base, std::size_t width) {
+    char digits[24];
+    const std::size_t n =
+        static_cast<std::size_t>(std::to_chars(digits, std::end(digits), v, base).ptr - digits);
+    if (n < width) at = std::fill_n(at, width - n, ' ');
+    return std::copy_n(digits, n, at);
 }
 
 // Group lines: the code right-aligned in three columns, then the value, each line ended
@@ -65,25 +71,30 @@ public:
     explicit groups(plot_text& text) : text_(text) {}
 
     void put(int code, std::string_view value) {
-        char head[8];
-        const int n = std::snprintf(head, sizeof head, "%3d", code);
-        text_.line(std::string_view(head, static_cast<std::size_t>(n)));
+        code_line(code);
         text_.line(value);
     }
     void number(int code, double v) {
-        char head[8];
-        const int n = std::snprintf(head, sizeof head, "%3d", code);
-        text_.line(std::string_view(head, static_cast<std::size_t>(n)));
+        code_line(code);
         text_.put_written(number_text_capacity, [v](char* at) { return write_dxf(at, v); });
         text_.end_line();
     }
     // An integer right-aligned in six columns, as R12 writes them: "     1".
     void integer(int code, long long v) {
-        char value[24];
-        const int n = std::snprintf(value, sizeof value, "%6lld", v);
-        put(code, std::string_view(value, static_cast<std::size_t>(n)));
+        code_line(code);
+        text_.put_written(24, [v](char* at) { return write_aligned(at, v, 10, 6); });
+        text_.end_line();
     }
-    void handle(int code, std::uint64_t h) { put(code, hex(h)); }
+    // A handle in upper-case hexadecimal: "1F".
+    void handle(int code, std::uint64_t h) {
+        code_line(code);
+        text_.put_written(24, [h](char* at) {
+            char* end = write_aligned(at, h, 16, 0);
+            std::transform(at, end, at, [](char c) { return c >= 'a' ? char(c - 'a' + 'A') : c; });
+            return end;
+        });
+        text_.end_line();
+    }
 
     // The opening of a table record: its type, handle, owner (the table) and the two
     // subclass markers.
@@ -104,6 +115,8 @@ public:
         integer(70, entries);
     }
     void end_table() { put(0, "ENDTAB"); }
+    // Lines written elsewhere, in their place.
+    void text(std::string_view lines) { text_.put(lines); }
     void section(std::string_view name) {
         put(0, "SECTION");
         put(2, name);
@@ -111,6 +124,11 @@ public:
     void end_section() { put(0, "ENDSEC"); }
 
 private:
+    void code_line(int code) {
+        text_.put_written(24, [code](char* at) { return write_aligned(at, code, 10, 3); });
+        text_.end_line();
+    }
+
     plot_text& text_;
 };
 
@@ -338,10 +356,14 @@ public:
     std::uint64_t count = 0;
 };
 
-// The entities, each with the next handle, owned by the model space.
+// The entities, each with the next handle, owned by the model space. The teeth of a whole
+// gear are written side by side, the polylines of each run of teeth numbered on from the
+// arcs and the polylines before it, so the handles run on as with one writer.
 class entity_writer final : public outline_sink {
 public:
-    entity_writer(groups& g, std::string_view layer) : g_(g), layer_(layer) {}
+    entity_writer(plot_text& text, std::string_view layer,
+                  std::uint64_t first_handle = handle::first_entity)
+        : g_(text), layer_(layer), next_(first_handle) {}
 
     void arc(double radius, double start, double end) override {
         head("ARC");
@@ -359,6 +381,16 @@ public:
         flank_.vertices.push_back({ptradius, ptangle, 0});
     }
     void seqend() override { contour(flank_); }
+    std::unique_ptr<outline_sink> teeth_sink(std::int64_t polylines_before,
+                                             std::string& text) override {
+        return std::make_unique<teeth_text<entity_writer>>(
+            text, layer_, next_ + static_cast<std::uint64_t>(polylines_before));
+    }
+    void take_teeth(outline_sink& sink) override {
+        auto& teeth = static_cast<teeth_text<entity_writer>&>(sink);
+        g_.text(teeth.text());
+        taken_ = teeth.writer().next_ - next_;
+    }
 
     void contour(const pinaxel::contour& c) {
         head("LWPOLYLINE");
@@ -366,8 +398,11 @@ public:
         g_.integer(90, static_cast<long long>(c.vertices.size()));
         g_.integer(70, c.closed ? 1 : 0);
         for (const contour_vertex& v : c.vertices) {
-            g_.number(10, v.radius * std::cos(v.angle));
-            g_.number(20, v.radius * std::sin(v.angle));
+            // Both worked out before either is written, so that they are one sincos.
+            const double x = v.radius * std::cos(v.angle);
+            const double y = v.radius * std::sin(v.angle);
+            g_.number(10, x);
+            g_.number(20, y);
             if (v.bulge != 0) g_.number(42, v.bulge);
         }
     }
@@ -375,15 +410,20 @@ public:
 private:
     void head(std::string_view type) {
         g_.put(0, type);
-        g_.handle(5, next_++);
+        g_.handle(5, next_ + taken_);
+        ++next_;
         g_.handle(330, handle::model_space_record);
         g_.put(100, "AcDbEntity");
         g_.put(8, layer_);
     }
 
-    groups& g_;
+    groups g_;
     std::string_view layer_;
-    std::uint64_t next_ = handle::first_entity;
+    // The next handle is next_ + taken_, taken_ counting the entities of the teeth taken
+    // back: apart, so that next_, which the teeth sinks number on from, holds still while
+    // they are drawn.
+    std::uint64_t next_;
+    std::uint64_t taken_ = 0;
     pinaxel::contour flank_;
 };
 
@@ -419,7 +459,7 @@ outline_report dxfplot_r2000(const dxf_choices& choices, const cam_outline_reque
     tables(g, cam, 1.1 * gear.outside_diameter);
     blocks(g);
     g.section("ENTITIES");
-    entity_writer entities(g, cam.layer);
+    entity_writer entities(text, cam.layer);
     if (every_row) {
         draw_outline(choices, gear, form, entities);
     } else {

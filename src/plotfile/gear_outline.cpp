@@ -19,6 +19,17 @@ bool tooth_type(dxf_plot t) { return t == dxf_plot::tooth || t == dxf_plot::whol
 
 double degrees(double radians) { return radians / pi * 180; }
 
+// A run of teeth drawn side by side: its sink and the text a writer's sink writes. Cleared
+// for the next run, the text keeps what it allocated.
+struct teeth_slot {
+    std::string text;
+    std::unique_ptr<outline_sink> sink;  // writes into text: the first to go
+    void clear() {
+        sink.reset();
+        text.clear();
+    }
+};
+
 }  // namespace
 
 std::int32_t outline_repeats(const gear_record& gear, dxf_plot plottype, std::int64_t points) {
@@ -86,8 +97,14 @@ void outline_flanks(const dxf_choices& choices, const gear_record& gear, const t
         sink.vertex(tip_radius, centre + side * at);
         sink.seqend();
     };
-    plot_text probe_text([](std::string_view) {});
-    if (repeats < 2 || tooth_workers() < 2 || !out.tooth_writer(probe_text)) {
+    // Side by side, each sink draws a run of teeth of some 16 000 vertices: fewer would cost
+    // more in handing them on than drawing them, and a gear of fewer than two runs is
+    // drawn here sooner than threads could start.
+    constexpr std::int64_t run_vertices = 16384;
+    const std::int64_t tooth_vertices = 2 * (static_cast<std::int64_t>(flank.points().size()) + 2);
+    std::string probe;
+    if (repeats * tooth_vertices < 2 * run_vertices || tooth_workers() < 2 ||
+        !out.teeth_sink(0, probe)) {
         for (std::int32_t t = 1; t <= repeats; ++t) {
             polyline(out, a, 1);
             polyline(out, b, -1);
@@ -96,30 +113,29 @@ void outline_flanks(const dxf_choices& choices, const gear_record& gear, const t
         }
         return;
     }
-    // The centres of the two teeth of each repeat, each the one before moved by 2 q, taken
-    // for a few thousand repeats at a time.
-    constexpr std::int32_t chunk = 4096;
-    std::vector<std::pair<double, double>> centres;
-    for (std::int32_t first = 1; first <= repeats; first += chunk) {
-        const std::int32_t last = first + std::min(chunk - 1, repeats - first);
-        centres.clear();
-        for (std::int32_t t = first; t <= last; ++t) {
-            centres.emplace_back(a, b);
-            a = a + 2 * q;
-            b = b + 2 * q;
-        }
-        format_teeth<std::string>(
-            first, last,
-            [&](std::int32_t t, std::string& slot) {
-                plot_text text([&](std::string_view piece) { slot.append(piece); });
-                const std::unique_ptr<outline_sink> writer = out.tooth_writer(text);
-                const auto& [ccw, cw] = centres[static_cast<std::size_t>(t - first)];
-                polyline(*writer, ccw, 1);
-                polyline(*writer, cw, -1);
-                text.finish();
-            },
-            [&](std::int32_t, const std::string& slot) { out.put_tooth_text(slot); });
+    const std::int32_t run = static_cast<std::int32_t>((run_vertices - 1) / tooth_vertices + 1);
+    // The centres of the two teeth that start each run. Each centre is the one before moved
+    // by 2 q, so the centres within a run are summed on from them as they are here.
+    std::vector<std::pair<double, double>> starts;
+    for (std::int32_t t = 1; t <= repeats; ++t) {
+        if ((t - 1) % run == 0) starts.emplace_back(a, b);
+        a = a + 2 * q;
+        b = b + 2 * q;
     }
+    format_teeth<teeth_slot>(
+        0, static_cast<std::int32_t>(starts.size()) - 1,
+        [&](std::int32_t r, teeth_slot& slot) {
+            const std::int64_t from = std::int64_t{r} * run + 1;
+            slot.sink = out.teeth_sink(2 * (from - 1), slot.text);
+            auto [ccw, cw] = starts[static_cast<std::size_t>(r)];
+            for (std::int64_t t = from; t <= std::min<std::int64_t>(repeats, from + run - 1); ++t) {
+                polyline(*slot.sink, ccw, 1);
+                polyline(*slot.sink, cw, -1);
+                ccw = ccw + 2 * q;
+                cw = cw + 2 * q;
+            }
+        },
+        [&](std::int32_t, const teeth_slot& slot) { out.take_teeth(*slot.sink); });
 }
 
 void draw_outline(const dxf_choices& choices, const gear_record& gear, const tooth_form& form,

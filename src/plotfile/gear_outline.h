@@ -11,11 +11,13 @@
 //
 // The entities go to an outline_sink in file order: every arc of every repeat, then the
 // polylines. The DXF writer and the SVG outline are both sinks, so they draw the same thing.
-// A sink that writes text can have the flanks of a whole gear formatted side by side
-// (tooth_batches.h), each tooth by a writer of its own, and their texts put in order.
+// A sink can have the flanks of a whole gear drawn side by side (tooth_batches.h), runs of
+// teeth each into a sink of its own that it takes back in the order of the teeth: a
+// writer's teeth sink writes their text, which the writer puts in its place.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "geometry/gear_record.h"
@@ -34,11 +36,50 @@ public:
     virtual void vertex(double ptradius, double ptangle) = 0;
     virtual void seqend() = 0;
 
-    // A sink that writes one tooth's polylines into `text` as this one would write them,
-    // or none: a sink that must see every point itself, or that numbers its entities.
-    virtual std::unique_ptr<outline_sink> tooth_writer(plot_text&) { return nullptr; }
-    // The text a tooth writer wrote, in its place in this sink's text.
-    virtual void put_tooth_text(std::string_view) {}
+    // A sink for the flank polylines of a run of teeth of a whole gear, drawn on another
+    // thread, that follow `polylines_before` flank polylines (the arcs all come first); a
+    // writer's sink appends their text to `text`, which the caller keeps until take_teeth.
+    // Or none, and every flank is drawn here in turn.
+    virtual std::unique_ptr<outline_sink> teeth_sink(std::int64_t /*polylines_before*/,
+                                                     std::string& /*text*/) {
+        return nullptr;
+    }
+    // A teeth sink this one made, once its teeth are drawn; the runs in order.
+    virtual void take_teeth(outline_sink&) {}
+};
+
+// The teeth sink of a writer of text: a `Writer` of its own, made on the text of the teeth
+// from the arguments given.
+//
+//   return std::make_unique<teeth_text<svg_writer>>(text);   // in svg_writer::teeth_sink
+//   text_.put(static_cast<teeth_text<svg_writer>&>(teeth).text());   // in take_teeth
+template <class Writer>
+class teeth_text final : public outline_sink {
+public:
+    template <class... Args>
+    explicit teeth_text(std::string& drawn, const Args&... args)
+        : drawn_(drawn),
+          text_([this](std::string_view piece) { drawn_.append(piece); }),
+          writer_(text_, args...) {}
+    teeth_text(const teeth_text&) = delete;
+    teeth_text& operator=(const teeth_text&) = delete;
+
+    void arc(double radius, double start, double end) override { writer_.arc(radius, start, end); }
+    void polyline_head() override { writer_.polyline_head(); }
+    void vertex(double ptradius, double ptangle) override { writer_.vertex(ptradius, ptangle); }
+    void seqend() override { writer_.seqend(); }
+
+    Writer& writer() { return writer_; }
+    // All the text of the teeth, once they are drawn.
+    std::string_view text() {
+        text_.finish();
+        return drawn_;
+    }
+
+private:
+    std::string& drawn_;
+    plot_text text_;
+    Writer writer_;
 };
 
 // How many teeth (or spaces) the outline repeats: the whole number not above N (0 below

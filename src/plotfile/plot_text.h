@@ -23,7 +23,7 @@ namespace pinaxel {
 class plot_text {
 public:
     explicit plot_text(text_piece_writer out)
-        : out_(std::move(out)), buffer_(std::make_unique<char[]>(capacity)) {}
+        : out_(std::move(out)), buffer_(std::make_unique_for_overwrite<char[]>(capacity)) {}
 
     // Appends text to the current line.
     void put(std::string_view text) {

@@ -58,6 +58,19 @@ public:
     void polyline_head() override {}
     void vertex(double ptradius, double ptangle) override { add(polar(ptradius, ptangle)); }
     void seqend() override {}
+    // The teeth of a whole gear in boxes of their own, a box for each run of teeth, joined
+    // in the order of the teeth: the smallest and largest values are those of one box going
+    // round, whichever of two equal values (0 and -0) it would have kept.
+    std::unique_ptr<outline_sink> teeth_sink(std::int64_t, std::string&) override {
+        return std::make_unique<bounds>();
+    }
+    void take_teeth(outline_sink& teeth) override {
+        const bounds& b = static_cast<const bounds&>(teeth);
+        min_x = std::min(min_x, b.min_x);
+        max_x = std::max(max_x, b.max_x);
+        min_y = std::min(min_y, b.min_y);
+        max_y = std::max(max_y, b.max_y);
+    }
 
     // A contour's vertices and, for each arc piece, the points where it crosses an axis
     // direction.
@@ -129,10 +142,12 @@ public:
         text_.put("\"/>");
         text_.end_line();
     }
-    std::unique_ptr<outline_sink> tooth_writer(plot_text& text) override {
-        return std::make_unique<svg_writer>(text);
+    std::unique_ptr<outline_sink> teeth_sink(std::int64_t, std::string& text) override {
+        return std::make_unique<teeth_text<svg_writer>>(text);
     }
-    void put_tooth_text(std::string_view text) override { text_.put(text); }
+    void take_teeth(outline_sink& teeth) override {
+        text_.put(static_cast<teeth_text<svg_writer>&>(teeth).text());
+    }
 
     // One path through the contour's vertices: "L" for a straight piece, "A" for an arc.
     void contour(const pinaxel::contour& c) {

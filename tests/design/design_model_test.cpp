@@ -4,7 +4,10 @@
 
 #include "design/design_model.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -221,6 +224,70 @@ TEST_F(model, ValuesMadeFromOlderValuesAreMarkedUntilMadeAgain) {
                          gear_field::root_diameter, gear_field::fillet_radius, gear_field::nctt})
         type(0, f, "1");
     EXPECT_FALSE(from_older_calculation(d.state(), 0));
+}
+
+// Generate All generates Gears 2 and 3 ahead, beside Gear 1, and takes each in its turn.
+// It says, asks and tells the views what the gears generated one after another would, in
+// that order, and leaves the same tables bit for bit, also where Gear 1's truncation makes
+// Gears 2 and 3 values from an older Gear 1: Gear 2 used anyway, its own sharp tooth
+// truncated; Gear 3 refused, its generation given up while it waits for its answer.
+TEST_F(model, GenerateAllDoesWhatTheGearsOneAfterAnotherDo) {
+    // One log of what is said and what the views hear.
+    struct conversation final : interaction, design_observer {
+        std::vector<std::string> log;
+        void message(std::string_view text) override { log.push_back("says " + std::string(text)); }
+        // Gear 1 sharp, Gear 2 used anyway and sharp, Gear 3 not used.
+        std::size_t asked = 0;
+        bool ask_yes_no(std::string_view text) override {
+            log.push_back("asks " + std::string(text));
+            return ++asked < 4;
+        }
+        void progress(std::string_view bar) override { log.push_back("bar " + std::string(bar)); }
+        void gear_generated(int k) override { log.push_back("generated " + std::to_string(k)); }
+        void gear_voided(int k) override { log.push_back("voided " + std::to_string(k)); }
+        void generation_accepted(int k) override { log.push_back("accepted " + std::to_string(k)); }
+        void generation_started(int k) override { log.push_back("started " + std::to_string(k)); }
+    };
+    const auto pointed_mould_set = [](design_model& m) {
+        pinaxel::testing::scripted_interaction quiet;
+        for (const auto& [f, text] : {std::pair{gear_field::pressure_angle, "20"},
+                                      {gear_field::diametral_pitch, "10"},
+                                      {gear_field::tooth_count, "20"}})
+            type_field(m, 0, f, text, quiet);
+        calculate_values(m, 0, quiet);
+        type_field(m, 0, gear_field::outside_diameter, "2.6", quiet);
+        type_allowance(m, allowance::cavity_expansion, "1.02", quiet);
+        mold(m, quiet);
+    };
+    design_model one_by_one;
+    conversation expected;
+    pointed_mould_set(one_by_one);
+    one_by_one.add_observer(expected);
+    for (int k = 0; k < gear_count; ++k)
+        if (may_use_gear(one_by_one, k, expected)) generate_gear(one_by_one, k, coarse, expected);
+
+    design_model all;
+    conversation said;
+    pointed_mould_set(all);
+    const design_state before = all.state();
+    all.add_observer(said);
+    EXPECT_EQ(generate_all(all, coarse, said), (std::vector<int>{0, 1}));
+
+    EXPECT_EQ(said.log, expected.log);
+    EXPECT_EQ(std::count(said.log.begin(), said.log.end(),
+                         "asks Gear 3 was made by Mold from an older Gear 1. Use it anyway?"),
+              1);
+    EXPECT_EQ(all.state(), one_by_one.state());
+    for (int k = 0; k < gear_count; ++k) {
+        const std::vector<form_point>& rows = all.gears().forms[std::size_t(k)].rows;
+        const std::vector<form_point>& want = one_by_one.gears().forms[std::size_t(k)].rows;
+        ASSERT_EQ(rows.size(), want.size()) << k;
+        EXPECT_TRUE(rows.empty() ||
+                    std::memcmp(rows.data(), want.data(), rows.size() * sizeof(form_point)) == 0)
+            << k;
+    }
+    ASSERT_TRUE(all.undo());
+    EXPECT_EQ(all.state(), before);
 }
 
 // Undo goes back through a sequence of every command to the design started with, redo

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "generation/sweep_rows.h"
+#include "generation/sweep_runs.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel {
@@ -229,6 +230,107 @@ TEST(SweepRows, ManyPassesOverASmallTableMatchTheRowByRowPass) {
         EXPECT_EQ(bits(form.rows[j].x), bits(expected[j].x)) << "row " << j;
         EXPECT_EQ(bits(form.rows[j].y), bits(expected[j].y)) << "row " << j;
     }
+}
+
+// The sweep by runs (sweep_runs.h) over the same kinds of random tables, position after
+// position as ucut runs them (an arc pass, then a flank pass that goes on from the arc's
+// cut), the racks creeping across the table so that the runs of one pass meet those of the
+// passes before: each pass and, once settled, every row as the row-by-row passes leave them.
+TEST(SweepRuns, RunsMatchTheRowByRowPassOnRandomTables) {
+    constexpr std::int64_t row_count = 900;
+    const std::vector<double> offsets = grid_offsets(row_count);
+    random_choices random{std::mt19937_64(20270104)};
+
+    int overflows = 0;
+    int cuts = 0;
+    for (int trial = 0; trial < 150; ++trial) {
+        SCOPED_TRACE(::testing::Message() << "trial " << trial);
+        const double flank_tan = -random.uniform(0.5, 3);
+        const double arc_x = random.uniform(0.25, 0.35);
+        const double arc_y = base_height + random.uniform(0.01, 0.05);
+        const bool overflowing = random.pick(10) == 0;
+        const auto rack_at = [&](int position, bool arc) {
+            const double shift = position * random.uniform(0, 2e-5);
+            if (arc) return reference_rack{true, arc_x - shift, arc_y + shift, 0.02 * 0.02, 0};
+            const std::int64_t k_t = std::min<std::int64_t>(300 + 3 * position, row_count - 2);
+            const double tan = overflowing && position > 5 ? -3e-310 : flank_tan;
+            return reference_rack{false, tan, arc_x - shift - 0.01, base_height + 0.03, k_t};
+        };
+        std::vector<form_point> table(row_count);
+        // The first position's outline: the arc up to its flank's contact row, the flank on.
+        const reference_rack arc_outline = rack_at(0, true);
+        const reference_rack flank_outline = rack_at(0, false);
+        for (std::int64_t j = 0; j < row_count;) {
+            const std::int64_t run = 1 + random.pick(random.pick(4) == 0 ? 200 : 9);
+            const int kind = random.pick(10);
+            for (std::int64_t k = 0; k < run && j < row_count; ++k, ++j) {
+                const double x = j <= flank_outline.k_t ? rack_point(arc_outline, offsets, j).x
+                                                        : rack_point(flank_outline, offsets, j).x;
+                const double y = offsets[j] + base_height;
+                const double table_x[] = {x + random.uniform(1e-9, 1e-3),
+                                          x + random.uniform(1e-3, 2e-2),
+                                          x - random.uniform(1e-9, 1e-3),
+                                          x,
+                                          x - 1,
+                                          std::nan(""),
+                                          x + (random.pick(2) ? 1e-12 : -1e-12),
+                                          std::nextafter(x, HUGE_VAL),
+                                          std::nextafter(x, -HUGE_VAL),
+                                          x + 0.05};
+                table[j] = {table_x[kind], y};
+            }
+        }
+
+        tooth_form form;
+        form.rows = table;
+        std::vector<form_point> expected = table;
+        run_table runs(form, offsets.data());
+        std::int32_t top = -7;
+        std::int32_t expected_top = -7;
+        bool overflowed = false;
+        for (int position = 0; position < 120 && !overflowed; ++position) {
+            SCOPED_TRACE(::testing::Message() << "position " << position);
+            bool arc_cut = false;
+            for (const bool arc : {true, false}) {
+                const reference_rack r = rack_at(position, arc);
+                const std::int64_t from = arc ? random.pick(40) : r.k_t + 1;
+                const std::int64_t to = arc ? r.k_t : row_count - 1;
+                std::optional<row_pass> want;
+                try {
+                    want = reference_scan(r, expected, offsets, from, to, !arc && arc_cut,
+                                          expected_top);
+                } catch (const run_time_error&) {
+                }
+                std::optional<row_pass> got;
+                try {
+                    got =
+                        arc ? scan_edge_arc({r.a, r.b, r.c, base_height}, runs, from, to, top)
+                            : scan_rack_flank({r.a, r.b, r.c}, runs, r.k_t, from, to, arc_cut, top);
+                } catch (const run_time_error& e) {
+                    EXPECT_EQ(e.number(), error::overflow);
+                }
+                ASSERT_EQ(got.has_value(), want.has_value());
+                EXPECT_EQ(top, expected_top);
+                if (!want) {
+                    overflowed = true;
+                    ++overflows;
+                    break;
+                }
+                ASSERT_EQ(got->cut, want->cut) << (arc ? "arc" : "flank");
+                ASSERT_EQ(got->left_early, want->left_early) << (arc ? "arc" : "flank");
+                ASSERT_EQ(got->visited, want->visited) << (arc ? "arc" : "flank");
+                cuts += want->cut;
+                if (arc) arc_cut = want->cut;
+            }
+        }
+        runs.settle();
+        for (std::int64_t j = 0; j < row_count; ++j) {
+            ASSERT_EQ(bits(form.rows[j].x), bits(expected[j].x)) << "row " << j;
+            ASSERT_EQ(bits(form.rows[j].y), bits(expected[j].y)) << "row " << j;
+        }
+    }
+    EXPECT_GT(overflows, 0);
+    EXPECT_GT(cuts, 1000);
 }
 
 }  // namespace

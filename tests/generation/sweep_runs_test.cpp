@@ -87,10 +87,18 @@ TEST(SweepRuns, LeavesWhatTheRowByRowSweepLeaves) {
         {"cavity", [] { return moulded(standard_gear(), 1); }, ".0001", {}},
         {"electrode", [] { return moulded(preset_gear(40, 16, "20"), 2); }, ".0001", {}},
         {"100 teeth P 1", [] { return preset_gear(100, 1, "20"); }, ".0001", {}},
-        {"20 teeth P .3: swept by runs by default",
-         [] { return preset_gear(20, 0.3, "20"); },
+        {"20 teeth P 1", [] { return preset_gear(20, 1, "20"); }, ".0001", {}},
+        {"20 teeth P .3", [] { return preset_gear(20, 0.3, "20"); }, ".0001", {}},
+        {"14.5 degrees, 10 teeth P 1, deep undercut",
+         [] { return preset_gear(10, 1, "14.5"); },
          ".0001",
          {}},
+        {"14.5 degrees, 12 teeth, coarse", [] { return preset_gear(12, 4, "14.5"); }, ".002", {}},
+        {"14.5 degrees, 12 teeth, pointed, truncated, fine",
+         [] { return with(preset_gear(12, 4, "14.5"), &gear_record::outside_diameter, 3.9); },
+         ".00005",
+         {true}},
+        {"electrode, fine", [] { return moulded(preset_gear(30, 12, "20"), 2); }, ".00002", {}},
     };
     for (const sweep_case& c : cases) {
         SCOPED_TRACE(c.name);
