@@ -24,7 +24,7 @@ public:
     }
 
     void post(std::function<void()> job) {
-        std::unique_lock lock(mutex_);
+        std::unique_lock lock = spin_lock(mutex_);
         queue_.push_back(std::move(job));
         queued_.store(queue_.size(), std::memory_order_release);
         if (queue_.size() <= looking_) return;  // a thread that looks for work takes it
@@ -48,7 +48,7 @@ public:
 
 private:
     void serve() {
-        std::unique_lock lock(mutex_);
+        std::unique_lock lock = spin_lock(mutex_);
         for (;;) {
             // A thread that has just finished a task looks for the next one for a while
             // before it sleeps: the tasks of one command come close after one another.
@@ -56,7 +56,7 @@ private:
             lock.unlock();
             spin_until([this] { return queued_.load(std::memory_order_acquire) > 0; },
                        task_patience);
-            lock.lock();
+            lock = spin_lock(mutex_);
             --looking_;
             if (queue_.empty()) {
                 ++sleeping_;
@@ -69,7 +69,7 @@ private:
             queued_.store(queue_.size(), std::memory_order_release);
             lock.unlock();
             job();
-            lock.lock();
+            lock = spin_lock(mutex_);
         }
     }
 
@@ -94,24 +94,20 @@ thread_pool& pool() {
 }  // namespace
 
 void background_task::state::run() {
-    {
-        const std::lock_guard lock(mutex);
-        if (started) return;
-        started = true;
-    }
-    std::exception_ptr caught;
+    int waiting = not_started;
+    if (!phase.compare_exchange_strong(waiting, running)) return;
     try {
         task();
     } catch (...) {
-        caught = std::current_exception();
+        failure = std::current_exception();
     }
-    {
-        const std::lock_guard lock(mutex);
-        failure = caught;
-        task = nullptr;  // what it holds goes now, not with the last handle
-        done.store(true, std::memory_order_release);
+    task = nullptr;  // what it holds goes now, not with the last handle
+    phase.store(done);
+    if (sleepers.load() > 0) {
+        // A waiter that found the task unfinished under the lock is asleep once it is free.
+        { const std::lock_guard lock(mutex); }
+        finished.notify_all();
     }
-    finished.notify_all();
 }
 
 // How long a wait looks for the end of its task before it sleeps.
@@ -120,10 +116,13 @@ constexpr std::chrono::microseconds finish_patience{500};
 void background_task::state::wait_until_done() {
     // A task waited for is mostly near its end: looking for a while is quicker than
     // sleeping until told.
-    if (spin_until([this] { return done.load(std::memory_order_acquire); }, finish_patience))
-        return;
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [this] { return done.load(std::memory_order_relaxed); });
+    if (spin_until([this] { return phase.load() == done; }, finish_patience)) return;
+    sleepers.fetch_add(1);
+    {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return phase.load() == done; });
+    }
+    sleepers.fetch_sub(1);
 }
 
 background_task::~background_task() {
@@ -136,12 +135,8 @@ void background_task::wait() {
     if (!state_) return;
     state_->run();
     state_->wait_until_done();
-    std::exception_ptr failure;
-    {
-        const std::lock_guard lock(state_->mutex);
-        failure = std::exchange(state_->failure, nullptr);
-    }
-    if (failure) std::rethrow_exception(failure);
+    if (std::exception_ptr failure = std::exchange(state_->failure, nullptr))
+        std::rethrow_exception(failure);
 }
 
 background_task run_in_background(std::function<void()> task) {

@@ -30,12 +30,14 @@ inline constexpr int max_background_threads = 8;
 class background_task {
 public:
     struct state {
+        enum { not_started, running, done };
         std::function<void()> task;
+        std::atomic<int> phase{not_started};
+        std::exception_ptr failure;  // written before the phase becomes done
+        // Waiters asleep until told, and what tells them.
+        std::atomic<int> sleepers{0};
         std::mutex mutex;
         std::condition_variable finished;
-        bool started = false;
-        std::atomic<bool> done{false};
-        std::exception_ptr failure;
 
         // Runs the task unless another thread has started it.
         void run();

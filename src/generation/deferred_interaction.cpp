@@ -9,7 +9,7 @@ namespace pinaxel {
 
 void deferred_interaction::add(said kind, std::string_view text) {
     {
-        const std::lock_guard lock(mutex_);
+        const std::unique_lock lock = spin_lock(mutex_);
         if (abandoned_) throw computation_abandoned{};
         entries_.push_back({kind, std::string(text)});
         said_.store(entries_.size(), std::memory_order_release);
@@ -18,7 +18,7 @@ void deferred_interaction::add(said kind, std::string_view text) {
 }
 
 bool deferred_interaction::ask_yes_no(std::string_view text) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock = spin_lock(mutex_);
     if (abandoned_) throw computation_abandoned{};
     entries_.push_back({said::question, std::string(text)});
     said_.store(entries_.size(), std::memory_order_release);
@@ -32,7 +32,7 @@ bool deferred_interaction::ask_yes_no(std::string_view text) {
 
 void deferred_interaction::finish() {
     {
-        const std::lock_guard lock(mutex_);
+        const std::unique_lock lock = spin_lock(mutex_);
         finished_ = true;
         finished_said_.store(true, std::memory_order_release);
     }
@@ -41,7 +41,7 @@ void deferred_interaction::finish() {
 
 void deferred_interaction::abandon() {
     {
-        const std::lock_guard lock(mutex_);
+        const std::unique_lock lock = spin_lock(mutex_);
         abandoned_ = true;
     }
     changed_.notify_all();
@@ -61,7 +61,7 @@ void deferred_interaction::replay(interaction& io) {
             },
             std::chrono::microseconds{500});
         {
-            std::unique_lock lock(mutex_);
+            std::unique_lock lock = spin_lock(mutex_);
             changed_.wait(lock, [&] { return finished_ || entries_.size() > next; });
             if (entries_.size() == next) return;  // finished, all handed on
             for (; next < entries_.size(); ++next) batch.push_back(std::move(entries_[next]));
@@ -73,7 +73,7 @@ void deferred_interaction::replay(interaction& io) {
             case said::question: {
                 const bool yes = io.ask_yes_no(e.text);
                 {
-                    const std::lock_guard lock(mutex_);
+                    const std::unique_lock lock = spin_lock(mutex_);
                     answers_[question] = yes;
                     answered_ = ++question;
                 }

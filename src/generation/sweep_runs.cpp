@@ -26,17 +26,20 @@ double height(const edge_arc_cut& arc, const double* offsets, std::int64_t j) {
     return offsets[j] + arc.base_height;
 }
 
-// (centre_y - y)^2 stays below 63/64 of radius_squared at both ends of rows u .. v, so the
-// arc's slope is below 8 there and everywhere between: its x, and t / h(t), are well
-// conditioned.
-bool away_from_arc_ends(const edge_arc_cut& arc, const double* offsets, std::int64_t u,
-                        std::int64_t v) {
-    const double room = arc.radius_squared / 64;
+// The steepest slope |dx / dy| of the arc over rows u .. v, at one of the ends (it grows
+// with |centre_y - y|), or infinity where (centre_y - y)^2 comes within 1/4096 of
+// radius_squared at either end: below a slope of 64 the arc's x, and t / h(t), are well
+// conditioned (their rounding stays far inside outline_error and the margin of decide).
+double arc_slope(const edge_arc_cut& arc, const double* offsets, std::int64_t u, std::int64_t v) {
+    const double room = arc.radius_squared / 4096;
+    double slope = 0;
     for (const std::int64_t j : {u, v}) {
         const double d = arc.centre_y - height(arc, offsets, j);
-        if (!(arc.radius_squared - d * d >= room)) return false;
+        const double q = arc.radius_squared - d * d;
+        if (!(q >= room)) return infinity;
+        slope = std::max(slope, std::fabs(d) / std::sqrt(q));
     }
-    return true;
+    return slope;
 }
 
 // An error bound of the outline's computed x over rows u .. v against its exact x there.
@@ -109,7 +112,9 @@ run_table::run_table(tooth_form& form, const double* offsets)
       largest_((form.rows.size() + sweep_block - 1) / sweep_block),
       kept_(largest_.size() / 64 + 1, 0) {
     take_form_rows();
-    passes_.reserve(std::min<std::size_t>(initial_.size(), 65536) + 64);
+    // A sweep cuts with about three passes for every five rows; room for that spares the
+    // copies (and fresh pages) of a list that grows by doubling.
+    passes_.reserve(std::min<std::size_t>(initial_.size(), std::size_t{1} << 22) * 3 / 4 + 64);
 }
 
 void run_table::take_form_rows() {
@@ -305,11 +310,13 @@ run_table::verdict run_table::decide(const cut_shape& rack, const cut_shape& own
         if (!std::isfinite(rack.point(offsets_, u).x) || !std::isfinite(rack.point(offsets_, v).x))
             return verdict::undecided;
     }
-    if (rack.arc && !away_from_arc_ends(rack.edge, offsets_, u, v)) return verdict::undecided;
-    if (own.arc && !away_from_arc_ends(own.edge, offsets_, u, v)) return verdict::undecided;
+    const double rack_slope = rack.arc ? arc_slope(rack.edge, offsets_, u, v) : 0;
+    const double own_slope = own.arc ? arc_slope(own.edge, offsets_, u, v) : 0;
+    if (rack_slope == infinity || own_slope == infinity) return verdict::undecided;
 
     // Bounds on the exact (own x - rack x) over the rows: above `low`, below `high`.
     double low = -infinity, high = infinity;
+    double margin = 4 * (outline_error(own, offsets_, u, v) + outline_error(rack, offsets_, u, v));
     if (own.arc && rack.arc) {
         const double dx = own.edge.centre_x - rack.edge.centre_x;
         const double dy = own.edge.centre_y - rack.edge.centre_y;
@@ -319,14 +326,15 @@ run_table::verdict run_table::decide(const cut_shape& rack, const cut_shape& own
         const double own_v = dy * arc_gradient(own.edge, offsets_, v);
         low = dx + std::min(rack_u, rack_v);
         high = dx + std::max(own_u, own_v);
+        // t / h(t) is as good as h(t) is, whose relative error grows with 1 + slope^2.
+        const double steepest = 1 + std::max(rack_slope, own_slope);
+        margin += relative_error * std::fabs(dy) * steepest * steepest * steepest / 64;
     } else {
         const double du = own.point(offsets_, u).x - rack.point(offsets_, u).x;
         const double dv = own.point(offsets_, v).x - rack.point(offsets_, v).x;
         if (!own.arc) low = std::min(du, dv);    // linear or concave
         if (!rack.arc) high = std::max(du, dv);  // linear or convex
     }
-    const double margin =
-        4 * (outline_error(own, offsets_, u, v) + outline_error(rack, offsets_, u, v));
     if (low > margin) return verdict::all_cut;
     if (high < -margin) return verdict::none_cut;
     return verdict::undecided;
@@ -546,7 +554,6 @@ void run_table::settle() {
             form_.rows[static_cast<std::size_t>(j)] = s.point(offsets_, j);
         }
     }
-    take_form_rows();
 }
 
 row_pass scan_edge_arc(const edge_arc_cut& arc, run_table& table, std::int64_t first,

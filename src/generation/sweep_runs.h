@@ -60,7 +60,7 @@ public:
                   std::int32_t& fillet_top_row);
 
     // Every cut row's exact point into the form.
-    void settle();
+    void settle();  // the runs stay: their points are the ones the form now holds
 
 private:
     enum class verdict { all_cut, none_cut, undecided };

@@ -63,7 +63,9 @@ void trace(generation_context& ctx, std::optional<std::int32_t> fillet_top_row, 
         const double h = checked::finite(cy - std::tan(phi + alpha) * cx);
         const std::int32_t key = checked::to_int32(scale * h);
         if (step.reached(ctx, point, key, iterations <= 2)) {
-            out.centres.push_back({profile_row, cx, cy, h});
+            // A sum of squares: the root of a number not below 0, so only its overflow is
+            // left to check.
+            out.centres.push_back({profile_row, h, std::sqrt((h - cy) * (h - cy) + cx * cx)});
             if (fillet_top_row) {
                 if (*fillet_top_row <= profile_row && ++entries > out.capacity) return;
             } else if (static_cast<std::int64_t>(out.centres.size()) >
@@ -84,11 +86,11 @@ void fill(const wire_trace& trace, std::int32_t fillet_top_row, wire_table& tabl
     table.diameter.clear();
     table.centre_distance.clear();
     set_size(table, trace.capacity + 1);
-    progress_bar bar(io);
+    counted_bar bar(io, static_cast<double>(trace.capacity), 30);
     std::int64_t entries = 0;
     for (const wire_trace::centre& c : trace.centres) {
         if (fillet_top_row <= c.profile_row) {
-            const double r = checked::sqrt((c.h - c.cy) * (c.h - c.cy) + c.cx * c.cx);
+            const double r = checked::finite(c.radius);
             if (r > largest_wire_radius) {
                 set_size(table, entries);
                 return;
@@ -98,8 +100,7 @@ void fill(const wire_trace& trace, std::int32_t fillet_top_row, wire_table& tabl
             entries = entries + 1;
             if (entries > trace.capacity) return;
         }
-        bar.show(checked::to_int32(
-            checked::div(static_cast<double>(entries), static_cast<double>(trace.capacity)) * 30));
+        bar.show(entries);
     }
     if (trace.end_error != 0) throw run_time_error(trace.end_error);
     set_size(table, entries);

@@ -33,8 +33,10 @@ namespace pinaxel {
 struct wire_trace {
     struct centre {
         std::int32_t profile_row;  // the row of the flank point the wire touches
-        double cx, cy;             // that point in the space-centred frame
         double h;                  // the wire centre's height on the space centre line
+        // The distance from that centre to the flank point: the wire's radius. Not
+        // finite when it overflowed, which the table reports where it takes it.
+        double radius;
     };
     std::int64_t capacity = 0;  // entries the table has room for
     int table_error = 0;        // the table of capacity + 1 entries is refused with it
