@@ -32,6 +32,22 @@ const needs_one_of idle_rules[] = {
     {"--overlap", {"--offset", "--passes"}},
     {"--tab", {"--offset", "--passes"}},
     {"--compensation", {"--offset", "--passes"}},
+    {"--feed", {"--program", "--offset", "--passes"}},
+};
+
+// An option that does nothing beside any of some others, and why.
+struct idle_beside {
+    const char* option;
+    std::vector<const char*> beside;
+    const char* why;
+};
+
+const idle_beside beside_rules[] = {
+    {"--path-plot",
+     {"--offset", "--passes"},
+     "an offset program cuts the whole gear, from beside the land --start names"},
+    {"--arcs", {"--offset", "--passes"}, "an offset program writes its arcs as G02/G03 moves"},
+    {"--program", {"--offset", "--passes"}, "an offset program is always a complete program"},
 };
 
 // The options that name a file to write.
@@ -67,6 +83,14 @@ void check(const CLI::App& app) {
         bool met = false;
         for (const char* needed : rule.needed) met = met || given(app, needed);
         if (!met) throw CLI::RequiresError(rule.option, listed(rule.needed));
+    }
+    for (const idle_beside& rule : beside_rules) {
+        if (!given(app, rule.option)) continue;
+        for (const char* other : rule.beside)
+            if (given(app, other))
+                throw CLI::RequiresError(std::string(rule.option) + " does nothing with " + other +
+                                             ": " + rule.why,
+                                         CLI::ExitCodes::RequiresError);
     }
     std::vector<std::pair<const char*, std::string>> files;
     for (const char* option : written_files) {

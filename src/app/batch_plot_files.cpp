@@ -181,13 +181,12 @@ void add_plot_file_options(CLI::App& app, plot_file_request& q) {
     app.add_flag("--dxf-units", q.cam.dxf_units,
                  "a HEADER naming the unit before the entities of an R12 DXF (always there\n"
                  "in millimetres and in R2000)");
-    CLI::Option* program =
-        app.add_flag("--program", q.cam.program,
-                     "the tool path as a complete program (a G-code --format): comment, modes,\n"
-                     "a rapid to the start, the feed on the first move, M2");
-    app.add_option("--feed", q.cam.feed, "feed of --program, --units per minute")
+    app.add_flag("--program", q.cam.program,
+                 "the tool path as a complete program (a G-code --format): comment, modes,\n"
+                 "a rapid to the start, the feed on the first move, M2");
+    app.add_option("--feed", q.cam.feed,
+                   "feed of --program and of an offset program, --units per minute")
         ->check(positive_number)
-        ->needs(program)
         ->capture_default_str();
     add_wire_options(app, q.cam.wire);
 }
@@ -216,8 +215,9 @@ bool write_plot_files(const plot_file_request& q, const gear_record& gear, const
                           write_svg_file(files, *q.svg, outline, gear, form, io, q.cam, &r), r) &&
               all;
     if (q.tool_path) {
+        // An offset program cuts the whole gear (--path-plot is refused beside it).
         const path_choices path{
-            .plottype = q.path_type,
+            .plottype = q.cam.wire.any() ? path_plot::whole_od : q.path_type,
             .axis = q.axis,
             .direction = q.direction,
             .arcs =

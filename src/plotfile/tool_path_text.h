@@ -92,6 +92,12 @@ public:
     // The moves of one tooth.
     void moves(const tooth_path& path);
 
+    // The coordinates `p` is written at, in the file's unit: its grid point.
+    std::pair<double, double> written_at(polar_point p) const {
+        const auto [x, y] = grid_point(p.radius, p.angle);
+        return {x / scale_, y / scale_};
+    }
+
     // Fitted pieces are written within `tolerance` plus 0.71 resolution (both in the
     // file's unit), split where rounding would take them further.
     void measure_within(double tolerance);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "contour/offset_chain.h"
 #include "platform/checked_math.h"
@@ -31,6 +33,16 @@ public:
     }
     double length() const { return pitch_length_ * teeth_; }
     std::size_t pieces() const { return pitch_.size() * std::size_t(teeth_); }
+
+    // u moved onto the nearer end of its piece when that is within `within`.
+    double piece_end_near(double u, double within) const {
+        const spot s = locate(u);
+        const double len = length_of(at(s.pitch, s.k));
+        const double back = s.t * len, ahead = (1 - s.t) * len;
+        if (back <= ahead && back <= within) return u - back;
+        if (ahead <= within) return u + ahead;
+        return u;
+    }
 
     point point_at_length(double u) const {
         const spot s = locate(u);
@@ -166,16 +178,65 @@ private:
 
 polar_point polar_of(point p) { return {norm(p), std::atan2(p.y, p.x)}; }
 
-// The moves as G-code through the tool-path text, read back as they are handed on.
+// Straight moves shorter than `shortest` joined to their straight neighbours, where every
+// point left out lies within `within` of the joined move. The rounding of a move's ends
+// turns a move that short by up to resolution / length; at a turn concave seen from the
+// tool a controller's compensation cuts the move back by the offset times half that turn,
+// and refuses the program when that is more than the move ("straight feed in concave
+// corner"). The rows put such a move beside a corner and where the involute meets the
+// fillet, where the outline is all but straight.
+class short_move_joiner {
+public:
+    template <class Each>
+    short_move_joiner(double shortest, double within, Each&& each)
+        : shortest_(shortest), within_(within), each_(std::forward<Each>(each)) {}
+    void add(const piece& p) {
+        if (held_ && !p.is_arc() && (length_of(*held_) < shortest_ || length_of(p) < shortest_)) {
+            const piece joined = make_line(held_->start, p.end);
+            left_out_.push_back(p.start);
+            if (std::all_of(left_out_.begin(), left_out_.end(),
+                            [&](point q) { return nearest_on(joined, q).distance <= within_; })) {
+                held_ = joined;
+                return;
+            }
+            left_out_.clear();
+        }
+        finish();
+        if (p.is_arc()) each_(p);
+        else held_ = p;
+    }
+    void finish() {
+        if (held_) each_(*held_);
+        held_.reset();
+        left_out_.clear();
+    }
+
+private:
+    double shortest_, within_;
+    std::function<void(const piece&)> each_;
+    std::optional<piece> held_;
+    std::vector<point> left_out_;
+};
+
+// The moves as G-code through the tool-path text, read back as they are handed on: each
+// move read to `each`, and the last one kept, as a controller reads it.
 class program_writer {
 public:
-    program_writer(const program_head& head, const text_piece_writer& out, deviation_meter& meter)
-        : reader_([&meter](const read_move& m) { meter.move(m); }),
+    program_writer(const program_head& head, const text_piece_writer& out,
+                   std::function<void(const read_move&)> each)
+        : reader_([this, each = std::move(each)](const read_move& m) {
+              if (m.motion != 0) {
+                  last_ = m;
+                  ++read_;
+              }
+              if (each) each(m);
+          }),
           text_([this, out](std::string_view piece) {
               reader_.feed(piece);
               out(piece);
           }),
-          gcode_(head.format, head.resolution, head.unit, moves_, text_) {}
+          gcode_(head.format, head.resolution, head.unit, moves_, text_),
+          per_inch_(units_per_inch(head.unit)) {}
 
     void line(std::string_view words) {
         flush();
@@ -200,6 +261,20 @@ public:
         buffer_.clear();
         text_.finish();
     }
+    // Where a point is written, inches.
+    point written(point p) const {
+        const auto [x, y] = gcode_.written_at(polar_of(p));
+        return {x / per_inch_, y / per_inch_};
+    }
+    // The last move handed on, in inches, and how many have been.
+    read_move last() const {
+        read_move m = last_;
+        m.start = (1 / per_inch_) * m.start;
+        m.end = (1 / per_inch_) * m.end;
+        m.centre = (1 / per_inch_) * m.centre;
+        return m;
+    }
+    std::size_t moves_read() const { return read_; }
 
 private:
     program_moves reader_;
@@ -207,7 +282,55 @@ private:
     move_kind moves_ = move_kind::none;
     tool_path_text gcode_;
     tooth_path buffer_;
+    double per_inch_;
+    read_move last_;
+    std::size_t read_ = 0;
 };
+
+// The unit direction of travel of a move read back, at its start or its end.
+point read_direction(const read_move& m, bool at_end) {
+    if (m.motion == 1) {
+        const point d = m.end - m.start;
+        return (1 / norm(d)) * d;
+    }
+    const point r = (at_end ? m.end : m.start) - m.centre;
+    return (m.motion == 3 ? 1.0 : -1.0) / norm(r) * left_of(r);
+}
+
+// A lead between the contour at `at` and the start point `start`: the arc, of radius
+// about `rho`, that leaves the contour tangentially towards the tool's side `n` (the way
+// the tool goes there is `along`), and the straight move from the start point, tangent to
+// the arc. The arc's far end is put on the file's grid first and the arc drawn through it
+// about a centre on the normal at `at`: written, its centre (found from its rounded ends
+// and its bulge) then stays on that normal, so the arc is tangent to the contour at `at`
+// as written. A controller's compensation joins the two by their offsets; where the tool
+// runs inside a lead arc a few offsets wide, a tangent turned by the rounding of a short
+// move's end (a milliradian or two) moves the arc's offset start back further than the
+// sweep tolerance it allows, and it refuses the program.
+piece lead_arc(const program_writer& w, point at, point along, point n, double rho, point start,
+               bool in) {
+    const point c = at + rho * n;
+    const point v = start - c;
+    const point u = (1 / norm(v)) * v;
+    point ahead = along - dot(along, u) * u;
+    ahead = (1 / norm(ahead)) * ahead;
+    const double beta = std::acos(std::min(rho / norm(v), 1.0));
+    const point meet =
+        w.written(c + rho * (std::cos(beta) * u + (in ? -1 : 1) * std::sin(beta) * ahead));
+    // The circle tangent to `along` at `at` through `meet`.
+    const point chord = meet - at;
+    const double radius = dot(chord, chord) / (2 * dot(chord, n));
+    const point centre = at + radius * n;
+    const point from = (in ? meet : at) - centre;
+    const point to = (in ? at : meet) - centre;
+    const double turn = cross(along, n) > 0 ? 1 : -1;
+    double sweep = std::atan2(cross(from, to), dot(from, to));
+    if (sweep * turn < 0) sweep += turn * 2 * pi;
+    piece arc = make_arc(centre, radius, std::atan2(from.y, from.x), sweep);
+    arc.start = in ? meet : at;
+    arc.end = in ? at : meet;
+    return arc;
+}
 
 std::string number(double v) { return format_general(v); }
 
@@ -301,7 +424,7 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
     const double side = q.keep == keep_side::gear ? -1 : 1;  // the tool's side, left of ccw
     wire_report report = plan.report;
     deviation_meter meter(gear, form, plan.start, from_tip, plan.pitch, units_per_inch(head.unit));
-    program_writer w(head, out, meter);
+    program_writer w(head, out, [&meter](const read_move& m) { meter.move(m); });
 
     std::string passes("(KEEP ");
     passes.append(q.keep == keep_side::gear ? "GEAR" : "OPENING");
@@ -321,53 +444,79 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
     const double r = plan.lead_radius;
     const double lead = q.lead_in;
     // One pass: lead-in at u0, the contour over `length` the way `dir` goes, lead-out.
-    const auto pass = [&](std::size_t i, const std::string& title, double u0, double length,
+    const double resolution = head.resolution / units_per_inch(head.unit);
+    const double largest = *std::max_element(q.offsets.begin(), q.offsets.end());
+    // The controller offsets what is written, so with its compensation the leads are
+    // tangent to the contour's first and last moves as written, and a move is kept from
+    // being so short that its ends' rounding turns it far (see short_move_joiner): the
+    // start and end of a contour are moved onto the end of their piece when that is as
+    // near as a short move. A computed path runs as written: its leads are tangent to the
+    // true path at the written point, which a short roll round a row's corner, turned by
+    // its rounding, would otherwise lead astray.
+    const double shortest = computed ? 0.0 : std::sqrt(largest * resolution);
+    const double joined_within = resolution / 20;
+    const auto pass = [&](std::size_t i, const std::string& title, double from, double over,
                           int dir, double* worst) {
         const double d = q.offsets[i];
         const double on = computed ? d : 0;  // the programmed path's distance from the outline
         const loop_path loop(computed ? plan.passes[i].path : plan.outline, plan.pitch, plan.teeth);
+        const double u0 = loop.piece_end_near(from, shortest);
+        const double length = dir * (loop.piece_end_near(from + dir * over, shortest) - u0);
         const double rho = r - on;
-        const double beta = std::acos(rho / (lead - r));
-        // The frame at a point of the contour: the way the tool goes, and the tool's side.
-        const auto frame = [&](double u, point& at, point& t, point& n) {
-            at = loop.point_at_length(u);
-            const point ccw = loop.direction_at_length(u);
-            t = double(dir) * ccw;
-            n = side * left_of(ccw);
+        // The tool's side of a move going `along`.
+        const auto tool_side = [&](point along) { return side * dir * left_of(along); };
+        // The contour's pieces as they are written.
+        const auto contour = [&](program_writer& to, bool first_only) {
+            short_move_joiner joiner(shortest, joined_within, [&](const piece& p) {
+                if (first_only && to.moves_read() > 0) return;
+                to.move(p);
+                if (first_only) to.flush();
+            });
+            loop.walk(u0, length, dir, [&](const piece& p) {
+                if (!first_only || to.moves_read() == 0) joiner.add(p);
+            });
+            joiner.finish();
+            to.flush();
         };
-        point q0, t, n;
-        frame(u0, q0, t, n);
-        const point c = q0 + (r - on) * n;
-        const point s = c + (lead - r) * n;
-        const point tangent = c + rho * (std::cos(beta) * n - std::sin(beta) * t);
-        const double turn = cross(t, n) > 0 ? 1 : -1;
-        if (!started) w.rapid(s);
-        else if (distance(s, last_end) > 0) w.move(make_line(last_end, s));
+        // The contour's first move as it will be written, from a writer of its own.
+        program_writer first(
+            head, [](std::string_view) {}, nullptr);
+        first.rapid(loop.point_at_length(u0));
+        contour(first, true);
+        const read_move opening = first.last();
+        const point along =
+            computed ? dir * loop.direction_at_length(u0) : read_direction(opening, false);
+        // The start point on the normal through the contour's own start, the lead-in from
+        // it onto the contour as written.
+        const point s0 =
+            loop.point_at_length(u0) + (lead - on) * tool_side(dir * loop.direction_at_length(u0));
+        const piece in = lead_arc(w, opening.start, along, tool_side(along), rho, s0, true);
+        if (!started) w.rapid(s0);
+        else if (distance(s0, last_end) > 0) w.move(make_line(last_end, s0));
         started = true;
         w.line("(" + title + " OFFSET " + number(q.typed_offsets[i]) + ")");
         if (!computed) {
-            std::string on_word(turn > 0 ? "G41D" : "G42D");
+            std::string on_word(cross(along, tool_side(along)) > 0 ? "G41D" : "G42D");
             on_word.append(std::to_string(i + 1));
             w.line(on_word);
         }
-        w.move(make_line(s, tangent));
-        const point from = tangent - c;
-        w.move(make_arc(c, rho, std::atan2(from.y, from.x), turn * (pi - beta)));
+        w.move(make_line(s0, in.start));
+        w.move(in);
         w.flush();
         meter.measure(on, worst);
-        loop.walk(u0, length, dir, [&](const piece& p) { w.move(p); });
-        w.flush();
+        contour(w, false);
         meter.measure(0, nullptr);
-        point q1, t1, n1;
-        frame(u0 + dir * length, q1, t1, n1);
-        const point c1 = q1 + (r - on) * n1;
-        const point to = q1 - c1;
-        const double turn1 = cross(t1, n1) > 0 ? 1 : -1;
-        const piece leave = make_arc(c1, rho, std::atan2(to.y, to.x), turn1 * (pi - beta));
-        w.move(leave);
+        const double u1 = u0 + dir * length;
+        const read_move closing = w.last();
+        const point leaving =
+            computed ? dir * loop.direction_at_length(u1) : read_direction(closing, true);
+        last_end =
+            loop.point_at_length(u1) + (lead - on) * tool_side(dir * loop.direction_at_length(u1));
+        const piece away =
+            lead_arc(w, closing.end, leaving, tool_side(leaving), rho, last_end, false);
+        w.move(away);
         if (!computed) w.line("G40");
-        last_end = c1 + (lead - r) * n1;
-        w.move(make_line(leave.end, last_end));
+        w.move(make_line(away.end, last_end));
     };
 
     for (std::size_t i = 0; i < q.offsets.size(); ++i) {

@@ -85,6 +85,10 @@ done <<'EOF2'
 --native-pixels --dxf idle.dxf|--native-pixels requires --png
 --dxf same --svg same --tool-path same|--svg: names the file of --dxf; each file needs a name of its own
 --dxf idle.dxf --png ./idle.dxf|--png: names the file of --dxf; each file needs a name of its own
+--tool-path idle.nc --feed 5|--feed requires --program, --offset or --passes
+--tool-path idle.nc --format g01 --offset .0065 --path-plot whole-rd|--path-plot does nothing with --offset: an offset program cuts the whole gear, from beside the land --start names
+--tool-path idle.nc --format g01 --passes .0085,.0065 --arcs linear|--arcs does nothing with --passes: an offset program writes its arcs as G02/G03 moves
+--tool-path idle.nc --format g01 --offset .0065 --program|--program does nothing with --offset: an offset program is always a complete program
 EOF2
 ls idle.* same 2>/dev/null && { echo "FAIL: a refused command line wrote a file"; failed=1; }
 check refused "--dxf-version requires --dxf" -n 20 -p 10 -c --svg t.svg --dxf-version r2000
@@ -99,12 +103,11 @@ while IFS='|' read -r message options; do
   # shellcheck disable=SC2086
   check 1 "$message" -n 20 -p 10 -c --tool-path p.ngc $options
 done <<'EOF2'
-Each offset must be a positive number|--path-plot whole-od --format g01 --passes .0085,,.0065
-Each offset must be a positive number|--path-plot whole-od --format g01 --offset -1
-Lead-in must be more than three times the largest offset|--path-plot whole-od --format g01 --offset .0065 --lead-in .0195
-Tab must be shorter than the contour|--path-plot whole-od --format g01 --offset .0065 --tab 20
-An offset program cuts the whole gear|--path-plot space --format g01 --offset .0065
-An offset program needs a G-code format|--path-plot whole-od --format xy --offset .0065
+Each offset must be a positive number|--format g01 --passes .0085,,.0065
+Each offset must be a positive number|--format g01 --offset -1
+Lead-in must be more than three times the largest offset|--format g01 --offset .0065 --lead-in .0195
+Tab must be shorter than the contour|--format g01 --offset .0065 --tab 20
+An offset program needs a G-code format|--format xy --offset .0065
 EOF2
 # Inspection: a measurement with what it is taken over, one at a time; a measurement no
 # tooth of the gear gives is a computation that stopped.

@@ -46,11 +46,14 @@ cases = [
      False),
     ("electrode from the root", mould + ["--gear", "3", "--start", "root", "--direction", "ccw"],
      passes + arcs, "gear", "space", ".0001", ".0001", False),
+    # A tab and an overlap end the contours inside a piece, at the coarser grid.
+    ("cavity, tab", mould + ["--gear", "2", "--keep", "opening", "--direction", "ccw"],
+     ["--offset", ".0065", "--tab", ".05", "--overlap", ".01"] + arcs, "opening", "space", ".0001",
+     ".0001", False),
+    # The rows, at the coarser grid, with a row a few steps long beside the tip corner.
+    ("standard from the root, rows", standard + ["--start", "root", "--direction", "ccw"], passes,
+     "gear", "space", "0", ".0001", False),
 ]
-# rs274 refuses the program of the electrode started beside a root land ("Arc move in
-# concave corner cannot be reached by the tool without gouging" at a lead-out) although no
-# place is left: not resolved yet, so that case is not put to the controller.
-not_to_the_controller = {"electrode from the root"}
 
 
 def run(args, cwd):
@@ -58,7 +61,7 @@ def run(args, cwd):
 
 
 def program(name, args, work):
-    r = run([batch] + args + ["--tool-path", "p.ngc", "--path-plot", "whole-od"], work)
+    r = run([batch] + args + ["--tool-path", "p.ngc"], work)
     if r.returncode != 0:
         faults.append("%s: pinaxel-batch exit %d %s" % (name, r.returncode, r.stderr))
         return None, r.stderr
@@ -109,8 +112,6 @@ def check(name, gear, options, keep, centred, tolerance, resolution, left, root)
         if doc2 and any(p["left"] for p in doc2["passes"]):
             faults.append("%s: places left at the largest clear offset %g" % (name, clear))
     # The controller judges the outline itself with the offsets in its tool table.
-    if name in not_to_the_controller:
-        return
     controlled = args + ["--compensation", "controller"]
     doc3, _ = program(name, controlled, work)
     if doc3 is None:
