@@ -434,13 +434,13 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
                 return v;
             }
         }
-        std::int64_t failed = e;
-        while (v == verdict::undecided) {
-            failed = e;
+        std::int64_t failed = e;  // the shortest stretch tried that was not settled
+        do {
             e = j + (e - j) / 2;
             if (e - j < exact_rows) return verdict::undecided;
             v = verdict_of(j, e);
-        }
+            if (v == verdict::undecided) failed = e;
+        } while (v == verdict::undecided);
         while (failed - e > exact_rows) {  // towards the first row not settled
             const std::int64_t further = e + (failed - e) / 2;
             if (verdict_of(e + 1, further) == v) {
