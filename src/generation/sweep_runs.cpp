@@ -112,8 +112,9 @@ run_table::run_table(tooth_form& form, const double* offsets)
       kept_(largest_.size() / 64 + 1, 0) {
     take_form_rows();
     // A sweep cuts with about three passes for every five rows; room for that spares the
-    // copies (and fresh pages) of a list that grows by doubling.
-    passes_.reserve(std::min<std::size_t>(initial_.size(), std::size_t{1} << 22) * 3 / 4 + 64);
+    // copies (and fresh pages) of a list that grows by doubling; far larger tables grow as
+    // they need.
+    passes_.reserve(std::min<std::size_t>(initial_.size() * 3 / 4, std::size_t{1} << 20) + 64);
 }
 
 void run_table::take_form_rows() {
@@ -421,7 +422,7 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
             }
         }
         const std::int64_t crossing = flip >= 0 ? flip : end + 1;
-        for (std::int64_t back = exact_rows / 2; back <= exact_rows * 64; back *= 4) {
+        for (std::int64_t back = exact_rows / 2; back <= exact_rows * 64; back *= 2) {
             e = crossing - back;
             if (e - j < exact_rows) {
                 exact_to = crossing;
