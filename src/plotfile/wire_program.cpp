@@ -336,11 +336,6 @@ std::string number(double v) { return format_general(v); }
 
 }  // namespace
 
-bool wire_report::any_left() const {
-    return std::any_of(passes.begin(), passes.end(),
-                       [](const pass_report& p) { return !p.left.empty(); });
-}
-
 planned plan_wire_program(const wire_request& request, const path_choices& choices,
                           double resolution_inches, const std::optional<outline_fit>& fit,
                           const gear_record& gear, const tooth_form& form) {
@@ -360,16 +355,20 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
     const flank_fit flank = fitted_flank(gear, form, fit);
     // Material below half a grid step, or within the fit's own tolerance, is no place for
     // a computed path. The controller judges the programmed outline itself: a piece it
-    // cannot follow is refused however little is left on it.
-    const double negligible = request.compensate == compensation::controller
-                                  ? 0.0
-                                  : std::max(resolution_inches / 2, fit ? fit->tolerance : 0.0);
+    // cannot follow is refused however little is left on it, and so is a sharp corner
+    // whose trim passes over a whole piece. A sharp corner keeps a radius of the offset
+    // either way, which no offset reaches: a place of its own, apart from the others.
+    const bool controller = request.compensate == compensation::controller;
+    const double negligible = std::max(resolution_inches / 2, fit ? fit->tolerance : 0.0);
+    const place_rules rules{.negligible = controller ? 0.0 : negligible,
+                            .corner_negligible = negligible,
+                            .corner_shadows = !controller};
     const bool from_tip = request.start == start_land::tip;
     const double side = request.keep == keep_side::gear ? -1 : 1;
     plan.outline = gear_chain(gear, flank, plan.start, from_tip, 1);
     double clear = 0, leaves = 0;  // the largest offset leaving none, the smallest leaving one
     for (double d : request.offsets) {
-        pitch_offset o = offset_pitch(gear, flank, plan.start, from_tip, side * d, negligible);
+        pitch_offset o = offset_pitch(gear, flank, plan.start, from_tip, side * d, rules);
         if (o.path.empty()) {
             out.message = "Nothing of the path stays at offset " + number(d);
             return out;
@@ -381,7 +380,10 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
                 place.angle += p * plan.pitch;
                 r.left.push_back(place);
             }
-        if (!o.places.empty()) leaves = leaves == 0 ? d : std::min(leaves, d);
+        // No offset reaches into a sharp corner: the clear offset is that of the others.
+        if (std::any_of(o.places.begin(), o.places.end(),
+                        [](const left_place& l) { return !l.corner; }))
+            leaves = leaves == 0 ? d : std::min(leaves, d);
         else clear = std::max(clear, d);
         plan.report.passes.push_back(std::move(r));
         plan.passes.push_back(std::move(o));
@@ -392,15 +394,15 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
     const flank_fit searched =
         fit ? flank
             : fitted_flank(gear, form,
-                           outline_fit{.tolerance = std::max(negligible, 1e-5),
+                           outline_fit{.tolerance = std::max(rules.negligible, 1e-5),
                                        .kind = fit_kind::arcs});
     double reaching =
-        largest_clear_offset(gear, searched, plan.start, from_tip, side, clear, leaves, negligible);
+        largest_clear_offset(gear, searched, plan.start, from_tip, side, clear, leaves, rules);
     // The rows must clear at the offset named, or it is searched below on the rows.
-    if (!fit && !offset_pitch(gear, flank, plan.start, from_tip, side * reaching, negligible, true)
+    if (!fit && !offset_pitch(gear, flank, plan.start, from_tip, side * reaching, rules, true)
                      .places.empty())
-        reaching = largest_clear_offset(gear, flank, plan.start, from_tip, side, clear, reaching,
-                                        negligible);
+        reaching =
+            largest_clear_offset(gear, flank, plan.start, from_tip, side, clear, reaching, rules);
     plan.report.largest_clear_offset = reaching;
     // The tab must leave some of the shortest contour to cut.
     const bool computed = request.compensate == compensation::computed;
@@ -545,16 +547,30 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
 }
 
 std::string left_places_message(const wire_report& report) {
-    std::string offsets;
-    std::size_t places = 0;
+    std::string offsets, corner_offsets;
+    std::size_t places = 0, corners = 0;
     for (const pass_report& p : report.passes) {
-        if (p.left.empty()) continue;
-        offsets += (offsets.empty() ? "" : ", ") + number(p.offset);
-        places = std::max(places, p.left.size());
+        const auto sharp = std::size_t(std::count_if(p.left.begin(), p.left.end(),
+                                                     [](const left_place& l) { return l.corner; }));
+        if (sharp < p.left.size()) {
+            offsets += (offsets.empty() ? "" : ", ") + number(p.offset);
+            places = std::max(places, p.left.size() - sharp);
+        }
+        if (sharp > 0) {
+            corner_offsets += (corner_offsets.empty() ? "" : ", ") + number(p.offset);
+            corners = std::max(corners, sharp);
+        }
     }
-    if (offsets.empty()) return {};
+    const std::string sharp = std::to_string(corners) + " sharp corners";
+    if (offsets.empty()) {
+        if (corner_offsets.empty()) return {};
+        return "The " + sharp + " at offset " + corner_offsets +
+               " keep a radius of the offset: no offset reaches into a sharp corner";
+    }
     return "The tool cannot reach " + std::to_string(places) + " places at offset " + offsets +
-           "; the largest offset that reaches everything is " + number(report.largest_clear_offset);
+           "; the largest offset that reaches everything is " +
+           number(report.largest_clear_offset) +
+           (corners > 0 ? ", but for " + sharp + ", which keep a radius of the offset" : "");
 }
 
 }  // namespace pinaxel

@@ -111,7 +111,8 @@ bool write_wire_file(file_system& files, std::string_view name, const path_choic
         }
     }
     written.largest_clear_offset *= k;
-    if (written.any_left()) io.message(left_places_message(written));
+    const std::string left = left_places_message(written);
+    if (!left.empty()) io.message(left);
     if (report) *report = std::move(written);
     return true;
 }
