@@ -334,6 +334,38 @@ piece lead_arc(const program_writer& w, point at, point along, point n, double r
 
 std::string number(double v) { return format_general(v); }
 
+// Whether the lead at u of a contour of one pass (the tool going `dir`, on `side`) keeps
+// the offset d from the whole outline: the tool's own path, the straight move from the
+// start point L from the outline and the arc of a third of L less d onto the contour,
+// sampled. On a fine pitch a lead of ten offsets beside a root land of a gear (or a tip
+// land of an opening), or beside a flank where a tab ends, reaches the next tooth.
+bool lead_clears(const loop_path& contour, double u, int dir, bool in, double side, double lead,
+                 double d, bool computed, const piece_index& index,
+                 const std::vector<piece>& outline) {
+    const point along = dir * contour.direction_at_length(u);
+    const point ahead = in ? -1.0 * along : along;  // from the contour towards the lead's end
+    const point n = side * dir * left_of(along);
+    // The tool's path: the computed one, or the outline's offset by the controller.
+    const point at = contour.point_at_length(u) + (computed ? 0.0 : d) * n;
+    const double r = lead / 3, rho = r - d;
+    const point c = at + rho * n, s = at + (lead - d) * n;
+    const double beta = std::acos(rho / (lead - r));
+    constexpr int steps = 24;
+    const double sweep = pi - beta;
+    for (int k = 0; k <= steps; ++k) {
+        const double f = double(k) / steps;
+        // Round the arc from the contour point, and along the straight move to the start.
+        const double a = f * sweep;
+        const point on_arc = c + rho * (-std::cos(a) * n + std::sin(a) * ahead);
+        const point on_line =
+            (1 - f) * (c + rho * (std::cos(beta) * n + std::sin(beta) * ahead)) + f * s;
+        for (const point q : {on_arc, on_line})
+            if (distance_within(index, outline, q, d) < d * (1 - 1e-6) - 1e-9) return false;
+    }
+    return true;
+}
+
+
 }  // namespace
 
 planned plan_wire_program(const wire_request& request, const path_choices& choices,
@@ -412,6 +444,45 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
             out.message = long_tab_message;
             return out;
         }
+    }
+    // Every lead clear of the part: the default lead-in shortened until it is, a typed one
+    // refused.
+    std::vector<piece> whole_outline;
+    for (std::int32_t p = 0; p < plan.teeth; ++p)
+        for (const piece& k : plan.outline) whole_outline.push_back(turned_by(k, p * plan.pitch));
+    const piece_index outline_index(whole_outline);
+    const auto leads_clear = [&](double lead) {
+        for (std::size_t i = 0; i < plan.passes.size(); ++i) {
+            const loop_path loop(computed ? plan.passes[i].path : plan.outline, plan.pitch,
+                                 plan.teeth);
+            const double whole = loop.length(), d = request.offsets[i];
+            const int base = plan.way_round;
+            const double span_end = base > 0 ? whole - request.tab : request.tab;
+            const double length = whole - request.tab + (request.tab == 0 ? request.overlap : 0);
+            const bool backwards = request.alternate && i % 2 == 1;
+            const double u0 = backwards ? span_end : 0;
+            const int dir = backwards ? -base : base;
+            const auto clear_at = [&](double u, int way, bool in) {
+                return lead_clears(loop, u, way, in, side, lead, d, computed, outline_index,
+                                   whole_outline);
+            };
+            if (!clear_at(u0, dir, true) || !clear_at(u0 + dir * length, dir, false)) return false;
+            if (i == 0 && request.tab > 0 &&
+                (!clear_at(span_end, base, true) ||
+                 !clear_at(span_end + base * (request.tab + request.overlap), base, false)))
+                return false;
+        }
+        return true;
+    };
+    constexpr double shorter = .8;
+    for (int k = 0; !leads_clear(plan.request.lead_in); ++k) {
+        const double next = plan.request.lead_in * shorter;
+        if (request.lead_in_typed || !(next > 3.3 * largest) || k > 16) {
+            out.message = lead_in_part_message;
+            return out;
+        }
+        plan.request.lead_in = next;
+        plan.lead_radius = next / 3;
     }
     out.plan = std::move(plan);
     return out;

@@ -48,6 +48,7 @@ std::optional<wire_request> read_wire_request(const wire_choices& wire, length_u
         return std::nullopt;
     }
     q.lead_in = *lead / k;
+    q.lead_in_typed = !wire.lead_in.empty();
     const std::optional<double> overlap =
         wire.overlap.empty() ? std::optional<double>(0) : read_number(wire.overlap);
     if (!overlap || !(*overlap >= 0)) {

@@ -53,6 +53,10 @@ cases = [
     ("cavity, tab", mould + ["--gear", "2", "--keep", "opening", "--direction", "ccw"],
      ["--offset", ".0065", "--tab", ".05", "--overlap", ".01"] + arcs, "opening", "space", ".0001",
      ".0001", False),
+    # An opening of fine pitch from the tip: ten offsets of lead-in would reach the next
+    # tooth, and the default is shortened until it keeps clear.
+    ("P 64 opening from the tip", p64 + ["--keep", "opening", "--start", "tip"], ["--offset", ".0065"] + arcs,
+     "opening", "tooth", ".0001", ".00001", False),
     # The rows, at the coarser grid, with a row a few steps long beside the tip corner.
     ("standard from the root, rows", standard + ["--start", "root", "--direction", "ccw"], passes,
      "gear", "space", "0", ".0001", False),
