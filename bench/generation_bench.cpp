@@ -9,9 +9,14 @@
 // P 1 and P .1 and .0001 inch (2 353, 23 522 and 235 225 rows), BM_RowGrowth/0 .. /3.
 //
 // Beside each, the arithmetic alone: as many edge-arc rows (a square root each) and rack
-// flank rows (a division each) as that gear's undercut sweep visits, evaluated in the same
-// vector code with no table to compare against, no cut runs and no stops. The sweep of the
-// gear cannot be faster than its bare loop.
+// flank rows (a division each) as that gear's undercut sweep visits row by row, evaluated
+// in the same vector code with no table to compare against, no cut runs and no stops. The
+// row-by-row sweep of the gear cannot be faster than its bare loop; the sweep by runs,
+// which both gears get, looks at far fewer rows.
+//
+// Where the sweep by runs overtakes the row-by-row sweep (runs_sweep_rows): the standard
+// gear at 1 176, 1 569, 2 353 and 4 705 rows, row by row (/x/0) and by runs (/x/1),
+// BM_SweepCrossover.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +30,7 @@
 #include "bench/preset_gears.h"
 #include "design/design_commands.h"
 #include "generation/generate_all.h"
+#include "generation/sweep_runs.h"
 #include "geometry/mold.h"
 
 namespace {
@@ -55,6 +61,13 @@ void BM_RowGrowth(benchmark::State& state) {
     constexpr double pitches[] = {10, 10, 1, 0.1};
     const auto k = static_cast<std::size_t>(state.range(0));
     generate_and_list(state, 20, pitches[k], k == 0 ? ".001" : ".0001");
+}
+
+void BM_SweepCrossover(benchmark::State& state) {
+    constexpr const char* increments[] = {".0002", ".00015", ".0001", ".00005"};
+    select_sweep(state.range(1) == 0 ? sweep_build::rows : sweep_build::runs);
+    generate_and_list(state, 20, 10, increments[state.range(0)]);
+    select_sweep(sweep_build::by_size);
 }
 
 void BM_GenerateAllMouldSet(benchmark::State& state) {
@@ -158,5 +171,9 @@ BENCHMARK(BM_BareRowLoopStandardGear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargeGear100TeethP1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareRowLoopLargeGear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RowGrowth)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SweepCrossover)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -37,7 +37,12 @@ generation_outcome generate_with_wire_list(gear_record& record, tooth_form& form
         wire_ctx.increment_exponent = *exponent;
         try {
             wire_ctx.increment = checked::power_of_ten(-*exponent);
-            tracing = run_in_background([&] { trace = trace_wire_centres(wire_ctx, {}); });
+            // The trace works on a context of its own, on its thread's stack: one beside
+            // this thread's, which the sweep writes at every position, would share cache
+            // lines with it, and each write would take the line from the other core.
+            tracing = run_in_background([&trace, wire_ctx]() mutable {
+                trace = trace_wire_centres(wire_ctx, {});
+            });
         } catch (const run_time_error&) {
         }
     }

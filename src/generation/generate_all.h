@@ -41,7 +41,9 @@ generation_outcome generate_with_wire_list(gear_record& record, tooth_form& form
                                            std::string_view increment_text, wire_table* wires,
                                            interaction& io);
 
-class background_generation {
+// On cache lines of its own: its thread writes into it at every bar, beside generations
+// of other threads.
+class alignas(64) background_generation {
 public:
     background_generation(const gear_record& record, std::string_view increment_text,
                           bool with_wire_list);

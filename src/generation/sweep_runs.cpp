@@ -26,20 +26,25 @@ double height(const edge_arc_cut& arc, const double* offsets, std::int64_t j) {
     return offsets[j] + arc.base_height;
 }
 
-// The steepest slope |dx / dy| of the arc over rows u .. v, at one of the ends (it grows
-// with |centre_y - y|), or infinity where (centre_y - y)^2 comes within 1/4096 of
-// radius_squared at either end: below a slope of 64 the arc's x, and t / h(t), are well
-// conditioned (their rounding stays far inside outline_error and the margin of decide).
-double arc_slope(const edge_arc_cut& arc, const double* offsets, std::int64_t u, std::int64_t v) {
+// t / h(t) of the arc at rows u and v (t = centre_y - y, h(t) = sqrt(r^2 - t^2)) and the
+// steepest slope |dx / dy| over the rows between, at one of the ends (it grows with |t|);
+// the slope is infinite where t^2 comes within 1/4096 of r^2 at either end: below a slope
+// of 64 the arc's x, and t / h(t), are well conditioned (their rounding stays far inside
+// outline_error and the margin of decide).
+struct arc_gradients {
+    double at_u = 0, at_v = 0, steepest = 0;
+};
+arc_gradients gradients(const edge_arc_cut& arc, const double* offsets, std::int64_t u,
+                        std::int64_t v) {
     const double room = arc.radius_squared / 4096;
-    double slope = 0;
-    for (const std::int64_t j : {u, v}) {
-        const double d = arc.centre_y - height(arc, offsets, j);
-        const double q = arc.radius_squared - d * d;
-        if (!(q >= room)) return infinity;
-        slope = std::max(slope, std::fabs(d) / std::sqrt(q));
-    }
-    return slope;
+    const double t_u = arc.centre_y - height(arc, offsets, u);
+    const double t_v = arc.centre_y - height(arc, offsets, v);
+    const double q_u = arc.radius_squared - t_u * t_u;
+    const double q_v = arc.radius_squared - t_v * t_v;
+    if (!(q_u >= room && q_v >= room)) return {0, 0, infinity};
+    const double g_u = t_u / std::sqrt(q_u);
+    const double g_v = t_v / std::sqrt(q_v);
+    return {g_u, g_v, std::max(std::fabs(g_u), std::fabs(g_v))};
 }
 
 // An error bound of the outline's computed x over rows u .. v against its exact x there.
@@ -54,12 +59,6 @@ double outline_error(const cut_shape& s, const double* offsets, std::int64_t u, 
     return relative_error * (v_most / std::fabs(s.flank.flank_tan) + std::fabs(s.flank.contact_x) +
                              std::fabs(s.flank.contact_y)) +
            1e-300;
-}
-
-// t / h(t) of the arc at row j, t = centre_y - y, h(t) = sqrt(r^2 - t^2).
-double arc_gradient(const edge_arc_cut& arc, const double* offsets, std::int64_t j) {
-    const double t = arc.centre_y - height(arc, offsets, j);
-    return t / std::sqrt(arc.radius_squared - t * t);
 }
 
 // The first row after u, up to v, whose computed difference `diff` is positive where that
@@ -113,8 +112,9 @@ run_table::run_table(tooth_form& form, const double* offsets)
       kept_(largest_.size() / 64 + 1, 0) {
     take_form_rows();
     // A sweep cuts with about three passes for every five rows; room for that spares the
-    // copies (and fresh pages) of a list that grows by doubling.
-    passes_.reserve(std::min<std::size_t>(initial_.size(), std::size_t{1} << 22) * 3 / 4 + 64);
+    // copies (and fresh pages) of a list that grows by doubling; far larger tables grow as
+    // they need.
+    passes_.reserve(std::min<std::size_t>(initial_.size() * 3 / 4, std::size_t{1} << 20) + 64);
 }
 
 void run_table::take_form_rows() {
@@ -306,13 +306,10 @@ run_table::verdict run_table::decide(const cut_shape& rack, std::int32_t owner, 
 
 run_table::verdict run_table::decide(const cut_shape& rack, const cut_shape& own, std::int64_t u,
                                      std::int64_t v) const {
-    if (!rack.arc) {
-        if (!std::isfinite(rack.point(offsets_, u).x) || !std::isfinite(rack.point(offsets_, v).x))
-            return verdict::undecided;
-    }
-    const double rack_slope = rack.arc ? arc_slope(rack.edge, offsets_, u, v) : 0;
-    const double own_slope = own.arc ? arc_slope(own.edge, offsets_, u, v) : 0;
-    if (rack_slope == infinity || own_slope == infinity) return verdict::undecided;
+    const arc_gradients rack_arc =
+        rack.arc ? gradients(rack.edge, offsets_, u, v) : arc_gradients{};
+    const arc_gradients own_arc = own.arc ? gradients(own.edge, offsets_, u, v) : arc_gradients{};
+    if (rack_arc.steepest == infinity || own_arc.steepest == infinity) return verdict::undecided;
 
     // Bounds on the exact (own x - rack x) over the rows: above `low`, below `high`.
     double low = -infinity, high = infinity;
@@ -320,18 +317,17 @@ run_table::verdict run_table::decide(const cut_shape& rack, const cut_shape& own
     if (own.arc && rack.arc) {
         const double dx = own.edge.centre_x - rack.edge.centre_x;
         const double dy = own.edge.centre_y - rack.edge.centre_y;
-        const double rack_u = dy * arc_gradient(rack.edge, offsets_, u);
-        const double rack_v = dy * arc_gradient(rack.edge, offsets_, v);
-        const double own_u = dy * arc_gradient(own.edge, offsets_, u);
-        const double own_v = dy * arc_gradient(own.edge, offsets_, v);
-        low = dx + std::min(rack_u, rack_v);
-        high = dx + std::max(own_u, own_v);
+        low = dx + std::min(dy * rack_arc.at_u, dy * rack_arc.at_v);
+        high = dx + std::max(dy * own_arc.at_u, dy * own_arc.at_v);
         // t / h(t) is as good as h(t) is, whose relative error grows with 1 + slope^2.
-        const double steepest = 1 + std::max(rack_slope, own_slope);
+        const double steepest = 1 + std::max(rack_arc.steepest, own_arc.steepest);
         margin += relative_error * std::fabs(dy) * steepest * steepest * steepest / 64;
     } else {
-        const double du = own.point(offsets_, u).x - rack.point(offsets_, u).x;
-        const double dv = own.point(offsets_, v).x - rack.point(offsets_, v).x;
+        const double rack_u = rack.point(offsets_, u).x;
+        const double rack_v = rack.point(offsets_, v).x;
+        if (!std::isfinite(rack_u) || !std::isfinite(rack_v)) return verdict::undecided;
+        const double du = own.point(offsets_, u).x - rack_u;
+        const double dv = own.point(offsets_, v).x - rack_v;
         if (!own.arc) low = std::min(du, dv);    // linear or concave
         if (!rack.arc) high = std::max(du, dv);  // linear or convex
     }
@@ -426,7 +422,7 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
             }
         }
         const std::int64_t crossing = flip >= 0 ? flip : end + 1;
-        for (std::int64_t back = exact_rows / 2; back <= exact_rows * 64; back *= 4) {
+        for (std::int64_t back = exact_rows / 2; back <= exact_rows * 64; back *= 2) {
             e = crossing - back;
             if (e - j < exact_rows) {
                 exact_to = crossing;

@@ -126,11 +126,11 @@ row_pass scan_rack_flank(const rack_flank_cut& flank, run_table& table, std::int
 // that the tests can hold the two against each other. Row by row is the faster below: its
 // vector loops take a row in a fraction of a nanosecond, and a pass of a small table cuts
 // few rows; by runs a pass costs a few bounds and exact rows wherever its runs lie. Measured
-// side by side, the two take about the same time at 1 500 to 2 000 rows; by runs takes a
-// sixth less at 2 353 rows (20 teeth P 10 at .0001), a quarter at 23 000 and a third at
-// 235 000.
+// side by side (BM_SweepCrossover) the standard gear takes a tenth longer by runs at 1 176
+// rows and a tenth less at 1 569, a third less at 4 705; 20 teeth P 1 at 23 522 rows takes
+// a quarter of the time by runs, P .1 at 235 225 rows a fifth.
 enum class sweep_build { by_size, runs, rows };
-inline constexpr std::int64_t runs_sweep_rows = 2048;
+inline constexpr std::int64_t runs_sweep_rows = 1400;
 void select_sweep(sweep_build build);
 // Whether a table of `rows` rows is swept by runs.
 bool sweeps_by_runs(std::int64_t rows);

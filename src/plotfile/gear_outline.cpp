@@ -97,14 +97,14 @@ void outline_flanks(const dxf_choices& choices, const gear_record& gear, const t
         sink.vertex(tip_radius, centre + side * at);
         sink.seqend();
     };
-    // Side by side, each sink draws a run of teeth of some 16 000 vertices: fewer would cost
-    // more in handing them on than drawing them, and a gear of fewer than two runs is
-    // drawn here sooner than threads could start.
+    // Side by side, each sink draws a run of teeth of some 16 000 vertices (or one tooth of
+    // more): fewer would cost more in handing them on than drawing them, and a gear of
+    // fewer than two runs is drawn here sooner than threads could start.
     constexpr std::int64_t run_vertices = 16384;
     const std::int64_t tooth_vertices = 2 * (static_cast<std::int64_t>(flank.points().size()) + 2);
+    const std::int32_t run = static_cast<std::int32_t>((run_vertices - 1) / tooth_vertices + 1);
     std::string probe;
-    if (repeats * tooth_vertices < 2 * run_vertices || tooth_workers() < 2 ||
-        !out.teeth_sink(0, probe)) {
+    if (repeats <= run || tooth_workers() < 2 || !out.teeth_sink(0, probe)) {
         for (std::int32_t t = 1; t <= repeats; ++t) {
             polyline(out, a, 1);
             polyline(out, b, -1);
@@ -113,7 +113,6 @@ void outline_flanks(const dxf_choices& choices, const gear_record& gear, const t
         }
         return;
     }
-    const std::int32_t run = static_cast<std::int32_t>((run_vertices - 1) / tooth_vertices + 1);
     // The centres of the two teeth that start each run. Each centre is the one before moved
     // by 2 q, so the centres within a run are summed on from them as they are here.
     std::vector<std::pair<double, double>> starts;

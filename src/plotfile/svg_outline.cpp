@@ -42,10 +42,37 @@ point polar(double radius, double angle) {
 
 double radians(double degrees) { return degrees / 180 * pi; }
 
+// The smallest and largest x and y of the points added; of none, an empty box.
+struct extent {
+    double min_x = std::numeric_limits<double>::infinity(), min_y = min_x;
+    double max_x = -min_x, max_y = -min_x;
+
+    bool empty() const { return min_x > max_x; }
+    void add(point p) {
+        min_x = std::min(min_x, p.x);
+        max_x = std::max(max_x, p.x);
+        min_y = std::min(min_y, p.y);
+        max_y = std::max(max_y, p.y);
+    }
+    // The box of the points of both, of which this one's were added first: each value is
+    // the one adding them all in turn would have kept (of 0 and -0, the first).
+    void join(const extent& later) {
+        min_x = std::min(min_x, later.min_x);
+        max_x = std::max(max_x, later.max_x);
+        min_y = std::min(min_y, later.min_y);
+        max_y = std::max(max_y, later.max_y);
+    }
+    // The distance from the centre to the nearest side; -infinity for an empty box.
+    double inside() const { return std::min({max_x, max_y, -min_x, -min_y}); }
+};
+
 // The box around every entity: polyline vertices, arc ends, and the points where an arc
 // crosses an axis direction (its extremes).
 class bounds final : public outline_sink {
 public:
+    bounds() = default;
+    explicit bounds(const extent& so_far) : box_(so_far) {}
+
     void arc(double radius, double start, double end) override {
         add(polar(radius, radians(start)));
         add(polar(radius, radians(end)));
@@ -56,20 +83,23 @@ public:
             add(polar(radius, radians(first + 90 * k)));
     }
     void polyline_head() override {}
-    void vertex(double ptradius, double ptangle) override { add(polar(ptradius, ptangle)); }
+    // A vertex nearer the centre than every side of the box lies inside it (|x| and |y| are
+    // at most the radius, as the cosine and sine are at most 1), so it leaves the box as
+    // it is and its cosine and sine are not needed: most flank points of a whole gear,
+    // whose lands' arcs reach out to the tip.
+    void vertex(double ptradius, double ptangle) override {
+        if (std::abs(ptradius) < inside_) return;
+        add(polar(ptradius, ptangle));
+    }
     void seqend() override {}
-    // The teeth of a whole gear in boxes of their own, a box for each run of teeth, joined
-    // in the order of the teeth: the smallest and largest values are those of one box going
-    // round, whichever of two equal values (0 and -0) it would have kept.
+    // The runs of teeth of a whole gear in boxes of their own, each starting as this box
+    // (the arcs'), which holds still while they are drawn; joined in the order of the
+    // teeth.
     std::unique_ptr<outline_sink> teeth_sink(std::int64_t, std::string&) override {
-        return std::make_unique<bounds>();
+        return std::make_unique<bounds>(box_);
     }
     void take_teeth(outline_sink& teeth) override {
-        const bounds& b = static_cast<const bounds&>(teeth);
-        min_x = std::min(min_x, b.min_x);
-        max_x = std::max(max_x, b.max_x);
-        min_y = std::min(min_y, b.min_y);
-        max_y = std::max(max_y, b.max_y);
+        taken_.join(static_cast<const bounds&>(teeth).box_);
     }
 
     // A contour's vertices and, for each arc piece, the points where it crosses an axis
@@ -98,17 +128,22 @@ public:
         }
     }
 
-    bool empty() const { return min_x > max_x; }
-    double min_x = std::numeric_limits<double>::infinity(), min_y = min_x;
-    double max_x = -min_x, max_y = -min_x;
+    // The box of everything drawn.
+    extent box() const {
+        extent all = box_;
+        all.join(taken_);
+        return all;
+    }
 
 private:
     void add(point p) {
-        min_x = std::min(min_x, p.x);
-        max_x = std::max(max_x, p.x);
-        min_y = std::min(min_y, p.y);
-        max_y = std::max(max_y, p.y);
+        box_.add(p);
+        inside_ = box_.inside();
     }
+
+    extent box_;
+    double inside_ = box_.inside();
+    extent taken_;  // the runs of teeth taken back
 };
 
 // One <path> per arc and per polyline, in drawing coordinates (the group flips y).
@@ -207,8 +242,9 @@ namespace {
 // unit is one of `unit`.
 template <class Draw>
 void svg_file(const text_piece_writer& out, length_unit unit, Draw draw) {
-    bounds box;
-    draw(box);
+    bounds drawn;
+    draw(drawn);
+    extent box = drawn.box();
     if (box.empty()) box.min_x = box.max_x = box.min_y = box.max_y = 0;
     const double stroke = hairline * units_per_inch(unit);
     const std::string size_unit(unit_word(unit));

@@ -44,7 +44,8 @@ void reset(Slot& slot) {
 }
 }  // namespace tooth_batches_detail
 
-// The threads worth formatting on: none beside the caller's on a single processor.
+// The threads worth formatting on, beside the caller's, which hands the teeth on; below
+// two (a single processor), the caller formats every tooth itself.
 inline unsigned tooth_workers() {
     if (tooth_batches_detail::one_by_one) return 1;
     return std::min(most_tooth_workers, std::thread::hardware_concurrency());
