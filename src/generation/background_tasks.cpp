@@ -55,7 +55,7 @@ private:
             ++looking_;
             lock.unlock();
             spin_until([this] { return queued_.load(std::memory_order_acquire) > 0; },
-                       task_patience);
+                       task_patience, looking::gives_way);
             lock = spin_lock(mutex_);
             --looking_;
             if (queue_.empty()) {
