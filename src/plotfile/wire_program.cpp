@@ -184,7 +184,8 @@ polar_point polar_of(point p) { return {norm(p), std::atan2(p.y, p.x)}; }
 // tool a controller's compensation cuts the move back by the offset times half that turn,
 // and refuses the program when that is more than the move ("straight feed in concave
 // corner"). The rows put such a move beside a corner and where the involute meets the
-// fillet, where the outline is all but straight.
+// fillet, where the outline is all but straight. Each move is handed on with the points
+// it stands for.
 class short_move_joiner {
 public:
     template <class Each>
@@ -199,23 +200,152 @@ public:
                 held_ = joined;
                 return;
             }
-            left_out_.clear();
+            left_out_.pop_back();
         }
         finish();
-        if (p.is_arc()) each_(p);
+        if (p.is_arc()) each_(p, left_out_);
         else held_ = p;
     }
     void finish() {
-        if (held_) each_(*held_);
+        if (held_) each_(*held_, left_out_);
         held_.reset();
         left_out_.clear();
     }
 
 private:
     double shortest_, within_;
-    std::function<void(const piece&)> each_;
+    std::function<void(const piece&, const std::vector<point>&)> each_;
     std::optional<piece> held_;
     std::vector<point> left_out_;
+};
+
+// The straight moves of a contour under a controller's compensation, joined where their
+// rounding would leave a move the compensation cannot run. At a turn concave seen from the
+// tool the compensation cuts the moves on either side back by the offset times the tangent
+// of half the turn, and refuses the program when that is more than a move ("straight feed
+// in concave corner"); the rounding of a short move's ends turns it by up to resolution /
+// length. Rows a few rounding steps long put such a move at an undercut's crossing, between
+// two real turns, and along a fillet not much wider than the offset, where every row turns
+// the same way and the cuts take most of each row. A move is joined to the next one or the
+// one before where, as written, the turns at its ends cut it away and every point left out
+// lies within `allowance` of the joined move as written (rounded rows keep within it). It is for a
+// contour whose outline leaves no place: where one is left, no join makes the tool reach
+// it, and the controller is to refuse the program. A join turns the move before it the
+// other way: a few moves are held, each judged again until its neighbours are settled.
+class rounding_joiner {
+public:
+    struct rules {
+        double offset;     // the controller's tool radius
+        double tool_side;  // +1 the tool left of the way the moves go, -1 right
+        double allowance;  // inches
+        std::function<point(point)> written;
+    };
+    template <class Each>
+    rounding_joiner(rules r, Each&& each) : rules_(std::move(r)), each_(std::forward<Each>(each)) {}
+    // A move and the exact points it stands for.
+    void add(const piece& p, const std::vector<point>& left_out) {
+        if (p.is_arc()) {
+            finish();
+            emit(p);
+            return;
+        }
+        held_.push_back({p, left_out});
+        settle();
+        // A join reaches back a move at a time: a few moves back the first is settled.
+        while (held_.size() > settled_behind) {
+            emit(held_.front().move);
+            held_.erase(held_.begin());
+        }
+    }
+    void finish() {
+        for (const held& h : held_) emit(h.move);
+        held_.clear();
+    }
+
+private:
+    static constexpr double tangent_turn = .05;  // radians
+    static constexpr std::size_t settled_behind = 8;
+    struct held {
+        piece move;
+        std::vector<point> left_out;  // the exact points the joined move stands for
+    };
+    // Joins until every held move with a move after it runs, or cannot be joined: to the
+    // move after it or, where that takes a point too far, to the one before. Each join
+    // leaves one move fewer, so this ends within as many rounds as there are moves held.
+    void settle() {
+        for (std::size_t round = 0, limit = held_.size(); round < limit; ++round) {
+            bool joined = false;
+            for (std::size_t k = 0; k + 1 < held_.size() && !joined; ++k) {
+                if (runs(k)) continue;
+                // The shorter join of the two, which keeps the moves' lengths even.
+                const bool after = near_enough(k), before = k > 0 && near_enough(k - 1);
+                if (after && before) join(joined_length(k) <= joined_length(k - 1) ? k : k - 1);
+                else if (after || before) join(after ? k : k - 1);
+                joined = after || before;
+            }
+            if (!joined) return;
+        }
+    }
+    // The written direction of held move k.
+    point written_along(std::size_t k) const {
+        return rules_.written(held_[k].move.end) - rules_.written(held_[k].move.start);
+    }
+    // Whether held move k, between the move before it and the next held one, runs.
+    bool runs(std::size_t k) const {
+        return runs(k > 0 ? std::optional<point>(written_along(k - 1)) : before_, written_along(k),
+                    written_along(k + 1));
+    }
+    // Whether every point that joining held moves k and k + 1 leaves out lies within the
+    // allowance of the joined move as written.
+    bool near_enough(std::size_t k) const {
+        const auto& w = rules_.written;
+        const point a = w(held_[k].move.start), c = w(held_[k + 1].move.end);
+        if (!(distance(a, c) > 0)) return false;
+        const piece joined = make_line(a, c);
+        const auto near = [&](point q) {
+            return nearest_on(joined, q).distance <= rules_.allowance;
+        };
+        return near(held_[k].move.end) &&
+               std::all_of(held_[k].left_out.begin(), held_[k].left_out.end(), near) &&
+               std::all_of(held_[k + 1].left_out.begin(), held_[k + 1].left_out.end(), near);
+    }
+    double joined_length(std::size_t k) const {
+        return distance(held_[k].move.start, held_[k + 1].move.end);
+    }
+    void join(std::size_t k) {
+        held& h = held_[k];
+        h.left_out.push_back(h.move.end);
+        h.left_out.insert(h.left_out.end(), held_[k + 1].left_out.begin(),
+                          held_[k + 1].left_out.end());
+        h.move = make_line(h.move.start, held_[k + 1].move.end);
+        held_.erase(held_.begin() + std::ptrdiff_t(k) + 1);
+    }
+    // Whether the compensation keeps some of a straight move `m` between the directions
+    // `before` (none: the start is tangent, as after a lead-in) and `after`. The offsets
+    // of two moves meet the offset times the tangent of half a concave turn from their
+    // ends; a controller takes a concave turn below `tangent_turn` as none: the move before
+    // ends on its own offset, and this one starts there, the offset times the sine of the
+    // turn along it.
+    bool runs(std::optional<point> before, point m, point after) const {
+        const double len = norm(m);
+        if (!(len > 0)) return true;
+        const auto cut = [&](point from, point to, bool starts) {
+            const double turn = std::atan2(cross(from, to), dot(from, to)) * rules_.tool_side;
+            if (!(turn > 0)) return 0.0;
+            if (turn < tangent_turn) return starts ? rules_.offset * std::sin(turn) : 0.0;
+            return rules_.offset * std::tan(turn / 2);
+        };
+        return (before ? cut(*before, m, true) : 0.0) + cut(m, after, false) < len;
+    }
+    void emit(const piece& p) {
+        each_(p);
+        before_ = p.is_arc() ? direction_at(p, 1) : rules_.written(p.end) - rules_.written(p.start);
+    }
+
+    rules rules_;
+    std::function<void(const piece&)> each_;
+    std::vector<held> held_;
+    std::optional<point> before_;  // the direction of the last move handed on, at its end
 };
 
 // The moves as G-code through the tool-path text, read back as they are handed on: each
@@ -528,6 +658,7 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
     // its rounding, would otherwise lead astray.
     const double shortest = computed ? 0.0 : std::sqrt(largest * resolution);
     const double joined_within = resolution / 20;
+    const double allowance = .7 * resolution;  // of the rows from what is written
     const auto pass = [&](std::size_t i, const std::string& title, double from, double over,
                           int dir, double* worst) {
         const double d = q.offsets[i];
@@ -536,19 +667,33 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
         const double u0 = loop.piece_end_near(from, shortest);
         const double length = dir * (loop.piece_end_near(from + dir * over, shortest) - u0);
         const double rho = r - on;
+        const std::vector<left_place>& places = plan.passes[i].places;
+        const bool leaves_place = std::any_of(places.begin(), places.end(),
+                                              [](const left_place& l) { return !l.corner; });
         // The tool's side of a move going `along`.
         const auto tool_side = [&](point along) { return side * dir * left_of(along); };
         // The contour's pieces as they are written.
         const auto contour = [&](program_writer& to, bool first_only) {
-            short_move_joiner joiner(shortest, joined_within, [&](const piece& p) {
+            const auto write = [&](const piece& p) {
                 if (first_only && to.moves_read() > 0) return;
                 to.move(p);
                 if (first_only) to.flush();
-            });
+            };
+            rounding_joiner rounded({.offset = d,
+                                     .tool_side = side * dir,
+                                     .allowance = allowance,
+                                     .written = [&to](point p) { return to.written(p); }},
+                                    write);
+            short_move_joiner joiner(shortest, joined_within,
+                                     [&](const piece& p, const std::vector<point>& left_out) {
+                                         if (computed || leaves_place) write(p);
+                                         else rounded.add(p, left_out);
+                                     });
             loop.walk(u0, length, dir, [&](const piece& p) {
                 if (!first_only || to.moves_read() == 0) joiner.add(p);
             });
             joiner.finish();
+            rounded.finish();
             to.flush();
         };
         // The contour's first move as it will be written, from a writer of its own.

@@ -60,6 +60,11 @@ cases = [
     # The rows, at the coarser grid, with a row a few steps long beside the tip corner.
     ("standard from the root, rows", standard + ["--start", "root", "--direction", "ccw"], passes,
      "gear", "space", "0", ".0001", False),
+    # Rows a few grid steps long whose rounding turns them against the outline, which a
+    # controller's compensation refuses though the rows leave no place: at the undercut's
+    # crossing, and along a fillet not much wider than the offset.
+    ("undercut, rows", undercut, ["--offset", ".0065"], "gear", "tooth", "0", ".0001", False),
+    ("P 32 at the wire's offset, rows", p32, ["--offset", ".0065"], "gear", "tooth", "0", ".0001", False),
 ]
 
 
