@@ -64,7 +64,7 @@ void add_wire_options(CLI::App& app, wire_choices& w) {
     app.add_option("--lead-in", w.lead_in,
                    "start L from the contour on the tool's side, on the\n"
                    "normal through a land middle (default: ten times the\n"
-                   "largest offset), inches");
+                   "largest offset, shorter where that would reach the part), inches");
     choose_by_word(
         app.add_option("--start", w.start,
                        "the land the program starts beside (default: the tip for a gear, the\n"

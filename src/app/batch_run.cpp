@@ -64,7 +64,8 @@ void add_outline_json(nlohmann::ordered_json& document, const plot_file_reports&
             left.push_back({{"angle", degrees},
                             {"radius", l.radius},
                             {"curvature_radius", l.curvature_radius},
-                            {"material", l.material}});
+                            {"material", l.material},
+                            {"corner", l.corner}});
         }
         passes.push_back({{"offset", p.offset},
                           {"pieces", p.pieces},

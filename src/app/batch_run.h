@@ -70,8 +70,8 @@ nlohmann::ordered_json form_json(const tooth_form& form);
 // "outline": {"dxf": {"pieces": n, "max_deviation": d}, "svg": ..., "tool_path": ...}, one
 // member for each file written with --tolerance; nothing without one. A tool path at an
 // offset adds "passes": [{"offset", "pieces", "length", "max_deviation", "left": [{"angle"
-// (degrees about the gear centre), "radius", "curvature_radius", "material"}]}] and
-// "largest_clear_offset".
+// (degrees about the gear centre), "radius", "curvature_radius", "material", "corner"}]}]
+// and "largest_clear_offset".
 void add_outline_json(nlohmann::ordered_json& document, const plot_file_reports& reports);
 
 // Runs the request; messages, and the sharp-tooth question with its scripted answer, are

@@ -63,12 +63,11 @@ double outline_error(const cut_shape& s, const double* offsets, std::int64_t u, 
 
 // The first row after u, up to v, whose computed difference `diff` is positive where that
 // at u is not (or the reverse), found by regula falsi (the Illinois variant, with a halving
-// now and then) on the rows; -1 when the differences at u and v are alike or not finite.
-// Only a guess where to look: rows between u and it may change sign as well.
+// now and then) on the rows, fu and fv being the differences at u and v; -1 when those are
+// alike or not finite. Only a guess where to look: rows between u and it may change sign
+// as well.
 template <class Diff>
-std::int64_t sign_change(std::int64_t u, std::int64_t v, const Diff& diff) {
-    double fu = diff(u);
-    double fv = diff(v);
+std::int64_t sign_change(std::int64_t u, std::int64_t v, double fu, double fv, const Diff& diff) {
     if (!std::isfinite(fu) || !std::isfinite(fv)) return -1;
     const bool positive = fu > 0;
     if ((fv > 0) == positive) return -1;
@@ -411,8 +410,10 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
         if (end - j < exact_rows) return verdict::undecided;
         verdict v = verdict_of(j, end);
         if (v != verdict::undecided) return v;
-        const std::int64_t flip = sign_change(j, end, diff);
-        if (flip < 0 && std::fabs(diff(j)) < std::fabs(diff(end))) {
+        const double at_j = diff(j);
+        const double at_end = diff(end);
+        const std::int64_t flip = sign_change(j, end, at_j, at_end, diff);
+        if (flip < 0 && std::fabs(at_j) < std::fabs(at_end)) {
             for (std::int64_t ahead = exact_rows; end - (j + ahead) >= exact_rows; ahead *= 4) {
                 if (verdict_of(j + ahead, end) != verdict::undecided) {
                     exact_to = j + ahead - 1;
@@ -434,13 +435,13 @@ row_pass run_table::scan(const cut_shape& rack, std::int64_t first, std::int64_t
                 return v;
             }
         }
-        std::int64_t failed = e;
-        while (v == verdict::undecided) {
-            failed = e;
+        std::int64_t failed = e;  // the shortest stretch tried that was not settled
+        do {
             e = j + (e - j) / 2;
             if (e - j < exact_rows) return verdict::undecided;
             v = verdict_of(j, e);
-        }
+            if (v == verdict::undecided) failed = e;
+        } while (v == verdict::undecided);
         while (failed - e > exact_rows) {  // towards the first row not settled
             const std::int64_t further = e + (failed - e) / 2;
             if (verdict_of(e + 1, further) == v) {

@@ -49,6 +49,9 @@ inline constexpr const char* short_lead_in_message =
 inline constexpr const char* bad_overlap_message = "Overlap must be a number not below 0";
 inline constexpr const char* bad_tab_message = "Tab must be a positive number";
 inline constexpr const char* long_tab_message = "Tab must be shorter than the contour";
+inline constexpr const char* lead_in_part_message =
+    "The lead-in runs into the part beside the start: give a shorter --lead-in or the other "
+    "--start";
 inline constexpr const char* offset_format_message = "An offset program needs a G-code format";
 inline constexpr const char* offset_plot_message = "An offset program cuts the whole gear";
 
@@ -60,6 +63,7 @@ struct wire_request {
     std::vector<double> typed_offsets;
     bool alternate = false;
     double lead_in = 0;
+    bool lead_in_typed = false;  // not: the default, shortened where it does not fit
     start_land start = start_land::tip;
     double overlap = 0;
     double tab = 0;  // 0: none

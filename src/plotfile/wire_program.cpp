@@ -334,12 +334,39 @@ piece lead_arc(const program_writer& w, point at, point along, point n, double r
 
 std::string number(double v) { return format_general(v); }
 
-}  // namespace
-
-bool wire_report::any_left() const {
-    return std::any_of(passes.begin(), passes.end(),
-                       [](const pass_report& p) { return !p.left.empty(); });
+// Whether the lead at u of a contour of one pass (the tool going `dir`, on `side`) keeps
+// the offset d from the whole outline: the tool's own path, the straight move from the
+// start point L from the outline and the arc of a third of L less d onto the contour,
+// sampled. On a fine pitch a lead of ten offsets beside a root land of a gear (or a tip
+// land of an opening), or beside a flank where a tab ends, reaches the next tooth.
+bool lead_clears(const loop_path& contour, double u, int dir, bool in, double side, double lead,
+                 double d, bool computed, const piece_index& index,
+                 const std::vector<piece>& outline) {
+    const point along = dir * contour.direction_at_length(u);
+    const point ahead = in ? -1.0 * along : along;  // from the contour towards the lead's end
+    const point n = side * dir * left_of(along);
+    // The tool's path: the computed one, or the outline's offset by the controller.
+    const point at = contour.point_at_length(u) + (computed ? 0.0 : d) * n;
+    const double r = lead / 3, rho = r - d;
+    const point c = at + rho * n, s = at + (lead - d) * n;
+    const double beta = std::acos(rho / (lead - r));
+    constexpr int steps = 24;
+    const double sweep = pi - beta;
+    for (int k = 0; k <= steps; ++k) {
+        const double f = double(k) / steps;
+        // Round the arc from the contour point, and along the straight move to the start.
+        const double a = f * sweep;
+        const point on_arc = c + rho * (-std::cos(a) * n + std::sin(a) * ahead);
+        const point on_line =
+            (1 - f) * (c + rho * (std::cos(beta) * n + std::sin(beta) * ahead)) + f * s;
+        for (const point q : {on_arc, on_line})
+            if (distance_within(index, outline, q, d) < d * (1 - 1e-6) - 1e-9) return false;
+    }
+    return true;
 }
+
+
+}  // namespace
 
 planned plan_wire_program(const wire_request& request, const path_choices& choices,
                           double resolution_inches, const std::optional<outline_fit>& fit,
@@ -360,16 +387,20 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
     const flank_fit flank = fitted_flank(gear, form, fit);
     // Material below half a grid step, or within the fit's own tolerance, is no place for
     // a computed path. The controller judges the programmed outline itself: a piece it
-    // cannot follow is refused however little is left on it.
-    const double negligible = request.compensate == compensation::controller
-                                  ? 0.0
-                                  : std::max(resolution_inches / 2, fit ? fit->tolerance : 0.0);
+    // cannot follow is refused however little is left on it, and so is a sharp corner
+    // whose trim passes over a whole piece. A sharp corner keeps a radius of the offset
+    // either way, which no offset reaches: a place of its own, apart from the others.
+    const bool controller = request.compensate == compensation::controller;
+    const double negligible = std::max(resolution_inches / 2, fit ? fit->tolerance : 0.0);
+    const place_rules rules{.negligible = controller ? 0.0 : negligible,
+                            .corner_negligible = negligible,
+                            .corner_shadows = !controller};
     const bool from_tip = request.start == start_land::tip;
     const double side = request.keep == keep_side::gear ? -1 : 1;
     plan.outline = gear_chain(gear, flank, plan.start, from_tip, 1);
     double clear = 0, leaves = 0;  // the largest offset leaving none, the smallest leaving one
     for (double d : request.offsets) {
-        pitch_offset o = offset_pitch(gear, flank, plan.start, from_tip, side * d, negligible);
+        pitch_offset o = offset_pitch(gear, flank, plan.start, from_tip, side * d, rules);
         if (o.path.empty()) {
             out.message = "Nothing of the path stays at offset " + number(d);
             return out;
@@ -381,7 +412,10 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
                 place.angle += p * plan.pitch;
                 r.left.push_back(place);
             }
-        if (!o.places.empty()) leaves = leaves == 0 ? d : std::min(leaves, d);
+        // No offset reaches into a sharp corner: the clear offset is that of the others.
+        if (std::any_of(o.places.begin(), o.places.end(),
+                        [](const left_place& l) { return !l.corner; }))
+            leaves = leaves == 0 ? d : std::min(leaves, d);
         else clear = std::max(clear, d);
         plan.report.passes.push_back(std::move(r));
         plan.passes.push_back(std::move(o));
@@ -392,15 +426,15 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
     const flank_fit searched =
         fit ? flank
             : fitted_flank(gear, form,
-                           outline_fit{.tolerance = std::max(negligible, 1e-5),
+                           outline_fit{.tolerance = std::max(rules.negligible, 1e-5),
                                        .kind = fit_kind::arcs});
     double reaching =
-        largest_clear_offset(gear, searched, plan.start, from_tip, side, clear, leaves, negligible);
+        largest_clear_offset(gear, searched, plan.start, from_tip, side, clear, leaves, rules);
     // The rows must clear at the offset named, or it is searched below on the rows.
-    if (!fit && !offset_pitch(gear, flank, plan.start, from_tip, side * reaching, negligible, true)
+    if (!fit && !offset_pitch(gear, flank, plan.start, from_tip, side * reaching, rules, true)
                      .places.empty())
-        reaching = largest_clear_offset(gear, flank, plan.start, from_tip, side, clear, reaching,
-                                        negligible);
+        reaching =
+            largest_clear_offset(gear, flank, plan.start, from_tip, side, clear, reaching, rules);
     plan.report.largest_clear_offset = reaching;
     // The tab must leave some of the shortest contour to cut.
     const bool computed = request.compensate == compensation::computed;
@@ -410,6 +444,45 @@ planned plan_wire_program(const wire_request& request, const path_choices& choic
             out.message = long_tab_message;
             return out;
         }
+    }
+    // Every lead clear of the part: the default lead-in shortened until it is, a typed one
+    // refused.
+    std::vector<piece> whole_outline;
+    for (std::int32_t p = 0; p < plan.teeth; ++p)
+        for (const piece& k : plan.outline) whole_outline.push_back(turned_by(k, p * plan.pitch));
+    const piece_index outline_index(whole_outline);
+    const auto leads_clear = [&](double lead) {
+        for (std::size_t i = 0; i < plan.passes.size(); ++i) {
+            const loop_path loop(computed ? plan.passes[i].path : plan.outline, plan.pitch,
+                                 plan.teeth);
+            const double whole = loop.length(), d = request.offsets[i];
+            const int base = plan.way_round;
+            const double span_end = base > 0 ? whole - request.tab : request.tab;
+            const double length = whole - request.tab + (request.tab == 0 ? request.overlap : 0);
+            const bool backwards = request.alternate && i % 2 == 1;
+            const double u0 = backwards ? span_end : 0;
+            const int dir = backwards ? -base : base;
+            const auto clear_at = [&](double u, int way, bool in) {
+                return lead_clears(loop, u, way, in, side, lead, d, computed, outline_index,
+                                   whole_outline);
+            };
+            if (!clear_at(u0, dir, true) || !clear_at(u0 + dir * length, dir, false)) return false;
+            if (i == 0 && request.tab > 0 &&
+                (!clear_at(span_end, base, true) ||
+                 !clear_at(span_end + base * (request.tab + request.overlap), base, false)))
+                return false;
+        }
+        return true;
+    };
+    constexpr double shorter = .8;
+    for (int k = 0; !leads_clear(plan.request.lead_in); ++k) {
+        const double next = plan.request.lead_in * shorter;
+        if (request.lead_in_typed || !(next > 3.3 * largest) || k > 16) {
+            out.message = lead_in_part_message;
+            return out;
+        }
+        plan.request.lead_in = next;
+        plan.lead_radius = next / 3;
     }
     out.plan = std::move(plan);
     return out;
@@ -545,16 +618,30 @@ wire_report write_wire_program(const wire_plan& plan, const program_head& head,
 }
 
 std::string left_places_message(const wire_report& report) {
-    std::string offsets;
-    std::size_t places = 0;
+    std::string offsets, corner_offsets;
+    std::size_t places = 0, corners = 0;
     for (const pass_report& p : report.passes) {
-        if (p.left.empty()) continue;
-        offsets += (offsets.empty() ? "" : ", ") + number(p.offset);
-        places = std::max(places, p.left.size());
+        const auto sharp = std::size_t(std::count_if(p.left.begin(), p.left.end(),
+                                                     [](const left_place& l) { return l.corner; }));
+        if (sharp < p.left.size()) {
+            offsets += (offsets.empty() ? "" : ", ") + number(p.offset);
+            places = std::max(places, p.left.size() - sharp);
+        }
+        if (sharp > 0) {
+            corner_offsets += (corner_offsets.empty() ? "" : ", ") + number(p.offset);
+            corners = std::max(corners, sharp);
+        }
     }
-    if (offsets.empty()) return {};
+    const std::string sharp = std::to_string(corners) + " sharp corners";
+    if (offsets.empty()) {
+        if (corner_offsets.empty()) return {};
+        return "The " + sharp + " at offset " + corner_offsets +
+               " keep a radius of the offset: no offset reaches into a sharp corner";
+    }
     return "The tool cannot reach " + std::to_string(places) + " places at offset " + offsets +
-           "; the largest offset that reaches everything is " + number(report.largest_clear_offset);
+           "; the largest offset that reaches everything is " +
+           number(report.largest_clear_offset) +
+           (corners > 0 ? ", but for " + sharp + ", which keep a radius of the offset" : "");
 }
 
 }  // namespace pinaxel

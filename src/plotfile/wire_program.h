@@ -52,8 +52,7 @@ struct pass_report {
 
 struct wire_report {
     std::vector<pass_report> passes;
-    double largest_clear_offset = 0;
-    bool any_left() const;
+    double largest_clear_offset = 0;  // reaching everything but the sharp corners
 };
 
 // The pitch of each pass and what the whole program will hold.
@@ -92,7 +91,8 @@ struct program_head {
 wire_report write_wire_program(const wire_plan& plan, const program_head& head,
                                const tooth_form& form, const text_piece_writer& out);
 
-// The line naming the largest offset that reaches everything, when a pass leaves a place.
+// The line naming the largest offset that reaches everything, when a pass leaves a place,
+// and the sharp corners, which keep a radius of the offset; empty when none is left.
 std::string left_places_message(const wire_report& report);
 
 }  // namespace pinaxel

@@ -48,6 +48,7 @@ std::optional<wire_request> read_wire_request(const wire_choices& wire, length_u
         return std::nullopt;
     }
     q.lead_in = *lead / k;
+    q.lead_in_typed = !wire.lead_in.empty();
     const std::optional<double> overlap =
         wire.overlap.empty() ? std::optional<double>(0) : read_number(wire.overlap);
     if (!overlap || !(*overlap >= 0)) {
@@ -111,7 +112,8 @@ bool write_wire_file(file_system& files, std::string_view name, const path_choic
         }
     }
     written.largest_clear_offset *= k;
-    if (written.any_left()) io.message(left_places_message(written));
+    const std::string left = left_places_message(written);
+    if (!left.empty()) io.message(left);
     if (report) *report = std::move(written);
     return true;
 }

@@ -107,6 +107,7 @@ Each offset must be a positive number|--format g01 --passes .0085,,.0065
 Each offset must be a positive number|--format g01 --offset -1
 Lead-in must be more than three times the largest offset|--format g01 --offset .0065 --lead-in .0195
 Tab must be shorter than the contour|--format g01 --offset .0065 --tab 20
+The lead-in runs into the part beside the start: give a shorter --lead-in or the other --start|--format g01 --offset .0065 --start root --lead-in .5
 An offset program needs a G-code format|--format xy --offset .0065
 EOF2
 # Inspection: a measurement with what it is taken over, one at a time; a measurement no

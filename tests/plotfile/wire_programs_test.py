@@ -7,8 +7,11 @@ usage: wire_programs_test.py PINAXEL-BATCH
   - the fine-pitch gears whose fillets a wire cannot follow report their places and the
     largest offset that clears them, and at that offset report none;
   - the same programs with --compensation controller run in LinuxCNC's rs274 with a tool
-    table of the offsets as radii: accepted exactly when no place is reported, refused for
-    a concave corner or an arc tighter than the tool when one is.
+    table of the offsets as radii: accepted exactly when no place is reported but sharp
+    corners (which the controller joins by the crossing of the offsets), refused for a
+    concave corner or an arc tighter than the tool when one is;
+  - the sharp tip corners of an opening are reported as corners, with the fillet of radius
+    D they keep as their material.
 Prints one line per fault and exits 1 on any, 0 when all hold.
 """
 import concurrent.futures
@@ -50,10 +53,22 @@ cases = [
     ("cavity, tab", mould + ["--gear", "2", "--keep", "opening", "--direction", "ccw"],
      ["--offset", ".0065", "--tab", ".05", "--overlap", ".01"] + arcs, "opening", "space", ".0001",
      ".0001", False),
+    # An opening of fine pitch from the tip: ten offsets of lead-in would reach the next
+    # tooth, and the default is shortened until it keeps clear.
+    ("P 64 opening from the tip", p64 + ["--keep", "opening", "--start", "tip"], ["--offset", ".0065"] + arcs,
+     "opening", "tooth", ".0001", ".00001", False),
     # The rows, at the coarser grid, with a row a few steps long beside the tip corner.
     ("standard from the root, rows", standard + ["--start", "root", "--direction", "ccw"], passes,
      "gear", "space", "0", ".0001", False),
 ]
+
+
+def curved_left(doc):
+    """Whether a pass leaves a place other than a sharp corner. No offset reaches into a
+    sharp corner concave seen from the tool, and a controller joins the two pieces there by
+    the crossing of their offsets and takes it: the equivalence with rs274 is about the
+    curved places."""
+    return any(not place["corner"] for p in doc["passes"] for place in p["left"])
 
 
 def run(args, cwd):
@@ -93,7 +108,16 @@ def check(name, gear, options, keep, centred, tolerance, resolution, left, root)
              tolerance, resolution], work)
     if r.returncode != 0:
         faults.append("%s: %s" % (name, r.stdout + r.stderr))
-    found = any(p["left"] for p in doc["passes"])
+    # The sharp tip corners of an opening, two a tooth, each a corner place keeping the
+    # fillet of radius D: D (1 / cos(turn / 2) - 1) from the corner to the cut.
+    corners = [[l for l in p["left"] if l["corner"]] for p in doc["passes"]]
+    want = 2 * int(round(doc["gear"]["tooth_count"])) if keep == "opening" else 0
+    for p, c in zip(doc["passes"], corners):
+        if len(c) != want or any(l["curvature_radius"] != 0 or not 0 < l["material"] < p["offset"] for l in c):
+            faults.append("%s: pass at %g reports %d corners, expected %d: %s" % (name, p["offset"], len(c), want, c[:2]))
+    if want and "sharp corners" not in stderr:
+        faults.append("%s: standard error does not name the sharp corners: %s" % (name, stderr))
+    found = curved_left(doc)
     if found != left:
         faults.append("%s: places left %s, expected %s" % (name, found, left))
     said = "largest offset that reaches everything" in stderr
@@ -109,7 +133,7 @@ def check(name, gear, options, keep, centred, tolerance, resolution, left, root)
         k = args.index("--offset") if "--offset" in args else args.index("--passes")
         again = args[:k] + ["--offset", repr(clear)] + args[k + 2:]
         doc2, _ = program(name, again, work)
-        if doc2 and any(p["left"] for p in doc2["passes"]):
+        if doc2 and curved_left(doc2):
             faults.append("%s: places left at the largest clear offset %g" % (name, clear))
     # The controller judges the outline itself with the offsets in its tool table.
     controlled = args + ["--compensation", "controller"]
@@ -117,7 +141,7 @@ def check(name, gear, options, keep, centred, tolerance, resolution, left, root)
     if doc3 is None:
         return
     accepted, said = rs274([p["offset"] for p in doc3["passes"]], work)
-    leaves = any(p["left"] for p in doc3["passes"])
+    leaves = curved_left(doc3)
     if accepted == leaves:
         faults.append("%s: rs274 %s a program that leaves %s: %s" %
                       (name, "accepts" if accepted else "refuses", "places" if leaves else "none", said[-300:]))
