@@ -26,63 +26,41 @@ public:
     void post(std::function<void()> job) {
         std::unique_lock lock = spin_lock(mutex_);
         queue_.push_back(std::move(job));
-        queued_.store(queue_.size(), std::memory_order_release);
-        if (queue_.size() <= looking_) return;  // a thread that looks for work takes it
-        const bool wake = sleeping_ > 0;
-        if (looking_ + sleeping_ < queue_.size() && threads_.size() < max_background_threads) {
+        if (idle_ < queue_.size() && threads_.size() < max_background_threads) {
             // Another thread only when none is free: the first generations start the few
             // a program needs, and they are kept.
             try {
                 threads_.emplace_back([this] { serve(); });
             } catch (const std::system_error&) {
                 // No thread to be had: the task runs when it is waited for.
-                if (threads_.empty()) {
-                    queue_.pop_back();
-                    queued_.store(queue_.size(), std::memory_order_release);
-                }
+                if (threads_.empty()) queue_.pop_back();
             }
         }
         lock.unlock();
-        if (wake) wake_.notify_one();
+        wake_.notify_one();
     }
 
 private:
     void serve() {
         std::unique_lock lock = spin_lock(mutex_);
         for (;;) {
-            // A thread that has just finished a task looks for the next one for a while
-            // before it sleeps: the tasks of one command come close after one another.
-            ++looking_;
-            lock.unlock();
-            spin_until([this] { return queued_.load(std::memory_order_acquire) > 0; },
-                       task_patience, looking::gives_way);
-            lock = spin_lock(mutex_);
-            --looking_;
-            if (queue_.empty()) {
-                ++sleeping_;
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                --sleeping_;
-            }
+            ++idle_;
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            --idle_;
             if (queue_.empty()) return;  // stopping, nothing left
             std::function<void()> job = std::move(queue_.front());
             queue_.pop_front();
-            queued_.store(queue_.size(), std::memory_order_release);
             lock.unlock();
             job();
             lock = spin_lock(mutex_);
         }
     }
 
-    // How long a free thread looks for the next task before it sleeps.
-    static constexpr std::chrono::microseconds task_patience{500};
-
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
-    std::atomic<std::size_t> queued_{0};  // queue_.size(), for the threads that look
     std::vector<std::thread> threads_;
-    std::size_t looking_ = 0;   // threads looking for work
-    std::size_t sleeping_ = 0;  // threads asleep until a task comes
+    std::size_t idle_ = 0;
     bool stopping_ = false;
 };
 

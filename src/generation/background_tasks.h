@@ -4,10 +4,11 @@
 // side. Starting a thread for each of them would cost about as much as the work gained
 // (a standard gear generates in a few hundred microseconds), so a thread that finishes a
 // task waits for the next one; a task that finds every thread busy starts one more, up to
-// max_background_threads, after which tasks wait their turn. Threads asleep are woken
-// through the system, which on a virtual machine takes as long as a small task, so a
-// thread that has just finished looks for the next task for half a millisecond before it
-// sleeps, and a wait looks as long for the end of its task (spin_wait.h).
+// max_background_threads, after which tasks wait their turn. A thread woken through the
+// system takes tens of microseconds to come back on a virtual machine, so a wait looks for
+// the end of its task for half a millisecond before it sleeps (spin_wait.h). A free thread
+// sleeps at once: looking for the next task would only win where commands follow each
+// other within microseconds, and its core, busy looking, slowed the work beside it.
 //
 //   background_task trace = run_in_background([&] { ... });
 //   ... other work on this thread ...

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <mutex>
-#include <thread>
 
 namespace pinaxel {
 
@@ -19,16 +18,9 @@ inline void pause_a_moment() {
 #endif
 }
 
-// Whether a thread that looks lets the other threads waiting for its core go first between
-// looks: one with nothing to do should, on a machine with more work than cores; one that
-// waits for the work it goes on with should not, as it might not get the core back for
-// milliseconds.
-enum class looking { keeps_core, gives_way };
-
 // Looks at `ready` until it holds or `patience` has passed; its last answer.
 template <class Ready>
-bool spin_until(Ready ready, std::chrono::microseconds patience,
-                looking how = looking::keeps_core) {
+bool spin_until(Ready ready, std::chrono::microseconds patience) {
     const auto until = std::chrono::steady_clock::now() + patience;
     for (;;) {
         for (int i = 0; i < 64; ++i) {
@@ -36,7 +28,6 @@ bool spin_until(Ready ready, std::chrono::microseconds patience,
             pause_a_moment();
         }
         if (std::chrono::steady_clock::now() > until) return ready();
-        if (how == looking::gives_way) std::this_thread::yield();
     }
 }
 
