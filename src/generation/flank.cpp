@@ -5,6 +5,7 @@
 #include <new>
 
 #include "generation/progress_bar.h"
+#include "generation/rack_positions.h"
 #include "generation/safety_limits.h"
 #include "generation/step_control.h"
 #include "geometry/rack.h"
@@ -16,12 +17,29 @@ namespace pinaxel {
 
 namespace {
 
+// Half the angle of the root land: the rack tip flat seen from the pitch circle.
+double start_roll_angle_of(const generation_context& ctx) {
+    return checked::div(ctx.tip_flat_half_width, ctx.pitch_diameter) * 2;
+}
+
+// From the 15th accepted point on, the sweep's step (the mean of accepted steps 5 to 14)
+// and everything else its rack positions depend on are known: they are worked out beside
+// the rest of the trace.
+void start_sweep_ahead(const generation_context& ctx, const gear_record& record,
+                       rack_positions_ahead& ahead) {
+    try {
+        ahead.start(sweep_geometry(ctx, record, start_roll_angle_of(ctx), ctx.mean_step / 10));
+    } catch (const run_time_error&) {
+        // Raised again where the trace or the sweep meets it.
+    }
+}
+
 // Rows below the start of the trace: the rack tooth outline at travel w, made of the root
 // point R, the edge arc of centre C up to the flank contact point T, and the straight rack
 // flank from T up to fillet_top_row.
 void fill_root_region(generation_context& ctx, gear_record& record, tooth_form& form,
                       const row_grid& grid, double pi_n) {
-    ctx.start_roll_angle = checked::div(ctx.tip_flat_half_width, ctx.pitch_diameter) * 2;
+    ctx.start_roll_angle = start_roll_angle_of(ctx);
     const double psi = ctx.start_roll_angle;
     const double alpha = ctx.pressure_angle_rad;
     const double rf = ctx.fillet_radius;
@@ -49,7 +67,8 @@ void fill_root_region(generation_context& ctx, gear_record& record, tooth_form& 
     }
 }
 
-void trace_flank(generation_context& ctx, gear_record& record, tooth_form& form, interaction& io) {
+void trace_flank(generation_context& ctx, gear_record& record, tooth_form& form,
+                 rack_positions_ahead& ahead, interaction& io) {
     const double pi_n = checked::div(pi, ctx.tooth_count);
     const double lambda = pi / 2 - pi_n;  // centre line of the tooth space
     const double scale = checked::power_of_ten(ctx.increment_exponent);
@@ -86,6 +105,7 @@ void trace_flank(generation_context& ctx, gear_record& record, tooth_form& form,
                 ctx.increment = ctx.increment * 4;
             }
             if (4 < accepted && accepted < 15) ctx.mean_step = ctx.mean_step + ctx.increment;
+            if (accepted == 15) start_sweep_ahead(ctx, record, ahead);
             row_at(form, k) = {point.rho * std::cos(theta_t), y};
             step.accept(ctx, point, k);
             bar.show(checked::to_int32(checked::div(k, initial_rows) * 15));
@@ -120,9 +140,10 @@ void trace_flank(generation_context& ctx, gear_record& record, tooth_form& form,
 
 }  // namespace
 
-bool flank(generation_context& ctx, gear_record& record, tooth_form& form, interaction& io) {
+bool flank(generation_context& ctx, gear_record& record, tooth_form& form,
+           rack_positions_ahead& ahead, interaction& io) {
     try {
-        trace_flank(ctx, record, form, io);
+        trace_flank(ctx, record, form, ahead, io);
         return true;
     } catch (const run_time_error& e) {
         io.message(e.number() == error::fillet_too_large ? std::string(fillet_too_large_message)

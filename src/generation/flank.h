@@ -25,6 +25,8 @@
 
 namespace pinaxel {
 
+class rack_positions_ahead;
+
 // Message of the fillet check: the rack edge radius does not fit between flank and tip.
 inline constexpr const char* fillet_too_large_message =
     "fillet radius too large for root diameter,\r\n  pressure angle and N.C.T.T. specified";
@@ -34,7 +36,9 @@ inline constexpr const char* fillet_too_large_message =
 // fillet_top_row of `record`; leaves ctx.increment changed and sets ctx.mean_step,
 // ctx.start_roll_angle and the rack values for the undercut pass, which must follow.
 // Progress: bar cells 0..15. Returns false after showing the fillet message or
-// " <n> <description> in flank"; the table then stays as far as it got.
-bool flank(generation_context& ctx, gear_record& record, tooth_form& form, interaction& io);
+// " <n> <description> in flank"; the table then stays as far as it got. Starts working out
+// the sweep's rack positions in `ahead` once it knows them.
+bool flank(generation_context& ctx, gear_record& record, tooth_form& form,
+           rack_positions_ahead& ahead, interaction& io);
 
 }  // namespace pinaxel

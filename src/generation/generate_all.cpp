@@ -1,23 +1,15 @@
 #include "generation/generate_all.h"
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 
 #include "generation/generate_gear.h"
+#include "generation/same_bits.h"
 #include "generation/wire_list.h"
 #include "platform/checked_math.h"
 #include "platform/run_time_error.h"
 
 namespace pinaxel {
-
-namespace {
-
-bool same_bits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-}  // namespace
 
 generation_outcome generate_with_wire_list(gear_record& record, tooth_form& form,
                                            std::string_view increment_text, wire_table* wires,

@@ -1,6 +1,7 @@
 #include "generation/generate_gear.h"
 
 #include "generation/flank.h"
+#include "generation/rack_positions.h"
 #include "generation/wire_list.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
@@ -52,8 +53,9 @@ ucut_result run_generation(generation_context& ctx, gear_record& record, tooth_f
         io.message(error_message(e.number(), "flank"));
         return {};
     }
-    if (!flank(ctx, record, form, io)) return {};
-    return ucut(ctx, record, form, io);
+    rack_positions_ahead ahead;
+    if (!flank(ctx, record, form, ahead, io)) return {};
+    return ucut(ctx, record, form, ahead, io);
 }
 
 ucut_result generate_gear(gear_record& record, tooth_form& form, std::string_view increment_text,

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "generation/progress_bar.h"
+#include "generation/rack_positions.h"
 #include "generation/safety_limits.h"
 #include "generation/sweep_rows.h"
 #include "generation/sweep_runs.h"
-#include "geometry/rack.h"
 #include "geometry/row_grid.h"
 #include "platform/checked_math.h"
 #include "platform/number_text.h"
@@ -33,36 +33,24 @@ std::vector<double> row_offsets(std::int64_t last_row, const row_grid& grid) {
     return offsets;
 }
 
-// One rack position of the sweep at travel ctx.rack_travel; returns whether it cut a row
-// and adds the rows it looked at to `visited`. A row index outside the table raises 9 when
-// the loop reaches it, as a checked table access would; the loops index directly and test
-// the bounds once.
+// One rack position of the sweep, `p` at travel ctx.rack_travel; returns whether it cut a
+// row and adds the rows it looked at to `visited`. A row index outside the table raises 9
+// when the loop reaches it, as a checked table access would; the loops index directly and
+// test the bounds once.
 template <class Table>
-bool cut_at_rack_position(const generation_context& ctx, gear_record& record, Table& table,
-                          const row_grid& grid, double pi_n, std::int64_t& visited) {
+bool cut_at_rack_position(const rack_position& p, const rack_geometry& g, gear_record& record,
+                          Table& table, std::int64_t& visited) {
     const std::int64_t last_row = table.last_row();
-    const double s = ctx.rack_travel;
-    const double rf = ctx.fillet_radius;
-    const double rr = ctx.root_diameter / 2;
-    const double alpha = ctx.pressure_angle_rad;
-    const double turn = roll_angle(ctx) - ctx.start_roll_angle;
-
-    // The point of the rack tip line s left of the centre line, then the edge arc centre
-    // one edge radius above it ("up" along the rack) and the arc's contact with the flank.
-    const double tip_radius = checked::sqrt(rr * rr + s * s);
-    const double tip_angle = std::atan(checked::div(s, rr)) + pi / 2 - (pi_n + turn);
-    const form_point tip{tip_radius * std::cos(tip_angle), tip_radius * std::sin(tip_angle)};
-    const double up = pi / 2 - (pi_n + turn);
-    const form_point centre{tip.x + rf * std::cos(up), tip.y + rf * std::sin(up)};
-    const double normal = up + alpha + pi / 2;
-    const form_point contact{centre.x + rf * std::cos(normal), centre.y + rf * std::sin(normal)};
-    const std::int32_t k_p = grid.row_of(tip.y);
-    const std::int32_t k_t = grid.row_of(contact.y);
+    const double rf = g.fillet_radius;
+    const form_point centre = p.centre;
+    const form_point contact = p.contact;
+    const std::int32_t k_p = p.k_p;
+    const std::int32_t k_t = p.k_t;
     bool cut = false;
     if (k_p <= k_t) {
         if (k_p < 0) throw run_time_error(error::subscript_out_of_range);
         const std::int64_t arc_end = std::min<std::int64_t>(k_t, last_row);
-        const edge_arc_cut arc{centre.x, centre.y, rf * rf, grid.base_height};
+        const edge_arc_cut arc{centre.x, centre.y, rf * rf, g.grid.base_height};
         const row_pass pass = scan_edge_arc(arc, table, k_p, arc_end, record.fillet_top_row);
         visited += pass.visited;
         cut = pass.cut;
@@ -72,7 +60,7 @@ bool cut_at_rack_position(const generation_context& ctx, gear_record& record, Ta
     }
     if (std::int64_t{k_t} + 1 <= last_row) {
         if (k_t + 1 < 0) throw run_time_error(error::subscript_out_of_range);
-        const double flank_tan = std::tan(up + alpha);
+        const double flank_tan = p.flank_tan;
         if (flank_tan == 0) throw run_time_error(error::division_by_zero);
         const rack_flank_cut flank{flank_tan, contact.x, contact.y};
         const row_pass pass =
@@ -107,8 +95,8 @@ ucut_result truncate(gear_record& record, tooth_form& form, std::int64_t last_ro
 
 // The sweep over the table kept as `Table` (sweep_runs.h or sweep_rows.h).
 template <class Table>
-void sweep(generation_context& ctx, gear_record& record, tooth_form& form, const row_grid& grid,
-           const std::vector<double>& offsets, double pi_n, interaction& io) {
+void sweep(generation_context& ctx, gear_record& record, tooth_form& form, const rack_geometry& g,
+           const std::vector<double>& offsets, rack_positions_ahead& ahead, interaction& io) {
     const std::int64_t last_row = form.last_row();
     Table table(form, offsets.data());
     const double bar_span = ctx.outside_diameter - ctx.pitch_diameter;
@@ -119,13 +107,18 @@ void sweep(generation_context& ctx, gear_record& record, tooth_form& form, const
     const std::int64_t position_limit = loop_limit(last_row + 1);
     const std::int64_t visit_limit = sweep_visit_limit(last_row + 1);
     std::int64_t visited = 0;
+    const bool use_ahead = ahead.geometry() && same_geometry(*ahead.geometry(), g);
     try {
         for (std::int64_t positions = 1;; ++positions) {
             if (positions > position_limit || visited > visit_limit) {
                 throw run_time_error(runaway_loop_error);
             }
             ctx.rack_travel = checked::finite(ctx.rack_travel + ctx.mean_step);
-            const bool cut = cut_at_rack_position(ctx, record, table, grid, pi_n, visited);
+            const rack_position* ready =
+                use_ahead ? ahead.ready(positions - 1, ctx.rack_travel) : nullptr;
+            const bool cut = ready ? cut_at_rack_position(*ready, g, record, table, visited)
+                                   : cut_at_rack_position(rack_position_at(g, ctx.rack_travel), g,
+                                                          record, table, visited);
             if (ctx.rack_travel < bar_span) {
                 bar_length = checked::to_int32(checked::div(ctx.rack_travel, bar_span) * 15) + 15;
             }
@@ -133,22 +126,23 @@ void sweep(generation_context& ctx, gear_record& record, tooth_form& form, const
             if (!cut) break;
         }
     } catch (...) {
+        ahead.stop();
         table.settle();  // the rows cut before the error stand
         throw;
     }
+    ahead.stop();
     table.settle();
 }
 
 ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_form& form,
-                           interaction& io) {
+                           rack_positions_ahead& ahead, interaction& io) {
     const std::int64_t last_row = form.last_row();
-    const double pi_n = checked::div(pi, ctx.tooth_count);
-    const row_grid grid(record.form_base_height, ctx.increment_exponent);
-    const std::vector<double> offsets = row_offsets(last_row, grid);
+    const rack_geometry g = sweep_geometry(ctx, record, ctx.start_roll_angle, ctx.mean_step);
+    const std::vector<double> offsets = row_offsets(last_row, g.grid);
     if (sweeps_by_runs(last_row + 1)) {
-        sweep<run_table>(ctx, record, form, grid, offsets, pi_n, io);
+        sweep<run_table>(ctx, record, form, g, offsets, ahead, io);
     } else {
-        sweep<sweep_table>(ctx, record, form, grid, offsets, pi_n, io);
+        sweep<sweep_table>(ctx, record, form, g, offsets, ahead, io);
     }
 
     // The flank through its two top rows (the point beyond the outside circle and the
@@ -188,9 +182,10 @@ ucut_result sweep_and_trim(generation_context& ctx, gear_record& record, tooth_f
 
 }  // namespace
 
-ucut_result ucut(generation_context& ctx, gear_record& record, tooth_form& form, interaction& io) {
+ucut_result ucut(generation_context& ctx, gear_record& record, tooth_form& form,
+                 rack_positions_ahead& ahead, interaction& io) {
     try {
-        return sweep_and_trim(ctx, record, form, io);
+        return sweep_and_trim(ctx, record, form, ahead, io);
     } catch (const run_time_error& e) {
         io.message(error_message(e.number(), "ucut"));
     } catch (const std::bad_alloc&) {

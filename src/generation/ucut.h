@@ -22,6 +22,8 @@
 
 namespace pinaxel {
 
+class rack_positions_ahead;
+
 inline constexpr const char* ucut_quad_flag_message = "ucut quad flag";
 inline constexpr const char* sharp_tooth_question =
     "Tooth form is sharp.  O.D. will\r\n   be truncated.  Continue?";
@@ -39,7 +41,9 @@ struct ucut_result {
 // fillet and undercut rows, finds the tip, sets tip_half_angle and fillet_top_row of
 // `record` and trims the table to its last flank row (or, after a truncation, to the row
 // (0, y_tip) on the tooth centre line). Progress: bar cells 15..30. Messages: "ucut quad
-// flag", the sharp-tooth question (No stops), " <n> <description> in ucut".
-ucut_result ucut(generation_context& ctx, gear_record& record, tooth_form& form, interaction& io);
+// flag", the sharp-tooth question (No stops), " <n> <description> in ucut". Takes the rack
+// positions `ahead` has worked out for it and stops it.
+ucut_result ucut(generation_context& ctx, gear_record& record, tooth_form& form,
+                 rack_positions_ahead& ahead, interaction& io);
 
 }  // namespace pinaxel

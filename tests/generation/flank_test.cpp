@@ -5,6 +5,7 @@
 #include "generation/flank.h"
 #include "generation/gear_fixture.h"
 #include "generation/generate_gear.h"
+#include "generation/rack_positions.h"
 #include "platform/checked_math.h"
 
 namespace pinaxel {
@@ -24,7 +25,8 @@ struct flank_run {
         copy_gear_values(record, ctx);
         ctx.increment_exponent = checked::decimal_exponent(increment);
         ctx.increment = checked::power_of_ten(-ctx.increment_exponent);
-        ok = flank(ctx, record, form, io);
+        rack_positions_ahead ahead;
+        ok = flank(ctx, record, form, ahead, io);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "generation/flank.h"
 #include "generation/gear_fixture.h"
 #include "generation/generate_gear.h"
+#include "generation/rack_positions.h"
 #include "generation/ucut.h"
 #include "platform/number_text.h"
 
@@ -34,11 +35,12 @@ struct generated {
         const double e = *read_increment_exponent(increment, io);
         record.increment_exponent = ctx.increment_exponent = e;
         ctx.increment = std::pow(10.0, -e);
-        EXPECT_TRUE(flank(ctx, record, form, io));
+        rack_positions_ahead ahead;
+        EXPECT_TRUE(flank(ctx, record, form, ahead, io));
         after_flank = form;
         fillet_top_row_after_flank = record.fillet_top_row;
         flank_bars = io.bars.size();
-        result = ucut(ctx, record, form, io);
+        result = ucut(ctx, record, form, ahead, io);
     }
 };
 
