@@ -11,17 +11,24 @@
 # The build's own output goes to standard error, the tables to standard output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The file benchmarks write hundreds of megabytes to the temporary directory; on a disk the
+# writeback of one row's files slows the next row (a one-write figure swung from 90 to
+# 520 ms), so they write to memory where the machine has it.
+if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 
 # One row per figure: what it measures | benchmark executable | benchmark name (with the
 # "/real_time" of one timed in real time).
 rows=(
   "generation of the standard gear (20 teeth, P 10, 20°) at .0001, with its wire list|generation_bench|BM_StandardGear20TeethP10/real_time"
   "Generate All of its mould set (the gear, cavity and electrode), each with its wire list|generation_bench|BM_GenerateAllMouldSet/real_time"
+  "the program's Generate All command on the same mould set (no wire lists)|generation_bench|BM_GenerateAllCommandMouldSet/real_time"
   "generation of 20 teeth at P 1 at .0001 (23 522 rows), with its wire list|generation_bench|BM_RowGrowth/2/real_time"
   "generation of 20 teeth at P .1 at .0001 (235 225 rows), with its wire list|generation_bench|BM_RowGrowth/3/real_time"
   "generation of 100 teeth at P 1 (20°) at .0001, with its wire list|generation_bench|BM_LargeGear100TeethP1/real_time"
   "whole-gear DXF drawing of 100 teeth (P 1, generated at .0001), written to a file|plotfile_bench|BM_WholeGearDxf/real_time"
   "one write of the same bytes|plotfile_bench|BM_WholeGearDxfBytesAtOnce"
+  "the same drawing as an R2000 DXF (handles, LWPOLYLINE), written to a file|plotfile_bench|BM_WholeGearR2000Dxf/real_time"
+  "one write of the same bytes|plotfile_bench|BM_WholeGearR2000DxfBytesAtOnce"
   "whole-gear SVG outline of the same gear, written to a file|plotfile_bench|BM_WholeGearSvg/real_time"
   "one write of the same bytes|plotfile_bench|BM_WholeGearSvgBytesAtOnce"
   "save of a design of three gears generated at .0001 (about 15 000 tooth-form rows)|persistence_bench|save_three_gears"
