@@ -2,7 +2,11 @@
 // Gears for the generation tests, set up the way a user does it: teeth, diametral pitch and
 // a pressure-angle preset, then Calculate values stored through the display texts.
 
+#include <gtest/gtest.h>
+
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "geometry/gear_values.h"
@@ -35,6 +39,18 @@ inline double involute_half_angle(const gear_record& g, double r) {
     const double rp = g.pitch_diameter / 2;
     const double rb = rp * std::cos(alpha);
     return g.nctt / (2 * rp) + involute(alpha) - involute(std::acos(rb / r));
+}
+
+// The bits of a double, so that two values compare equal only where they are the same double.
+inline std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Two tooth forms with the same rows, bit for bit.
+inline void expect_same_rows(const tooth_form& a, const tooth_form& b) {
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (std::size_t j = 0; j < a.rows.size(); ++j) {
+        ASSERT_EQ(bits(a.rows[j].x), bits(b.rows[j].x)) << "row " << j;
+        ASSERT_EQ(bits(a.rows[j].y), bits(b.rows[j].y)) << "row " << j;
+    }
 }
 
 }  // namespace pinaxel::testing

@@ -14,6 +14,8 @@
 namespace pinaxel {
 namespace {
 
+using testing::bits;
+using testing::expect_same_rows;
 using testing::standard_gear;
 
 // Everything said to the person at the screen, in order, with the gear it was said for;
@@ -42,16 +44,6 @@ private:
     std::string who_;
     std::size_t asked_ = 0;
 };
-
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-void expect_same_rows(const tooth_form& a, const tooth_form& b) {
-    ASSERT_EQ(a.rows.size(), b.rows.size());
-    for (std::size_t j = 0; j < a.rows.size(); ++j) {
-        ASSERT_EQ(bits(a.rows[j].x), bits(b.rows[j].x)) << "row " << j;
-        ASSERT_EQ(bits(a.rows[j].y), bits(b.rows[j].y)) << "row " << j;
-    }
-}
 
 // A set whose gears speak and ask: a pointed tooth truncated (Yes), a fillet too large for
 // its gear, a pointed tooth left ungenerated (No). Generate All says the same, in the same

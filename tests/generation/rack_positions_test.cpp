@@ -16,11 +16,11 @@
 namespace pinaxel {
 namespace {
 
+using testing::bits;
+using testing::expect_same_rows;
 using testing::preset_gear;
 using testing::scripted_interaction;
 using testing::standard_gear;
-
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 struct traced {
     gear_record record;
@@ -90,11 +90,7 @@ TEST(RackPositionsAhead, SweepLeavesTheSameBitsAsWithoutThem) {
         EXPECT_EQ(t.io.messages, alone.io.messages);
         EXPECT_EQ(t.io.questions, alone.io.questions);
         EXPECT_EQ(t.io.bars, alone.io.bars);
-        ASSERT_EQ(t.form.rows.size(), alone.form.rows.size());
-        for (std::size_t j = 0; j < t.form.rows.size(); ++j) {
-            ASSERT_EQ(bits(t.form.rows[j].x), bits(alone.form.rows[j].x)) << "row " << j;
-            ASSERT_EQ(bits(t.form.rows[j].y), bits(alone.form.rows[j].y)) << "row " << j;
-        }
+        expect_same_rows(t.form, alone.form);
     }
 }
 

@@ -16,11 +16,11 @@
 namespace pinaxel {
 namespace {
 
+using testing::bits;
+using testing::expect_same_rows;
 using testing::preset_gear;
 using testing::scripted_interaction;
 using testing::standard_gear;
-
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 struct swept {
     gear_record record;
@@ -113,11 +113,7 @@ TEST(SweepRuns, LeavesWhatTheRowByRowSweepLeaves) {
         EXPECT_EQ(runs.io.messages, rows.io.messages);
         EXPECT_EQ(runs.io.questions, rows.io.questions);
         EXPECT_EQ(runs.io.bars, rows.io.bars);
-        ASSERT_EQ(runs.form.rows.size(), rows.form.rows.size());
-        for (std::size_t j = 0; j < rows.form.rows.size(); ++j) {
-            ASSERT_EQ(bits(runs.form.rows[j].x), bits(rows.form.rows[j].x)) << "row " << j;
-            ASSERT_EQ(bits(runs.form.rows[j].y), bits(rows.form.rows[j].y)) << "row " << j;
-        }
+        expect_same_rows(runs.form, rows.form);
     }
     EXPECT_TRUE(sweeps_by_runs(runs_sweep_rows + 1));
     EXPECT_FALSE(sweeps_by_runs(runs_sweep_rows));
